@@ -9,9 +9,10 @@ const PlistValue* PlistValue::find(const std::string& key) const
     if (type != Type::Dict) {
         return nullptr;
     }
-    for (const auto& [name, value] : dict) {
-        if (name == key) {
-            return &value;
+    // A key given twice: the later one wins, as when a dictionary is filled in file order.
+    for (auto it = dict.rbegin(); it != dict.rend(); ++it) {
+        if (it->first == key) {
+            return &it->second;
         }
     }
     return nullptr;

@@ -20,7 +20,7 @@ struct PlistValue {
     bool isDict() const { return type == Type::Dict; }
     bool isNumber() const { return type == Type::Real || type == Type::Integer; }
 
-    /// The entry of a dictionary with this key, or null (also when this is no dictionary).
+    /// The entry of a dictionary with this key (the last one if repeated), or null (also for no dictionary).
     const PlistValue* find(const std::string& key) const;
     /// A number entry (a boolean counts as 0/1, a numeric string is read); fallback when absent.
     double numberAt(const std::string& key, double fallback) const;

@@ -38,12 +38,12 @@ std::string TextureCache::keyFor(const std::string& fileName) const
 Texture2D* TextureCache::addImage(const std::string& fileName)
 {
     if (fileName.empty()) {
-        log("Picture file name is empty");
+        reportFailure(fileName, "no file name given");
         return nullptr;
     }
     const std::string key = keyFor(fileName);
     if (key.empty()) {
-        log("Cannot load picture \"%s\": not found in the search paths", fileName.c_str());
+        reportFailure(fileName, "not found in the search paths");
         return nullptr;
     }
     if (auto found = m_textures.find(key); found != m_textures.end()) {
@@ -51,7 +51,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName)
     }
     Image image;
     if (!image.initWithImageFile(key)) {
-        log("Cannot load picture \"%s\": %s", fileName.c_str(), image.getError().c_str());
+        reportFailure(fileName, image.getError().c_str());
         return nullptr;
     }
     auto* texture = new Texture2D();
@@ -59,6 +59,14 @@ Texture2D* TextureCache::addImage(const std::string& fileName)
     texture->setPath(key);
     m_textures.emplace(key, texture); // the cache keeps the creation reference
     return texture;
+}
+
+void TextureCache::reportFailure(const std::string& fileName, const char* reason)
+{
+    // A missing picture is often asked for again and again (every frame of an animation cut from it).
+    if (m_reportedFailures.insert(fileName).second) {
+        log("Cannot load picture \"%s\": %s", fileName.c_str(), reason);
+    }
 }
 
 void TextureCache::addTexture(const std::string& key, Texture2D* texture)

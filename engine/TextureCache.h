@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -15,8 +16,8 @@ public:
     static TextureCache* getInstance();
     static void destroyInstance();
 
-    /// The picture of this file, loaded on first use; null (and one log line naming the file) when it
-    /// is missing or cannot be decoded.
+    /// The picture of this file, loaded on first use; null when it is missing or cannot be decoded, with
+    /// one log line naming the file the first time (later calls try again quietly).
     Texture2D* addImage(const std::string& fileName);
     /// Adds a picture made in memory under a key of the caller's choice.
     void addTexture(const std::string& key, Texture2D* texture);
@@ -36,7 +37,10 @@ private:
     ~TextureCache();
     std::string keyFor(const std::string& fileName) const;
 
+    void reportFailure(const std::string& fileName, const char* reason);
+
     std::map<std::string, Texture2D*> m_textures; // retained
+    std::set<std::string> m_reportedFailures;     // names already logged
 };
 
 } // namespace engine
