@@ -2,38 +2,54 @@
 
 namespace engine {
 
-void RecordingAudioBackend::preloadEffect(const std::string& file) { m_calls.push_back({"preloadEffect", file}); }
+namespace {
+RecordingAudioBackend::Call named(const char* operation, const std::string& file = {})
+{
+    RecordingAudioBackend::Call call;
+    call.operation = operation;
+    call.file = file;
+    return call;
+}
+} // namespace
 
-void RecordingAudioBackend::unloadEffect(const std::string& file) { m_calls.push_back({"unloadEffect", file}); }
+void RecordingAudioBackend::preloadEffect(const std::string& file) { m_calls.push_back(named("preloadEffect", file)); }
+
+void RecordingAudioBackend::unloadEffect(const std::string& file) { m_calls.push_back(named("unloadEffect", file)); }
 
 unsigned int RecordingAudioBackend::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain)
 {
     unsigned int id = m_nextId++;
-    m_calls.push_back({"playEffect", file, loop, pitch, pan, gain, id});
+    Call call = named("playEffect", file);
+    call.loop = loop;
+    call.pitch = pitch;
+    call.pan = pan;
+    call.gain = gain;
+    call.id = id;
+    m_calls.push_back(call);
     return id;
 }
 
 void RecordingAudioBackend::stopEffect(unsigned int id)
 {
-    Call call{"stopEffect"};
+    Call call = named("stopEffect");
     call.id = id;
     m_calls.push_back(call);
 }
 
-void RecordingAudioBackend::stopAllEffects() { m_calls.push_back({"stopAllEffects"}); }
+void RecordingAudioBackend::stopAllEffects() { m_calls.push_back(named("stopAllEffects")); }
 
-void RecordingAudioBackend::pauseAllEffects() { m_calls.push_back({"pauseAllEffects"}); }
+void RecordingAudioBackend::pauseAllEffects() { m_calls.push_back(named("pauseAllEffects")); }
 
-void RecordingAudioBackend::resumeAllEffects() { m_calls.push_back({"resumeAllEffects"}); }
+void RecordingAudioBackend::resumeAllEffects() { m_calls.push_back(named("resumeAllEffects")); }
 
 void RecordingAudioBackend::preloadBackgroundMusic(const std::string& file)
 {
-    m_calls.push_back({"preloadBackgroundMusic", file});
+    m_calls.push_back(named("preloadBackgroundMusic", file));
 }
 
 void RecordingAudioBackend::playBackgroundMusic(const std::string& file, bool loop)
 {
-    Call call{"playBackgroundMusic", file};
+    Call call = named("playBackgroundMusic", file);
     call.loop = loop;
     m_calls.push_back(call);
     m_music = file;
@@ -43,21 +59,21 @@ void RecordingAudioBackend::playBackgroundMusic(const std::string& file, bool lo
 
 void RecordingAudioBackend::stopBackgroundMusic(bool)
 {
-    m_calls.push_back({"stopBackgroundMusic", m_music});
+    m_calls.push_back(named("stopBackgroundMusic", m_music));
     m_musicPlaying = false;
     m_musicPaused = false;
 }
 
 void RecordingAudioBackend::pauseBackgroundMusic()
 {
-    m_calls.push_back({"pauseBackgroundMusic", m_music});
+    m_calls.push_back(named("pauseBackgroundMusic", m_music));
     if (m_musicPlaying)
         m_musicPaused = true;
 }
 
 void RecordingAudioBackend::resumeBackgroundMusic()
 {
-    m_calls.push_back({"resumeBackgroundMusic", m_music});
+    m_calls.push_back(named("resumeBackgroundMusic", m_music));
     m_musicPaused = false;
 }
 
@@ -65,27 +81,27 @@ bool RecordingAudioBackend::isBackgroundMusicPlaying() const { return m_musicPla
 
 void RecordingAudioBackend::pauseAll()
 {
-    m_calls.push_back({"pauseAll"});
+    m_calls.push_back(named("pauseAll"));
     if (m_musicPlaying)
         m_musicPaused = true;
 }
 
 void RecordingAudioBackend::resumeAll()
 {
-    m_calls.push_back({"resumeAll"});
+    m_calls.push_back(named("resumeAll"));
     m_musicPaused = false;
 }
 
 void RecordingAudioBackend::setBackgroundMusicVolume(float volume)
 {
-    Call call{"setBackgroundMusicVolume"};
+    Call call = named("setBackgroundMusicVolume");
     call.gain = volume;
     m_calls.push_back(call);
 }
 
 void RecordingAudioBackend::setEffectsVolume(float volume)
 {
-    Call call{"setEffectsVolume"};
+    Call call = named("setEffectsVolume");
     call.gain = volume;
     m_calls.push_back(call);
 }
