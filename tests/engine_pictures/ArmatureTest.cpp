@@ -95,11 +95,13 @@ TEST_F(ArmatureTest, AdvancesOnlyWhileInTheRunningScene)
     Armature* armature = Armature::create("Sk1");
     armature->getAnimation()->playWithIndex(0);
     Node* offstage = Node::create();
+    offstage->retain(); // not in the scene yet: nobody else keeps it past the frame
     offstage->addChild(armature);
     step(3, 0.05f);
     EXPECT_FLOAT_EQ(shownX(armature), 0);
     armature->getAnimation()->stop();
     m_scene->addChild(offstage);
+    offstage->release();
     step(3, 0.05f);
     EXPECT_FLOAT_EQ(shownX(armature), 0);
     EXPECT_FALSE(armature->getAnimation()->isPlaying());

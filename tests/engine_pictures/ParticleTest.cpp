@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/Texture2D.h"
 
 #include <cstdlib>
 #include <string>
@@ -120,13 +121,13 @@ TEST_F(ParticleTest, RunsOnlyInTheRunningScene)
     writeText("Fire.plist", effect(""));
     ParticleSystemQuad* fire = ParticleSystemQuad::create("Fire.plist");
     Node* offstage = Node::create();
+    offstage->retain(); // kept by the test while out of the scene
     offstage->addChild(fire);
     step(4, 0.25f);
     EXPECT_EQ(fire->getParticleCount(), 0);
     m_scene->addChild(offstage);
     step(1, 0.25f);
     EXPECT_EQ(fire->getParticleCount(), 2);
-    offstage->retain();
     offstage->removeFromParent();
     step(4, 0.25f);
     EXPECT_EQ(fire->getParticleCount(), 2); // frozen while out

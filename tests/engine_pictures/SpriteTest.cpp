@@ -165,6 +165,7 @@ TEST_P(SpriteBrokenFileTest, GivesOneLogLineAndAnEmptySprite)
     if (c.content != nullptr) {
         writeText(c.fileName, c.content);
     }
+    Scene* scene = runScene();
     LogCapture capture;
     Sprite* sprite = Sprite::create(c.fileName);
     ASSERT_NE(sprite, nullptr);
@@ -176,7 +177,6 @@ TEST_P(SpriteBrokenFileTest, GivesOneLogLineAndAnEmptySprite)
     EXPECT_NE(capture.lines()[0].text.find(c.logged), std::string::npos) << capture.lines()[0].text;
 
     // An empty sprite behaves as a node: it can be added, moved, scaled and given a picture later.
-    Scene* scene = runScene();
     scene->addChild(sprite);
     sprite->setPosition(Vec2(10, 20));
     sprite->setScale(2.0f);
