@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -21,6 +23,17 @@ std::string ParseScreenSize(const std::string& text, int& width, int& height)
     return {};
 }
 
+/// Accepts the digits of a whole number that fits 64 bits, nothing else (no sign, no spaces).
+const CLI::Validator WholeNumber(
+    [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            return "expected a whole number such as 600, got '" + text + "'";
+        return {};
+    },
+    "N");
+
 } // namespace
 
 CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std::string>& defaultResourceRoots,
@@ -33,11 +46,12 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
     std::string resources;
     app.add_flag("--headless", options.headless, "Run without a window");
     app.add_option("--frames", options.frames, "Run this many frames of 1/60 s, then shut down")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumber);
     app.add_option("--data-dir", options.dataDir, "Writable directory (the profile file lives there)");
     app.add_option("--size", size, "Device screen in pixels, WIDTHxHEIGHT (default 720x1280)");
     app.add_option("--language", options.language, "Device language text, such as en_US or zh_TW (default: LANG)");
-    app.add_option("--seed", options.seed, "Start of the game's clock, so that runs repeat");
+    app.add_option("--seed", options.seed, "Start of the game's clock in microseconds, so that runs repeat")
+        ->check(WholeNumber);
     app.add_option("--resources", resources, "Resource folder (default: the project's own)")
         ->check(CLI::ExistingDirectory);
 

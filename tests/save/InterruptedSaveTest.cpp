@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include <sys/wait.h>
 #include <tinyxml2.h>
@@ -62,8 +64,11 @@ TEST(SaveGameLogic, AnInterruptedSaveLeavesTheOldOrTheNewFileNeverADamagedOne)
     folder.writeFile(contents);
     SaveGameLogic::Singleton()->InitData();
 
+    // Each round lets a child save over and over, waits for one finished save, and kills the child a
+    // different fraction of a save's duration later, so the kills spread over loading, printing and writing.
+    constexpr int kRounds = 24;
     int lastCount = 0;
-    for (int round = 1; round <= 8; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         int channel[2];
         ASSERT_EQ(::pipe(channel), 0);
         const pid_t child = ::fork();
@@ -73,10 +78,12 @@ TEST(SaveGameLogic, AnInterruptedSaveLeavesTheOldOrTheNewFileNeverADamagedOne)
             SaveForEver(channel[1], lastCount + 1);
         }
         ::close(channel[1]);
-        // Let the child finish a varying number of saves, then kill it in the middle of the next one.
         char done = 0;
-        for (int finished = 0; finished < round; ++finished)
-            ASSERT_EQ(::read(channel[0], &done, 1), 1);
+        ASSERT_EQ(::read(channel[0], &done, 1), 1);
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(channel[0], &done, 1), 1);
+        const auto oneSave = std::chrono::steady_clock::now() - started;
+        std::this_thread::sleep_for(oneSave * round / kRounds);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -86,6 +93,6 @@ TEST(SaveGameLogic, AnInterruptedSaveLeavesTheOldOrTheNewFileNeverADamagedOne)
         SCOPED_TRACE("round " + std::to_string(round));
         const int before = lastCount;
         ExpectWholeFile(folder.filePath(), lastCount);
-        EXPECT_GE(lastCount, before + round) << "every finished save reached the file";
+        EXPECT_GE(lastCount, before + 2) << "every finished save reached the file";
     }
 }
