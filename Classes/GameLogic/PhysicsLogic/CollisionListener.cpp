@@ -7,11 +7,11 @@
 #include "Scene/GameEvents.h"
 
 #include "engine/Actions.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/NotificationCenter.h"
+#include "engine/SimpleAudioEngine.h"
 
 namespace Bramblewick {
 
@@ -111,7 +111,7 @@ void CollisionListener::ApplyCatchRules(PhysicsDropCube* item, SunKite* heroineP
         break;
     default: // love book, and any later kind
         if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
-            PlayEffect("EatBook.mp3");
+            engine::SimpleAudioEngine::getInstance()->playEffect("EatBook.mp3", false, 1.0f, 0.0f, 1.0f);
         }
         item->SwitchToDead();
         break;

@@ -22,7 +22,7 @@ void PhysicsObject::StateUpdate(float)
     setRotation(-(m_body->GetAngle() * RADIANS_TO_DEGREES));
 }
 
-GameObject* PhysicsObject::GetGameObjectFromBody(const b2Body* body)
+GameObject* PhysicsObject::GetGameObjectFromBody(b2Body* body)
 {
     if (!body) {
         return nullptr;

@@ -7,10 +7,13 @@
 #include "VisibleRect.h"
 
 #include "engine/Actions.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/SimpleAudioEngine.h"
 #include "engine/Sprite.h"
 
 #include <cstdlib>
@@ -60,6 +63,13 @@ const char* PictureName(EDropItemType type, int companionCostume)
     }
 }
 
+void PlayEffect(const char* file)
+{
+    if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
+        engine::SimpleAudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    }
+}
+
 // The game's own uniform float in [0, 1).
 float GameRandom01()
 {
@@ -74,7 +84,7 @@ b2Vec2 LaunchOffset(EDropItemType type)
     static std::uniform_int_distribution<int> heartDistribution(0, 2);
     std::uniform_int_distribution<int>& distribution =
         type == DROP_ITEM_TYPE_RING ? ringDistribution : heartDistribution;
-    std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(engine::Clock::nowSeconds()));
+    std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(engine::Device::getInstance()->getClock()->timeOfDay().seconds));
     const int a = distribution(generator);
     const int b = distribution(generator);
     return b2Vec2(a * kImpulseOffsetStep, b * kImpulseOffsetStep);
