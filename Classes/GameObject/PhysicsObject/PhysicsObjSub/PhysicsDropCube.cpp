@@ -217,12 +217,9 @@ void PhysicsDropCube::StartSideFlight()
     auto* character = MainCharacter::Singleton();
     m_startPos = getPosition();
     m_isFromLeft = m_startPos.x < VisibleRect::left().x;
-    engine::Vec2 target;
-    if (m_isFromLeft) {
-        target = character->getRightSkPos() + engine::Vec2(0.0f, character->getRightSk()->GetCollisionRadius());
-    } else {
-        target = character->getLeftSkPos() + engine::Vec2(0.0f, character->getLeftSk()->GetCollisionRadius());
-    }
+    SunKite* targetPart = m_isFromLeft ? character->getRightSk() : character->getLeftSk();
+    const engine::Vec2 home = m_isFromLeft ? character->getRightSkPos() : character->getLeftSkPos();
+    const engine::Vec2 target = home + engine::Vec2(0.0f, targetPart ? targetPart->GetCollisionRadius() : 0.0f);
     const float jumpHeight = m_height * (kJumpHeightBase + kJumpHeightSpread * GameRandom01());
     runAction(engine::Sequence::create(engine::JumpTo::create(m_time, target, jumpHeight, 1),
                                        engine::CallFunc::create([this] { onJumpToCharacterTop(); }), nullptr));
@@ -292,9 +289,10 @@ void PhysicsDropCube::UpdateFireBall()
 {
     auto* character = MainCharacter::Singleton();
     const engine::Vec2 position = getPosition();
+    SunKite* leftPart = character->getLeftSk();
     if (position.y > m_peakPos.y) {
         m_peakPos = position;
-        const float leftHead = character->getLeftSkPos().y + character->getLeftSk()->GetCollisionRadius();
+        const float leftHead = character->getLeftSkPos().y + (leftPart ? leftPart->GetCollisionRadius() : 0.0f);
         if (m_peakPos.y - leftHead < kPeakCloseToHead) {
             m_glideTime += engine::Director::getInstance()->getDeltaTime();
         }
@@ -308,11 +306,11 @@ void PhysicsDropCube::UpdateFireBall()
     }
 
     const float centreX = VisibleRect::center().x;
-    for (SunKite* part : {character->getLeftSk(), character->getRightSk()}) {
+    for (SunKite* part : {leftPart, character->getRightSk()}) {
         if (!part) {
             continue;
         }
-        const bool isLeftPart = part == character->getLeftSk();
+        const bool isLeftPart = part == leftPart;
         const engine::Vec2 partPosition = part->getPosition();
         const float radius = part->GetCollisionRadius();
         const bool onItsSide = isLeftPart ? position.x < centreX : position.x > centreX;
