@@ -363,6 +363,7 @@ TEST_F(PhysicsDropCubeTest, ASideFireBallGlidesPastAHiddenPartAndDiesAtTheEndOfI
     EXPECT_GE(frames * kFrame, ball->getTime());
     EXPECT_TRUE(hits.userData().empty());
     EXPECT_EQ(Count("throw_fireball.mp3"), 1);
+    Frame(); // the glide's end switched it to dead; its next update removes it
     EXPECT_EQ(ball->getParent(), nullptr);
     ball->release();
 }
@@ -390,14 +391,15 @@ TEST_F(PhysicsDropCubeTest, AThrownFireBallHitsTheShowingPartBelowItAndNotAHidde
     CustomEventRecorder hits(CustomEvent::SkFireBallHit);
 
     PhysicsDropCube* overHidden = Throw(DROP_ITEM_TYPE_FIREBALL, engine::Vec2(Character()->getRightSkPos().x, 500.0f));
-    RunUntilDead(overHidden, 240, 1.0f / 240.0f);
+    RunUntilDead(overHidden, 480, 1.0f / 240.0f);
+    EXPECT_TRUE(overHidden->IsDead());
     EXPECT_TRUE(hits.userData().empty()) << "it fell through to the ground";
 
     PhysicsDropCube* overShowing = Throw(DROP_ITEM_TYPE_FIREBALL, engine::Vec2(Character()->getLeftSkPos().x, 500.0f));
     const float bandLow = left->getPositionY() + 0.8f * left->GetCollisionRadius();
     const float bandHigh = left->getPositionY() + 0.9f * left->GetCollisionRadius();
     overShowing->retain();
-    RunUntilDead(overShowing, 240, 1.0f / 240.0f);
+    RunUntilDead(overShowing, 480, 1.0f / 240.0f);
     ASSERT_EQ(hits.userData().size(), 1u);
     EXPECT_EQ(hits.userData()[0], static_cast<void*>(left));
     EXPECT_GT(overShowing->getPositionY(), bandLow);

@@ -81,12 +81,12 @@ TEST_F(PhysicsLogicTest, ABallDroppedOnTheGroundComesToRestOnIt)
 TEST_F(PhysicsLogicTest, UpdateStepsByTheGivenTimeAndClearsForces)
 {
     b2Body* ball = MakeBall(b2Vec2(5.0f, 30.0f));
-    ball->ApplyForceToCenter(b2Vec2(100.0f, 0.0f), true);
-    Physics()->Update(0.5f);
+    ball->ApplyForceToCenter(b2Vec2(10.0f, 0.0f), true);
+    Physics()->Update(0.05f);
     const float vx = ball->GetLinearVelocity().x;
-    EXPECT_GT(vx, 0.0f);
-    EXPECT_NEAR(ball->GetLinearVelocity().y, -15.0f * 0.5f, 1e-4f);
-    Physics()->Update(0.5f);
+    EXPECT_NEAR(vx, 10.0f / ball->GetMass() * 0.05f, 1e-4f);
+    EXPECT_NEAR(ball->GetLinearVelocity().y, -15.0f * 0.05f, 1e-5f);
+    Physics()->Update(0.05f);
     EXPECT_FLOAT_EQ(ball->GetLinearVelocity().x, vx) << "the force acted for one step only";
 }
 
