@@ -230,18 +230,19 @@ TEST_F(NightBackgroundTest, CloudsCrossThePictureAgainAndAgain)
     engine::Sprite* picture = layer->getBackground();
     engine::Node* nearCloud = picture->getChildren().at(3); // "Bg2_Cloud.png", 10 s per crossing
     const float halfWidth = nearCloud->getContentSize().width * 0.5f;
-    const float width = picture->getContentSize().width;
+    const float pastLeft = -halfWidth;
+    const float pastRight = halfWidth + picture->getContentSize().width;
+    const float start = nearCloud->getPositionX();
     const float y = nearCloud->getPositionY();
+    ASSERT_GT(start, pastRight);
 
-    Step(5.0f);
-    EXPECT_GT(nearCloud->getPositionX(), -halfWidth);
-    Step(5.0f);
-    Frame();
-    // Back past the right edge at once, then crossing again over 10 s.
-    EXPECT_LE(nearCloud->getPositionX(), halfWidth + width + 0.01f);
-    EXPECT_GT(nearCloud->getPositionX(), halfWidth + width - (halfWidth * 2.0f + width) / 10.0f * 0.05f);
-    Step(10.0f - kFrame);
-    EXPECT_NEAR(nearCloud->getPositionX(), -halfWidth, 0.05f);
+    // The first crossing starts farther right, so it is faster than the later ones.
+    Step(9.9f);
+    EXPECT_NEAR(nearCloud->getPositionX(), pastLeft + (start - pastLeft) * 0.01f, 0.5f);
+    Step(0.1f + kFrame);
+    EXPECT_NEAR(nearCloud->getPositionX(), pastRight - (pastRight - pastLeft) / 10.0f * kFrame, 0.5f);
+    Step(9.9f - kFrame);
+    EXPECT_NEAR(nearCloud->getPositionX(), pastLeft + (pastRight - pastLeft) * 0.01f, 0.5f);
     EXPECT_FLOAT_EQ(nearCloud->getPositionY(), y);
 }
 

@@ -21,7 +21,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/ui/Button.h"
-#include "engine/TextureCache.h"
 
 namespace layertest {
 
@@ -52,9 +51,14 @@ void LayerTest::SetUp()
     m_audio = SimpleAudioEngine::getInstance()->useRecordingBackend();
 
     Bramblewick::MainCharacter::CreateSingleton();
-    for (int i = 1; i <= 4; ++i) {
-        const std::string sheet = "sk_res" + std::to_string(i);
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
+    // The pictures never change, so the sheets are decoded once for the whole program.
+    static bool sheetsLoaded = false;
+    if (!sheetsLoaded) {
+        for (int i = 1; i <= 4; ++i) {
+            const std::string sheet = "sk_res" + std::to_string(i);
+            SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
+        }
+        sheetsLoaded = true;
     }
 
     m_scene = Scene::create();
@@ -70,8 +74,6 @@ void LayerTest::TearDown()
         Bramblewick::SaveGameLogic::DestroySingleton();
     }
     Bramblewick::MainCharacter::DestroySingleton();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
     Device::getInstance()->reset();
     std::error_code ignored;
     std::filesystem::remove_all(m_writable, ignored);
@@ -144,21 +146,25 @@ void LayerTest::ClearAudio()
     m_audio->clear();
 }
 
-bool LayerTest::Shows(const Sprite* sprite, const std::string& name)
+bool LayerTest::ShowsFile(const Sprite* sprite, const std::string& name)
 {
-    auto* shown = const_cast<Sprite*>(sprite);
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
-        if (shown->isFrameDisplayed(frame)) {
-            return true;
-        }
-    }
-    const Texture2D* texture = shown->getTexture();
+    const Texture2D* texture = sprite->getTexture();
     if (texture == nullptr) {
         return false;
     }
     const std::string& path = texture->getPath();
-    return path.size() >= name.size() + 1 && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+    return path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
            path[path.size() - name.size() - 1] == '/';
+}
+
+bool LayerTest::Shows(const Sprite* sprite, const std::string& name)
+{
+    // A picture file first; only then ask the sheets (which log names they do not hold).
+    if (ShowsFile(sprite, name)) {
+        return true;
+    }
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    return frame != nullptr && sprite->isFrameDisplayed(frame);
 }
 
 ui::Button* LayerTest::FindButton(Node* root, const std::string& normalFile)

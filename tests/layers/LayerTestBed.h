@@ -73,6 +73,8 @@ protected:
 
     /// Whether the sprite shows the sheet frame or picture file of that name.
     static bool Shows(const engine::Sprite* sprite, const std::string& name);
+    /// Whether the sprite shows the whole picture file of that name.
+    static bool ShowsFile(const engine::Sprite* sprite, const std::string& name);
 
     /// The first button below the root (depth first) whose normal picture is that file, or null.
     static engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile);

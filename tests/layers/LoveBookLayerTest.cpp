@@ -5,6 +5,7 @@
 #include "Layers/LoveBookLayer.h"
 #include "VisibleRect.h"
 #include "engine/LabelAtlas.h"
+#include "engine/RecordingAudioBackend.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -35,7 +36,7 @@ protected:
     void Previous() { Press("Btn_LoveBook_Pre.png"); }
 
     unsigned ShownPage() const { return static_cast<unsigned>(std::stoul(m_book->getPageLabel()->getString())); }
-    bool ShowsPicture(const std::string& name) const { return Shows(m_book->getPicture(), name); }
+    bool ShowsPicture(const std::string& name) const { return ShowsFile(m_book->getPicture(), name); }
 
     LoveBookLayer* m_book = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
+#include "engine/NotificationCenter.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
