@@ -8,7 +8,7 @@
 #include "engine/Actions.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
-#include "engine/Audio.h"
+#include "engine/SimpleAudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
@@ -242,7 +242,7 @@ void SunKite::PlayEffect(const char* file) const
 {
     if (MainCharacter::Singleton()->getIsDisableEffectMusic())
         return;
-    engine::Audio::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    engine::SimpleAudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
 void SunKite::LogStateEntry(const char* stateName) const
