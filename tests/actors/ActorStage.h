@@ -4,6 +4,8 @@
 // running scene whose per-frame update steps the real Box2D world and then the game-object registry (the order
 // of a run phase), the profile, and the recording audio back-end.
 
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
@@ -30,7 +32,7 @@ public:
 };
 
 class ActorStage : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 

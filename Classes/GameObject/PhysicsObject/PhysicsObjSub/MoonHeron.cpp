@@ -5,6 +5,7 @@
 
 #include "engine/Actions.h"
 #include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/SpriteFrameCache.h"
 

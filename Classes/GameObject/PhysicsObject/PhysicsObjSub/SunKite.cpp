@@ -7,6 +7,7 @@
 
 #include "engine/Actions.h"
 #include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/SimpleAudioEngine.h"
 #include "engine/Director.h"

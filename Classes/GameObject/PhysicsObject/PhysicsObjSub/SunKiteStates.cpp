@@ -5,6 +5,7 @@
 #include "Scene/GameEvents.h"
 
 #include "engine/Actions.h"
+#include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"
 #include "engine/Director.h"
