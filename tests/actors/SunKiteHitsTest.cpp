@@ -190,13 +190,12 @@ TEST_F(SunKiteHitsTest, FireBallOnAnActivePartExplodesItThenEnds)
     WatchNotification(Notification::SkEnd);
     ActivateLeft();
     DropOnLeft(DROP_ITEM_TYPE_FIREBALL);
-    ASSERT_TRUE(RunUntil([&] { return InState(m_left, &SunKite::Explode_State); }, 2.0f));
-    EXPECT_TRUE(m_left->getIsExploding());
-    EXPECT_FLOAT_EQ(BodyY(m_left), -50.0f);
+    // The hit comes inside the step; the registry's update of the same frame already ends the run.
+    ASSERT_TRUE(RunUntil([&] { return InState(m_left, &SunKite::End_State); }, 2.0f));
+    EXPECT_TRUE(m_log.contains("Side = 1, state = Explode"));
+    EXPECT_TRUE(m_left->getIsExploding()) << "the explosion still plays";
     EXPECT_TRUE(m_left->getPicture()->getChildByTag(101) != nullptr);
-
-    Frame(); // the next update ends the run; the other part withdraws
-    EXPECT_TRUE(InState(m_left, &SunKite::End_State));
+    EXPECT_FLOAT_EQ(BodyY(m_left), -50.0f);
     EXPECT_TRUE(InState(m_right, &SunKite::EndCombine_State));
     EXPECT_EQ(Posted(Notification::SkEnd), 1);
 

@@ -218,15 +218,15 @@ TEST_F(SunKiteTest, RingLandingWhileActiveSendsTheZoneAwayAfterTheStep)
     engine::NotificationCenter::getInstance()->addObserver(
         &m_watchToken, [&](engine::Ref*) { bodyYDuringStep = BodyY(m_left); }, Notification::RingHitGround);
     Throw(DROP_ITEM_TYPE_RING, engine::Vec2(360, 400)); // through the gap between the two zones
-    ASSERT_TRUE(RunUntil([&] { return InState(m_left, &SunKite::Cry_State); }, 3.0f));
+    // Both cry inside the step; in the registry's update of that frame the left part ends first and the right
+    // part, still crying, withdraws.
+    ASSERT_TRUE(RunUntil([&] { return InState(m_left, &SunKite::End_State); }, 3.0f));
     EXPECT_GT(bodyYDuringStep, 0.0f);
+    EXPECT_TRUE(m_log.contains("Side = 1, state = Cry"));
+    EXPECT_TRUE(m_log.contains("Side = 0, state = Cry"));
+    EXPECT_TRUE(InState(m_right, &SunKite::EndCombine_State));
     ExpectBodyWhereStateSays(m_left);
     ExpectBodyWhereStateSays(m_right);
-    EXPECT_TRUE(InState(m_right, &SunKite::Cry_State));
-
-    Frame(); // the left part ends first; the right part, still crying, withdraws
-    EXPECT_TRUE(InState(m_left, &SunKite::End_State));
-    EXPECT_TRUE(InState(m_right, &SunKite::EndCombine_State));
 }
 
 TEST_F(SunKiteTest, GameStartFromTheEndShowsLeftAndHidesRight)
@@ -284,11 +284,11 @@ TEST_F(SunKiteTest, LeavingTheSceneDestroysTheBodyAndListeners)
     EXPECT_EQ(world->GetBodyCount(), bodies - 1);
     EXPECT_EQ(m_left->GetBody(), nullptr);
     EXPECT_FALSE(engine::NotificationCenter::getInstance()->isObserved(m_left, Notification::GameStart));
+    Profile()->setLeftSk(nullptr);
+    m_left = nullptr;
     Frame(); // the registry drops the left part
     engine::NotificationCenter::getInstance()->postNotification(Notification::GameStart);
     EXPECT_TRUE(InState(m_right, &SunKite::Hide_State));
-    Profile()->setLeftSk(nullptr);
-    m_left = nullptr;
 }
 
 } // namespace
