@@ -8,6 +8,8 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
+
 namespace ActorsTest {
 namespace {
 
@@ -102,13 +104,13 @@ TEST_F(SunKiteTest, LeftIdlesInViewAndRightHidesAtCreation)
 TEST_F(SunKiteTest, HoldingASideBringsThatPartUpAndTheOtherHides)
 {
     CreateHeroine();
-    Frame();
+    RunFor(0.2f); // the hidden right part has slid to the left part's place
     Profile()->setIsRightHold(true);
     Frame(); // right: Hide -> Show; left still idles
     EXPECT_TRUE(InState(m_right, &SunKite::Show_State));
     EXPECT_TRUE(m_right->getIsShow());
-    EXPECT_NE(std::find(PlayedEffects().begin(), PlayedEffects().end(), "SkMove.mp3"), PlayedEffects().end())
-        << "the right part slides in from the left part's place";
+    const auto effects = PlayedEffects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "SkMove.mp3"), 1) << "it slides home from afar";
     Frame(); // the left part sees the right one showing; the right one becomes active
     EXPECT_TRUE(InState(m_right, &SunKite::Active_State));
     EXPECT_TRUE(InState(m_left, &SunKite::Hide_State));
