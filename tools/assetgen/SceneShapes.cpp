@@ -12,7 +12,7 @@ const Rgb kWhite{1, 1, 1};
 
 void drawSky(const Canvas& c, const ShapeArgs& a)
 {
-    Rgb bottom = a.look ? Rgb::parse(a.look->extra.value("bottom", "#ffffff")) : kWhite;
+    Rgb bottom = a.look ? Rgb::parse(a.look->text("bottom", "#ffffff")) : kWhite;
     cairo_pattern_t* grad = cairo_pattern_create_linear(0, 0, 0, a.h);
     cairo_pattern_add_color_stop_rgb(grad, 0, a.colour.r, a.colour.g, a.colour.b);
     cairo_pattern_add_color_stop_rgb(grad, 1, bottom.r, bottom.g, bottom.b);
