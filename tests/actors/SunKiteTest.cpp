@@ -169,8 +169,8 @@ TEST_F(SunKiteTest, CatchZoneIsAwayInEveryStateButActiveAndHappy)
         {0.2f, [&] { Profile()->setIsLeftHold(false); }},
         {0.2f, [&] { Profile()->setIsRightHold(false); }},
         {0.2f, [&] { Profile()->setIsLeftHold(true); }},
-        {0.2f, [&] { Throw(DROP_ITEM_TYPE_HEART, engine::Vec2(144, 380)); }},
-        {1.5f, [&] { engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround); }},
+        {0.8f, [&] { Throw(DROP_ITEM_TYPE_HEART, engine::Vec2(144, 380)); }}, // caught after about 0.5 s
+        {0.3f, [&] { engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround); }},
         {0.3f, [&] { engine::NotificationCenter::getInstance()->postNotification(Notification::GameStart); }},
         {0.3f, [&] { Profile()->setIsRightHold(true); }},
         {0.3f, [] {}},
@@ -182,6 +182,8 @@ TEST_F(SunKiteTest, CatchZoneIsAwayInEveryStateButActiveAndHappy)
             check();
         }
     }
+    EXPECT_TRUE(m_log.contains("Side = 1, state = Cry"));
+    EXPECT_LT(m_log.lines().size(), 100u);
     for (const char* state : {"Idle", "Hide", "Show", "Active", "Happy", "Cry", "End", "EndCombine"})
         EXPECT_TRUE(m_log.contains(std::string("state = ") + state)) << state;
     EXPECT_EQ(Posted(Notification::SkEnd), 1);
@@ -210,25 +212,43 @@ TEST_F(SunKiteTest, RingLandingWhileActiveSendsTheZoneAwayAfterTheStep)
 {
     CreateHeroine();
     Profile()->setIsLeftHold(true);
+    RunFor(0.2f);
+    ASSERT_TRUE(InState(m_left, &SunKite::Active_State));
+
+    // The landing is reported inside the step, where the zone cannot move yet; once the step is over it is
+    // far below.
+    float bodyYDuringStep = 0.0f;
+    engine::NotificationCenter::getInstance()->addObserver(
+        &m_watchToken, [&](engine::Ref*) { bodyYDuringStep = BodyY(m_left); }, Notification::RingHitGround);
+    Throw(DROP_ITEM_TYPE_RING, engine::Vec2(650, 300)); // beyond the active zone's reach
+    ASSERT_TRUE(RunUntil([&] { return InState(m_left, &SunKite::End_State); }, 3.0f));
+    EXPECT_NEAR(bodyYDuringStep, m_left->GetCollisionRadius() / 32.0f, 1e-5);
+    EXPECT_TRUE(m_log.contains("Side = 1, state = Cry"));
+    EXPECT_FALSE(m_log.contains("Side = 0, state = Cry")) << "the hidden part does not cry";
+    EXPECT_TRUE(InState(m_right, &SunKite::EndCombine_State));
+    ExpectBodyWhereStateSays(m_left);
+    ExpectBodyWhereStateSays(m_right);
+}
+
+TEST_F(SunKiteTest, RingLostWhileBothAreUpMakesBothCry)
+{
+    CreateHeroine();
+    Profile()->setIsLeftHold(true);
     Profile()->setIsRightHold(true);
     RunFor(0.2f);
     ASSERT_TRUE(InState(m_left, &SunKite::Active_State));
     ASSERT_TRUE(InState(m_right, &SunKite::Active_State));
-
-    // Inside the step the zone cannot move yet; once the step is over it is far below.
-    float bodyYDuringStep = 0.0f;
-    engine::NotificationCenter::getInstance()->addObserver(
-        &m_watchToken, [&](engine::Ref*) { bodyYDuringStep = BodyY(m_left); }, Notification::RingHitGround);
-    Throw(DROP_ITEM_TYPE_RING, engine::Vec2(360, 400)); // through the gap between the two zones
-    // Both cry inside the step; in the registry's update of that frame the left part ends first and the right
-    // part, still crying, withdraws.
-    ASSERT_TRUE(RunUntil([&] { return InState(m_left, &SunKite::End_State); }, 3.0f));
-    EXPECT_GT(bodyYDuringStep, 0.0f);
-    EXPECT_TRUE(m_log.contains("Side = 1, state = Cry"));
-    EXPECT_TRUE(m_log.contains("Side = 0, state = Cry"));
-    EXPECT_TRUE(InState(m_right, &SunKite::EndCombine_State));
+    engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround);
+    EXPECT_TRUE(InState(m_left, &SunKite::Cry_State));
+    EXPECT_TRUE(InState(m_right, &SunKite::Cry_State));
     ExpectBodyWhereStateSays(m_left);
     ExpectBodyWhereStateSays(m_right);
+    // The left part ends first (the registry's order); the right one, still crying, withdraws.
+    Frame();
+    EXPECT_TRUE(InState(m_left, &SunKite::End_State));
+    EXPECT_TRUE(InState(m_right, &SunKite::EndCombine_State));
+    const auto effects = PlayedEffects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "cry.mp3"), 2);
 }
 
 TEST_F(SunKiteTest, GameStartFromTheEndShowsLeftAndHidesRight)

@@ -79,8 +79,8 @@ private:
     static constexpr float HappyBodyRise = 327.0f;    ///< catch zone height above the feet while happy
     static constexpr float AwayY = -50.0f;            ///< metres: far below the world, where nothing is caught
     // Home and withdrawal points, as factors of the visible centre's x.
-    static constexpr float OtherHomeFactorOfLeft = 0.4f;
-    static constexpr float OtherHomeFactorOfRight = 1.6f;
+    static constexpr float LeftHomeFactor = 0.4f;
+    static constexpr float RightHomeFactor = 1.6f;
     static constexpr float WithdrawFactorOfLeft = 1.5f;
     static constexpr float WithdrawFactorOfRight = 0.5f;
     static constexpr float SlideTime = 0.1f;

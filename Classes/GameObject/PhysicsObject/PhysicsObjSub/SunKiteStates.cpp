@@ -31,7 +31,7 @@ E_FsmStateResult SunKite::Hide_State(int __functionName)
         SendBodyAway();
         m_picture->stopAllActions();
         m_picture->runAction(engine::FadeOut::create(SlideTime));
-        SlideTo(m_isLeft ? OtherHomeFactorOfLeft : OtherHomeFactorOfRight);
+        SlideTo(m_isLeft ? RightHomeFactor : LeftHomeFactor);
         setIsShow(false);
         return FSM_RESULT_HANDLED;
     }
@@ -51,7 +51,7 @@ E_FsmStateResult SunKite::Show_State(int __functionName)
         LogStateEntry("Show");
         m_picture->stopAllActions();
         m_picture->runAction(engine::FadeIn::create(ShowFadeTime));
-        const float homeFactor = m_isLeft ? OtherHomeFactorOfRight : OtherHomeFactorOfLeft;
+        const float homeFactor = m_isLeft ? LeftHomeFactor : RightHomeFactor;
         if (m_picture->getPosition().distance(PictureTarget(homeFactor)) > MoveSoundDistance)
             PlayEffect("SkMove.mp3");
         SlideTo(homeFactor);
