@@ -280,6 +280,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSheetCase{"key_without_value", "<plist><dict><key>frames</key></dict></plist>"}),
     [](const auto& info) { return std::string(info.param.title); });
 
+TEST_F(SpriteTest, DeeplyNestedSheetIsRefusedWithoutHarm)
+{
+    std::string nested;
+    for (int i = 0; i < 200; ++i) {
+        nested += "<dict><key>k</key>";
+    }
+    nested += "<string>x</string>";
+    for (int i = 0; i < 200; ++i) {
+        nested += "</dict>";
+    }
+    writeText("deep.plist", "<plist><dict><key>frames</key>" + nested + "</dict></plist>");
+    writePng("sheet.png", 8, 8);
+    LogCapture capture;
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("deep.plist", "sheet.png");
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
+}
+
 TEST_F(SpriteTest, SheetWithMissingTextureLogsThePictureOnce)
 {
     writeText("sheet.plist", kSheet); // names sheet.png, which is absent
