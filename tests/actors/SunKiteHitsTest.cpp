@@ -4,6 +4,7 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 
+#include "engine/Armature.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
@@ -194,7 +195,12 @@ TEST_F(SunKiteHitsTest, FireBallOnAnActivePartExplodesItThenEnds)
     ASSERT_TRUE(RunUntil([&] { return InState(m_left, &SunKite::End_State); }, 2.0f));
     EXPECT_TRUE(m_log.contains("Side = 1, state = Explode"));
     EXPECT_TRUE(m_left->getIsExploding()) << "the explosion still plays";
-    EXPECT_TRUE(m_left->getPicture()->getChildByTag(101) != nullptr);
+    engine::Node* explosion = m_left->getPicture()->getChildByTag(101);
+    ASSERT_NE(explosion, nullptr);
+    EXPECT_FLOAT_EQ(explosion->getPositionX(), -0.25f * m_left->getPicture()->getContentSize().width);
+    EXPECT_FLOAT_EQ(explosion->getScale(), 1.5f);
+    EXPECT_EQ(explosion->getLocalZOrder(), 1);
+    EXPECT_TRUE(m_left->getActiveArmature()->isVisible()) << "kept in view while the explosion plays";
     EXPECT_FLOAT_EQ(BodyY(m_left), -50.0f);
     EXPECT_TRUE(InState(m_right, &SunKite::EndCombine_State));
     EXPECT_EQ(Posted(Notification::SkEnd), 1);
@@ -204,6 +210,8 @@ TEST_F(SunKiteHitsTest, FireBallOnAnActivePartExplodesItThenEnds)
     EXPECT_FALSE(m_left->getIsExploding());
     EXPECT_EQ(m_left->getPicture()->getChildByTag(101), nullptr);
     EXPECT_NE(m_left->getPicture()->getChildByTag(102), nullptr);
+    EXPECT_FALSE(m_left->getActiveArmature()->isVisible());
+    EXPECT_FALSE(m_left->getIdleArmature()->isVisible());
     const auto effects = PlayedEffects();
     ASSERT_EQ(Count(effects, "Explode.mp3"), 1);
     ASSERT_EQ(Count(effects, "EatFire.mp3"), 1);
