@@ -22,17 +22,21 @@ using State = Fsm<SunKite>::State;
 
 bool InState(SunKite* part, State state) { return part->GetFsm()->IsCurrentState(state); }
 
-int Count(const std::vector<std::string>& effects, const std::string& name)
+} // namespace
+
+static int Count(const std::vector<std::string>& effects, const std::string& name)
 {
     return static_cast<int>(std::count(effects.begin(), effects.end(), name));
 }
 
-void Dispatch(const char* name, SunKite* part)
+static void Dispatch(const char* name, SunKite* part)
 {
     engine::EventCustom event(name);
     event.setUserData(part);
     engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
+
+namespace {
 
 class SunKiteHitsTest : public ActorStage {
 protected:
@@ -265,6 +269,53 @@ TEST_F(SunKiteHitsTest, HiddenPartLetsASideFireBallGlidePast)
     EXPECT_TRUE(InState(m_left, &SunKite::Idle_State));
     EXPECT_FALSE(m_log.contains("state = Explode"));
 }
+
+} // namespace
+} // namespace ActorsTest
+
+namespace ActorsTest {
+namespace {
+
+using namespace Bramblewick;
+
+class SunKiteSoundTest : public ActorStage, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SunKiteSoundTest, EverySoundPlaysOnlyWhileEffectsAreOn)
+{
+    const bool effectsOff = GetParam();
+    Profile()->setIsDisableEffectMusic(effectsOff);
+    CreateHeroine();
+    RunFor(0.2f);
+    Profile()->setIsLeftHold(true);
+    RunFor(0.1f);
+    Throw(DROP_ITEM_TYPE_RING, engine::Vec2(144, 400));
+    ASSERT_TRUE(RunUntil([&] { return Profile()->getScore() == 1; }, 2.0f));
+    Dispatch(CustomEvent::SkHeartHit, m_left);
+    Profile()->setIsRightHold(true);
+    RunFor(0.1f);
+    Dispatch(CustomEvent::SkFireBallHit, m_right);
+    RunFor(0.7f);
+    Profile()->setIsLeftHold(false);
+    Profile()->setIsRightHold(false);
+    engine::NotificationCenter::getInstance()->postNotification(Notification::GameStart);
+    engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround);
+    Frame();
+
+    const auto effects = PlayedEffects();
+    if (effectsOff) {
+        EXPECT_TRUE(effects.empty());
+        return;
+    }
+    // The right part slides home from the left part's place, and the left one from where it withdrew.
+    const std::vector<std::pair<const char*, int>> expected = {{"Eat.mp3", 1},     {"EatHeart.mp3", 1},
+                                                               {"SkMove.mp3", 2},  {"Explode.mp3", 1},
+                                                               {"EatFire.mp3", 1}, {"cry.mp3", 1}};
+    for (const auto& [sound, times] : expected)
+        EXPECT_EQ(Count(effects, sound), times) << sound;
+    ExpectPlainEffects();
+}
+
+INSTANTIATE_TEST_SUITE_P(EffectsOnAndOff, SunKiteSoundTest, ::testing::Bool());
 
 } // namespace
 } // namespace ActorsTest

@@ -357,3 +357,29 @@ TEST_F(SunKiteTest, LeavingTheSceneDestroysTheBodyAndListeners)
 
 } // namespace
 } // namespace ActorsTest
+
+namespace ActorsTest {
+namespace {
+
+using namespace Bramblewick;
+
+class ActorsWithoutWorldTest : public ActorStage {};
+
+TEST_F(ActorsWithoutWorldTest, BuildNothingAndTheirUpdatesDoNothing)
+{
+    PhysicsLogic::DestroySingleton();
+    CreateHeroine();
+    CreateCompanion(engine::Vec2(360.0f, 1260.0f));
+    RunFor(0.5f); // the registry updates them: no state was started, so nothing runs
+    for (PhysicsObject* actor : std::initializer_list<PhysicsObject*>{m_left, m_right, m_heron})
+        EXPECT_EQ(actor->GetBody(), nullptr);
+    EXPECT_EQ(m_left->GetFsm()->GetCurrentState(), nullptr);
+    EXPECT_EQ(m_heron->GetFsm()->GetCurrentState(), nullptr);
+    EXPECT_FALSE(engine::NotificationCenter::getInstance()->isObserved(m_left, Notification::GameStart));
+    m_left->Unspawn();
+    m_heron->Unspawn();
+    Frame();
+}
+
+} // namespace
+} // namespace ActorsTest
