@@ -158,23 +158,10 @@ private:
     /// The integer part of 100 × RandomUnit().
     static int RandomPercentile();
 
-    /// Shared by every run state: spawn clock, phase clock, and the physics and object step.
-    /// `throwItems` runs when the spawn timer passes its threshold; `nextState` picks the phase to switch to.
-    E_FsmStateResult RunPhaseUpdate(int __functionName, float dt, float threshold, void (SceneMainMenu::*throwItems)(),
-                                    StateFsm::State (SceneMainMenu::*nextState)());
+    /// The engine's frame time of this frame, which every run state steps by.
+    static float FrameTime();
     void EnterRunPhase(float duration);
     void RunStep(float dt);
-
-    void ThrowEasy();
-    void ThrowNormal();
-    void ThrowHarderThanNormal();
-    void ThrowCrazy();
-    void ThrowHappy();
-    StateFsm::State NextAfterEasy();
-    StateFsm::State NextAfterNormal();
-    StateFsm::State NextAfterHarderThanNormal();
-    StateFsm::State NextAfterCrazy();
-    StateFsm::State NextAfterHappy();
 
     /// Kills every falling item; grounded rings too when `includeGroundedRings`. Returns the items killed.
     std::vector<int> KillDropItems(bool includeGroundedRings);
