@@ -1,0 +1,60 @@
+#pragma once
+
+#include "GameObject/GameObjectManager/GameObject.h"
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <vector>
+
+namespace Bramblewick {
+
+/// The registry of live game objects, grouped by kind. Joining and leaving are deferred to the start of
+/// the next `Update`, so objects may enter or leave the scene while the registry iterates.
+class GameObjectManager {
+public:
+    using GameObjectList = std::list<GameObject*>;
+
+    static GameObjectManager* CreateSingleton();
+    static GameObjectManager* Singleton();
+    static void DestroySingleton();
+    static bool IsSingletonCreated();
+
+    virtual ~GameObjectManager();
+
+    /// Queues the object for joining at the next update; null is ignored.
+    void RegisterGameObject(GameObject* object);
+    /// Queues the object for leaving at the next update (its creation reference is then dropped); null is ignored.
+    void UnregisterGameObject(GameObject* object);
+
+    /// Applies the queued joins and leaves, then calls `StateUpdate` by kind, skipping suspended kinds.
+    void Update(float dt);
+
+    /// Copies the list of kind `type` into `out`; leaves `out` untouched when no object of that kind lives.
+    void GetGameObjectList(EGameObjectType type, GameObjectList& out) const;
+
+    /// Suspends the updates of a kind (0 to 3); every suspension must be lifted once.
+    void RegisterPauseUpdateGameObjectType(EGameObjectType type);
+    void UnregisterPauseUpdateGameObjectType(EGameObjectType type);
+    bool CheckIsUnderPause(EGameObjectType type) const;
+    /// Resumes every kind; the suspension counters keep their values.
+    void Reset();
+
+    void AddGameObject(GameObject* object);
+    void DelGameObject(GameObject* object);
+    void ClearPendingList();
+
+private:
+    GameObjectManager();
+
+    static GameObjectManager* ms_singletonInstance;
+
+    std::map<EGameObjectType, GameObjectList> m_gameObjectMap;
+    std::vector<GameObject*> m_pendingAddList;
+    std::vector<GameObject*> m_pendingDelList;
+    std::uint32_t m_pauseMask = 0;
+    std::array<std::int32_t, 4> m_pauseCounts{};
+};
+
+} // namespace Bramblewick
