@@ -1,6 +1,8 @@
 // Set-up, frame loop and teardown of the gameplay scene; the actors and the back key.
 #include "Scene/SceneMainMenu.h"
 
+#include "Scene/GameEvents.h"
+
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
@@ -40,19 +42,19 @@ struct Observation {
     void (SceneMainMenu::*handler)(engine::Ref*);
 };
 const Observation kObservations[] = {
-    {"SK_End", &SceneMainMenu::OnSkEnd},
-    {"ChangeSk", &SceneMainMenu::OnChangeSk},
-    {"ChangeMh", &SceneMainMenu::OnChangeMh},
-    {"ContinueGame", &SceneMainMenu::OnContinueGame},
-    {"WillNotContinueGame", &SceneMainMenu::OnWillNotContinueGame},
-    {"NeedUpdateNum", &SceneMainMenu::OnNeedUpdateNum},
-    {"tutoril_close", &SceneMainMenu::OnTutorialFinish},
-    {"Game_Start", &SceneMainMenu::OnGameStart},
-    {"Game_ContinueFromPauseLayer", &SceneMainMenu::OnGameContinueFromPauseLayer},
+    {Notification::SkEnd, &SceneMainMenu::OnSkEnd},
+    {Notification::ChangeSk, &SceneMainMenu::OnChangeSk},
+    {Notification::ChangeMh, &SceneMainMenu::OnChangeMh},
+    {Notification::ContinueGame, &SceneMainMenu::OnContinueGame},
+    {Notification::WillNotContinueGame, &SceneMainMenu::OnWillNotContinueGame},
+    {Notification::NeedUpdateNum, &SceneMainMenu::OnNeedUpdateNum},
+    {Notification::TutorialClose, &SceneMainMenu::OnTutorialFinish},
+    {Notification::GameStart, &SceneMainMenu::OnGameStart},
+    {Notification::GameContinueFromPauseLayer, &SceneMainMenu::OnGameContinueFromPauseLayer},
 };
 const char* const kRemovedObservations[] = {
-    "SK_End",        "ChangeSk",         "ChangeMh",   "ContinueGame", "WillNotContinueGame",
-    "NeedUpdateNum", "tutoril_close",    "LuckCircleFinish", "Game_Start", "Game_ContinueFromPauseLayer",
+    Notification::SkEnd,        Notification::ChangeSk,         Notification::ChangeMh,   Notification::ContinueGame, Notification::WillNotContinueGame,
+    Notification::NeedUpdateNum, Notification::TutorialClose,    Notification::LuckCircleFinish, Notification::GameStart, Notification::GameContinueFromPauseLayer,
 };
 } // namespace
 
@@ -160,7 +162,7 @@ void SceneMainMenu::onEnter() {
     }
 
     m_loveStatusListener = engine::EventListenerCustom::create(
-        "LoveStatusComplised", [this](engine::EventCustom* event) { OnLoveStatusComplised(event); });
+        CustomEvent::LoveStatusComplised, [this](engine::EventCustom* event) { OnLoveStatusComplised(event); });
     getEventDispatcher()->addEventListenerWithFixedPriority(m_loveStatusListener, 1);
 
     m_pauseButton = engine::ui::Button::create("Btn_pause.png");

@@ -1,6 +1,8 @@
 // The end page: labels, the continue page or the buttons, the end-page count and the difficulty counters.
 #include "Scene/SceneMainMenu.h"
 
+#include "Scene/GameEvents.h"
+
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "VisibleRect.h"
 
@@ -73,7 +75,7 @@ void SceneMainMenu::OnWillNotContinueGame(engine::Ref* /*object*/) {
 
 void SceneMainMenu::AddEndPageUi() {
     MainCharacter* profile = MainCharacter::Singleton();
-    engine::NotificationCenter::getInstance()->postNotification("ShowEndpage");
+    engine::NotificationCenter::getInstance()->postNotification(Notification::ShowEndpage);
     PlayEffect("endScoreShow.mp3");
 
     engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 179));

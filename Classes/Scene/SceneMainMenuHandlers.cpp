@@ -1,6 +1,8 @@
 // The scene's own buttons (pause, costume shop, love book, day/night) and its notification handlers.
 #include "Scene/SceneMainMenu.h"
 
+#include "Scene/GameEvents.h"
+
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/BackgroundLayer.h"
 #include "Layers/Background_MarrigeLayer.h"
@@ -117,7 +119,7 @@ void SceneMainMenu::OnContinueGame(engine::Ref* /*object*/) {
     m_fsm.SwitchState(&SceneMainMenu::Run_Normal_State);
     RemoveEndPageUi();
     RemoveEndPageBtn();
-    engine::NotificationCenter::getInstance()->postNotification("Game_Start");
+    engine::NotificationCenter::getInstance()->postNotification(Notification::GameStart);
     RemoveTitle();
     if (m_pauseButton) {
         m_pauseButton->setVisible(true);

@@ -7,6 +7,7 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
+#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
 #include "engine/Actions.h"
@@ -132,7 +133,7 @@ E_FsmStateResult SceneMainMenu::Run_Easy_State(int __functionName) {
         }
         m_phaseTimer -= dt;
         if (m_phaseTimer < 0.0f) {
-            PONDLIGHT_FSM_SWITCH_GUARD(__functionName);
+            FSM_ASSERT_SWITCH_FROM_UPDATE(SceneMainMenu, __functionName);
             m_fsm.SwitchState(&SceneMainMenu::Run_Normal_State);
             return FSM_RESULT_SWITCHED;
         }
@@ -172,7 +173,7 @@ E_FsmStateResult SceneMainMenu::Run_Normal_State(int __functionName) {
         }
         m_phaseTimer -= dt;
         if (m_phaseTimer < 0.0f) {
-            PONDLIGHT_FSM_SWITCH_GUARD(__functionName);
+            FSM_ASSERT_SWITCH_FROM_UPDATE(SceneMainMenu, __functionName);
             m_fsm.SwitchState(&SceneMainMenu::Run_HarderThanNormal_State);
             return FSM_RESULT_SWITCHED;
         }
@@ -216,7 +217,7 @@ E_FsmStateResult SceneMainMenu::Run_Crazy_State(int __functionName) {
         }
         m_phaseTimer -= dt;
         if (m_phaseTimer < 0.0f) {
-            PONDLIGHT_FSM_SWITCH_GUARD(__functionName);
+            FSM_ASSERT_SWITCH_FROM_UPDATE(SceneMainMenu, __functionName);
             m_fsm.SwitchState(&SceneMainMenu::Run_Happy_State);
             return FSM_RESULT_SWITCHED;
         }
@@ -257,7 +258,7 @@ E_FsmStateResult SceneMainMenu::Run_Happy_State(int __functionName) {
         }
         m_phaseTimer -= dt;
         if (m_phaseTimer < 0.0f) {
-            PONDLIGHT_FSM_SWITCH_GUARD(__functionName);
+            FSM_ASSERT_SWITCH_FROM_UPDATE(SceneMainMenu, __functionName);
             m_fsm.SwitchState(&SceneMainMenu::Run_Normal_State);
             return FSM_RESULT_SWITCHED;
         }
@@ -295,7 +296,7 @@ E_FsmStateResult SceneMainMenu::Run_HarderThanNormal_State(int __functionName) {
         m_phaseTimer -= dt;
         const int branch = RandomPercentile();
         if (m_phaseTimer < 0.0f) {
-            PONDLIGHT_FSM_SWITCH_GUARD(__functionName);
+            FSM_ASSERT_SWITCH_FROM_UPDATE(SceneMainMenu, __functionName);
             if (branch % 2 == 0) {
                 m_fsm.SwitchState(&SceneMainMenu::Run_Crazy_State);
             } else {
@@ -321,7 +322,7 @@ E_FsmStateResult SceneMainMenu::End_State(int __functionName) {
                                            engine::CallFunc::create([this] { OnEndWaitTimeFinish(); }), nullptr));
         for (int kind : KillDropItems(false)) {
             if (kind == kLoveBook) {
-                engine::NotificationCenter::getInstance()->postNotification("LoveBook_HitGround");
+                engine::NotificationCenter::getInstance()->postNotification(Notification::LoveBookHitGround);
             }
         }
         return FSM_RESULT_HANDLED;
@@ -339,7 +340,7 @@ E_FsmStateResult SceneMainMenu::End_State(int __functionName) {
 }
 
 std::vector<int> SceneMainMenu::KillDropItems(bool includeGroundedRings) {
-    std::vector<GameObject*> items;
+    GameObjectManager::GameObjectList items;
     GameObjectManager::Singleton()->GetGameObjectList(GAMEOBJECT_TYPE_DROP_ITEM, items);
     std::vector<int> killed;
     for (GameObject* object : items) {
@@ -360,7 +361,7 @@ void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemT
         m_loveBookPending = 0;
         itemType = kLoveBook;
     }
-    std::vector<GameObject*> companions;
+    GameObjectManager::GameObjectList companions;
     GameObjectManager::Singleton()->GetGameObjectList(GAMEOBJECT_TYPE_COMPANION, companions);
     MainCharacter* profile = MainCharacter::Singleton();
     for (GameObject* object : companions) {
@@ -381,7 +382,7 @@ void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemT
         const engine::Vec2 from = companion->getPosition();
         if (itemType == kFireBall && allowFromSide) {
             if (target) {
-                const float h = (from.y - target->getPositionY() - target->getCollisionRadius()) / kPtmRatio -
+                const float h = (from.y - target->getPositionY() - target->GetCollisionRadius()) / kPtmRatio -
                                 profile->getSkScale() * kCatchHeightPerScale / kPtmRatio;
                 item->setIsFromSide(true);
                 const double g = -PhysicsLogic::Singleton()->GetB2World()->GetGravity().y;
@@ -396,9 +397,9 @@ void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemT
             }
         } else {
             if (target) {
-                const float h = (from.y - target->getPositionY() - target->getCollisionRadius()) / kPtmRatio -
+                const float h = (from.y - target->getPositionY() - target->GetCollisionRadius()) / kPtmRatio -
                                 profile->getSkScale() * kCatchHeightPerScale / kPtmRatio;
-                item->setPosition(engine::Vec2(from.x, from.y - companion->getCollisionRadius()));
+                item->setPosition(engine::Vec2(from.x, from.y - companion->GetCollisionRadius()));
                 const float t = static_cast<float>(std::sqrt(2.0 * h / 15.0));
                 item->setSpeed((homeX - from.x) / (t * kPtmRatio));
                 item->setTime(t);

@@ -1,6 +1,8 @@
 // The title, the play button and the start of a run.
 #include "Scene/SceneMainMenu.h"
 
+#include "Scene/GameEvents.h"
+
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/TutorialLayer.h"
 #include "VisibleRect.h"
@@ -14,19 +16,6 @@
 namespace Bramblewick {
 
 namespace {
-std::string LanguageSuffix(int languageType) {
-    switch (languageType) {
-    case 10:
-        return "_Jp.png";
-    case 1:
-        return ".png";
-    case 2:
-        return "_Tw.png";
-    default:
-        return "_En.png";
-    }
-}
-
 // Fade out at once, wait, slide down past the target and settle on it.
 engine::FiniteTimeAction* SlideIn(float delay, const engine::Vec2& target) {
     return engine::Sequence::create(engine::FadeOut::create(0.0f), engine::DelayTime::create(delay),
@@ -54,7 +43,7 @@ void SceneMainMenu::AddTitle() {
     card->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), titleSound(),
                                              engine::FadeIn::create(0.5f), nullptr));
 
-    const std::string name = "title_name" + LanguageSuffix(MainCharacter::Singleton()->getLanguageType());
+    const std::string name = MainCharacter::LocalizedPicture("title_name");
     engine::Sprite* gameName = engine::Sprite::createWithSpriteFrameName(name);
     m_titleNode->addChild(gameName, 3);
     gameName->runAction(SlideIn(1.2f, target));
@@ -116,7 +105,7 @@ void SceneMainMenu::touchStarButtonCB(engine::Ref* /*sender*/, engine::ui::Widge
         RemoveEndPageBtn();
         RemoveTitle();
         engine::NotificationCenter::getInstance()->addObserver(
-            this, [this](engine::Ref* object) { OnLuckCircleFinish(object); }, "LuckCircleFinish");
+            this, [this](engine::Ref* object) { OnLuckCircleFinish(object); }, Notification::LuckCircleFinish);
     } else if (MainCharacter::Singleton()->getIsNeedTutorial()) {
         addChild(TutorialLayer::create(), 200);
         RemoveEndPageUi();
@@ -129,7 +118,7 @@ void SceneMainMenu::touchStarButtonCB(engine::Ref* /*sender*/, engine::ui::Widge
 
 void SceneMainMenu::OnLuckCircleFinish(engine::Ref* /*object*/) {
     RunStartLogic();
-    engine::NotificationCenter::getInstance()->removeObserver(this, "LuckCircleFinish");
+    engine::NotificationCenter::getInstance()->removeObserver(this, Notification::LuckCircleFinish);
 }
 
 void SceneMainMenu::OnTutorialFinish(engine::Ref* /*object*/) {
@@ -142,8 +131,8 @@ void SceneMainMenu::RunStartLogic() {
     RemoveEndPageBtn();
     MainCharacter::Singleton()->setScore(0);
     MainCharacter::Singleton()->setIsGameRetied(false);
-    engine::NotificationCenter::getInstance()->postNotification("Game_Start");
-    engine::NotificationCenter::getInstance()->postNotification("NeedUpdateNum");
+    engine::NotificationCenter::getInstance()->postNotification(Notification::GameStart);
+    engine::NotificationCenter::getInstance()->postNotification(Notification::NeedUpdateNum);
     RemoveTitle();
     if (m_pauseButton) {
         m_pauseButton->setVisible(true);
