@@ -14,7 +14,8 @@
 #include "VisibleRect.h"
 
 #include "engine/ActionManager.h"
-#include "engine/AudioEngine.h"
+#include "engine/SimpleAudioEngine.h"
+#include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
@@ -90,7 +91,9 @@ bool SceneMainMenu::init() {
 }
 
 void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
-    if (keyCode != static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK) || m_isExiting) {
+    const auto key = static_cast<engine::EventKeyboard::KeyCode>(keyCode);
+    const bool isBack = key == engine::EventKeyboard::KeyCode::KEY_BACK || key == engine::EventKeyboard::KeyCode::KEY_ESCAPE;
+    if (!isBack || m_isExiting) {
         return;
     }
     m_isExiting = true;
@@ -113,7 +116,7 @@ void SceneMainMenu::onEnter() {
 
     if (!profile->getIsDisableEffectMusic()) {
         for (const char* effect : {"comeon.mp3", "Eat.mp3", "EatHeart.mp3", "SkMove.mp3"}) {
-            engine::AudioEngine::getInstance()->preloadEffect(effect);
+            engine::SimpleAudioEngine::getInstance()->preloadEffect(effect);
         }
     }
 
@@ -126,9 +129,10 @@ void SceneMainMenu::onEnter() {
         addChild(engine::SpriteBatchNode::create(sheet[1], kSheetBatchCapacity));
     }
 
-    const engine::TimeOfDay now = engine::Device::getClock()->timeOfDay();
+    const engine::Clock* clock = engine::Device::getInstance()->getClock();
+    const engine::TimeOfDay now = clock->timeOfDay();
     std::srand(static_cast<unsigned>(now.microseconds));
-    const engine::LocalDate today = engine::Device::getClock()->localDate(now.seconds);
+    const engine::LocalDate today = clock->localDate(now.seconds);
 
     if (!profile->getIsNeedTutorial() && profile->getLoginYearDay() != today.yearDay) {
         OpenLuckWheel(true);
@@ -249,13 +253,13 @@ void SceneMainMenu::RemoveMoonHeron() {
 
 void SceneMainMenu::PlayEffect(const char* file) {
     if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
-        engine::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+        engine::SimpleAudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
     }
 }
 
 void SceneMainMenu::PlayBackgroundMusic(const char* file) {
-    engine::AudioEngine::getInstance()->stopBackgroundMusic();
-    engine::AudioEngine::getInstance()->playBackgroundMusic(file, true);
+    engine::SimpleAudioEngine::getInstance()->stopBackgroundMusic();
+    engine::SimpleAudioEngine::getInstance()->playBackgroundMusic(file, true);
 }
 
 } // namespace Bramblewick

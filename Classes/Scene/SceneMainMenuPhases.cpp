@@ -92,8 +92,9 @@ E_FsmStateResult SceneMainMenu::Start_State(int __functionName) {
     }
     if (__functionName == StateFsm::Function_Destructor) {
         if (m_rightSunKite) {
-            m_rightSunKite->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Show::create(),
-                                                               nullptr));
+            m_rightSunKite->runAction(engine::Sequence::create(
+                engine::DelayTime::create(0.5f),
+                engine::CallFuncN::create([](engine::Node* part) { part->setVisible(true); }), nullptr));
         }
         return FSM_RESULT_HANDLED;
     }
