@@ -64,7 +64,7 @@ SceneMainMenu::SceneMainMenu() = default;
 SceneMainMenu::~SceneMainMenu() {
     PhysicsLogic::DestroySingleton();
     if (m_keyboardListener) {
-        getEventDispatcher()->removeEventListener(m_keyboardListener);
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_keyboardListener);
         m_keyboardListener = nullptr;
     }
     m_pausedTargets.clear();
@@ -86,7 +86,7 @@ bool SceneMainMenu::init() {
     m_keyboardListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event* event) {
         onKeyReleased(static_cast<int>(code), event);
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyboardListener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyboardListener, this);
     return true;
 }
 
@@ -167,7 +167,7 @@ void SceneMainMenu::onEnter() {
 
     m_loveStatusListener = engine::EventListenerCustom::create(
         CustomEvent::LoveStatusComplised, [this](engine::EventCustom* event) { OnLoveStatusComplised(event); });
-    getEventDispatcher()->addEventListenerWithFixedPriority(m_loveStatusListener, 1);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_loveStatusListener, 1);
 
     m_pauseButton = engine::ui::Button::create("Btn_pause.png");
     m_pauseButton->addTouchEventListener(
@@ -187,7 +187,7 @@ void SceneMainMenu::onExit() {
         center->removeObserver(this, name);
     }
     if (m_loveStatusListener) {
-        getEventDispatcher()->removeEventListener(m_loveStatusListener);
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_loveStatusListener);
         m_loveStatusListener = nullptr;
     }
     SceneBase::onExit();

@@ -11,6 +11,7 @@
 #include "VisibleRect.h"
 
 #include "engine/Actions.h"
+#include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 
 #include <cmath>

@@ -4,8 +4,9 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "VisibleRect.h"
 
+#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
+#include "engine/EventListenerTouchAllAtOnce.h"
 #include "engine/Touch.h"
 
 namespace Bramblewick {
@@ -33,14 +34,14 @@ void SceneMainMenu::AddTouchEventListener() {
     m_touchListener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
         onTouchesEnded(touches, event);
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
 }
 
 void SceneMainMenu::RemoveTouchEventListener() {
     if (!m_touchListener) {
         return;
     }
-    getEventDispatcher()->removeEventListener(m_touchListener);
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_touchListener);
     m_touchListener = nullptr;
 }
 
