@@ -1,0 +1,9 @@
+#include "GameLogic/AdsLogic/AdsLogic.h"
+
+namespace Bramblewick {
+
+AdsLogic::AdsLogic() = default;
+
+AdsLogic::~AdsLogic() = default;
+
+} // namespace Bramblewick

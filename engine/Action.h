@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Ref.h"
+
+namespace engine {
+
+class Node;
+
+/// Base of every action. An action is started on a target by Node::runAction and
+/// stepped by the action manager until isDone(); each carries a tag.
+class Action : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    /// A fresh copy that can run on another node.
+    virtual Action* clone() const = 0;
+    virtual bool isDone() const;
+    virtual void startWithTarget(Node* target);
+    /// Called when the action ends or is removed; clears the target.
+    virtual void stop();
+    /// Advances by the frame time.
+    virtual void step(float dt);
+    /// Applies progress t in 0..1.
+    virtual void update(float t);
+
+    Node* getTarget() const { return m_target; }
+    void setTarget(Node* target) { m_target = target; }
+    Node* getOriginalTarget() const { return m_originalTarget; }
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+protected:
+    Action() = default;
+
+    Node* m_target = nullptr;
+    Node* m_originalTarget = nullptr;
+    int m_tag = INVALID_TAG;
+};
+
+/// An action with a duration in seconds.
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return m_duration; }
+    void setDuration(float duration) { m_duration = duration; }
+    FiniteTimeAction* clone() const override = 0;
+
+protected:
+    FiniteTimeAction() = default;
+
+    float m_duration = 0.0f;
+};
+
+} // namespace engine

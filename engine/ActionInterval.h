@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Action.h"
+
+namespace engine {
+
+/// An action spread over its duration. Every step adds the frame time (also the first),
+/// so an action of d seconds started before a frame is done after frames totalling d.
+/// Subclasses implement update(t) and clone(); Animate and the like derive from here.
+class ActionInterval : public FiniteTimeAction {
+public:
+    /// Time within which a nearly finished action counts as finished (float sums of frame times).
+    static constexpr float TIME_EPSILON = 1e-5f;
+
+    bool initWithDuration(float duration);
+    bool isDone() const override;
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    float getElapsed() const { return m_elapsed; }
+    ActionInterval* clone() const override = 0;
+
+protected:
+    ActionInterval() = default;
+
+    float m_elapsed = 0.0f;
+};
+
+} // namespace engine

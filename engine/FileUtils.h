@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Finds data files by bare name and knows the writable folder.
+///
+/// A name is looked up in each search path (in order) under each resource root (in
+/// order); the first existing file wins. Names and search paths must stay inside the
+/// roots: an absolute name or one with a ".." part is refused (an absolute path is
+/// accepted only when it already lies inside a root or the writable folder).
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    /// Back to the defaults: no roots, search path "" (the roots themselves), default writable folder.
+    void reset();
+
+    void setResourceRoots(const std::vector<std::string>& roots);
+    void addResourceRoot(const std::string& root);
+    const std::vector<std::string>& getResourceRoots() const { return m_roots; }
+
+    /// Replaces the whole list; entries are relative to the roots.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+
+    /// Full path of the first hit, or "" when there is none.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    /// Whole file as text ("" when missing).
+    std::string getStringFromFile(const std::string& filename) const;
+    /// Whole file as bytes (empty when missing).
+    std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+
+    /// The writable folder, ending with '/'; created on first use. By default
+    /// $XDG_DATA_HOME/<folder>/ or ~/.local/share/<folder>/.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+    /// The folder name used by the default writable path ("pondlight" unless set).
+    void setDefaultWritableFolderName(const std::string& name) { m_defaultFolderName = name; }
+    /// Writes a file inside the writable folder; false when it cannot.
+    bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
+
+private:
+    FileUtils();
+    static bool isSafeRelative(const std::string& path);
+    bool isInsideAllowedFolder(const std::string& absolutePath) const;
+
+    std::vector<std::string> m_roots;
+    std::vector<std::string> m_searchPaths;
+    mutable std::string m_writablePath;
+    std::string m_defaultFolderName = "pondlight";
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/Scene.h"
+
+#include "engine/Director.h"
+
+namespace engine {
+
+Scene::Scene()
+{
+    m_ignoreAnchorPointForPosition = true;
+    m_anchorPoint = Vec2{0.5f, 0.5f};
+}
+
+Scene* Scene::create()
+{
+    auto* scene = new Scene();
+    if (scene->init()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+bool Scene::init()
+{
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/Scheduler.h"
+
+#include "engine/ActionInterval.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct Scheduler::UpdateEntry {
+    void* target;
+    int priority;
+    unsigned long sequence;
+    SchedulerCallback callback;
+    bool paused;
+    bool removed = false;
+};
+
+struct Scheduler::TimerEntry {
+    void* target;
+    std::string key;
+    SchedulerCallback callback;
+    float interval;
+    unsigned int repeat;
+    float delay;
+    bool paused;
+    unsigned long sequence;
+    double elapsed = 0.0;
+    unsigned int timesFired = 0;
+    bool delayDone = false;
+    bool removed = false;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+bool Scheduler::targetPausedFlag(void* target) const
+{
+    return std::find(m_pausedTargets.begin(), m_pausedTargets.end(), target) != m_pausedTargets.end();
+}
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, SchedulerCallback callback)
+{
+    for (auto& entry : m_updates)
+        if (!entry->removed && entry->target == target)
+            return;
+    auto entry = std::make_shared<UpdateEntry>(
+        UpdateEntry{target, priority, ++m_sequence, std::move(callback), paused || targetPausedFlag(target)});
+    // Keep the list sorted by priority, then order of scheduling.
+    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry, [](const auto& a, const auto& b) {
+        return a->priority < b->priority;
+    });
+    m_updates.insert(pos, entry);
+}
+
+void Scheduler::unscheduleUpdate(void* target)
+{
+    for (auto& entry : m_updates)
+        if (entry->target == target)
+            entry->removed = true;
+    compact();
+}
+
+bool Scheduler::isUpdateScheduled(void* target) const
+{
+    for (const auto& entry : m_updates)
+        if (!entry->removed && entry->target == target)
+            return true;
+    return false;
+}
+
+void Scheduler::schedule(SchedulerCallback callback, void* target, float interval, unsigned int repeat, float delay,
+                         bool paused, const std::string& key)
+{
+    ENGINE_ASSERT(!key.empty(), "a timer needs a key");
+    for (auto& entry : m_timers) {
+        if (!entry->removed && entry->target == target && entry->key == key) {
+            // Already scheduled: only the interval changes.
+            entry->interval = std::max(interval, 0.0f);
+            return;
+        }
+    }
+    auto entry = std::make_shared<TimerEntry>();
+    entry->target = target;
+    entry->key = key;
+    entry->callback = std::move(callback);
+    entry->interval = std::max(interval, 0.0f);
+    entry->repeat = repeat;
+    entry->delay = std::max(delay, 0.0f);
+    entry->delayDone = entry->delay <= 0.0f;
+    entry->paused = paused || targetPausedFlag(target);
+    entry->sequence = ++m_sequence;
+    m_timers.push_back(entry);
+}
+
+void Scheduler::schedule(SchedulerCallback callback, void* target, float interval, bool paused,
+                         const std::string& key)
+{
+    schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
+}
+
+void Scheduler::unschedule(const std::string& key, void* target)
+{
+    for (auto& entry : m_timers)
+        if (entry->target == target && entry->key == key)
+            entry->removed = true;
+    compact();
+}
+
+bool Scheduler::isScheduled(const std::string& key, void* target) const
+{
+    for (const auto& entry : m_timers)
+        if (!entry->removed && entry->target == target && entry->key == key)
+            return true;
+    return false;
+}
+
+void Scheduler::unscheduleAllForTarget(void* target)
+{
+    for (auto& entry : m_updates)
+        if (entry->target == target)
+            entry->removed = true;
+    for (auto& entry : m_timers)
+        if (entry->target == target)
+            entry->removed = true;
+    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target), m_pausedTargets.end());
+    compact();
+}
+
+void Scheduler::unscheduleAll()
+{
+    for (auto& entry : m_updates)
+        entry->removed = true;
+    for (auto& entry : m_timers)
+        entry->removed = true;
+    m_pausedTargets.clear();
+    compact();
+}
+
+void Scheduler::pauseTarget(void* target)
+{
+    if (!targetPausedFlag(target))
+        m_pausedTargets.push_back(target);
+    for (auto& entry : m_updates)
+        if (entry->target == target)
+            entry->paused = true;
+    for (auto& entry : m_timers)
+        if (entry->target == target)
+            entry->paused = true;
+}
+
+void Scheduler::resumeTarget(void* target)
+{
+    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target), m_pausedTargets.end());
+    for (auto& entry : m_updates)
+        if (entry->target == target)
+            entry->paused = false;
+    for (auto& entry : m_timers)
+        if (entry->target == target)
+            entry->paused = false;
+}
+
+bool Scheduler::isTargetPaused(void* target) const
+{
+    if (targetPausedFlag(target))
+        return true;
+    for (const auto& entry : m_updates)
+        if (!entry->removed && entry->target == target)
+            return entry->paused;
+    for (const auto& entry : m_timers)
+        if (!entry->removed && entry->target == target)
+            return entry->paused;
+    return false;
+}
+
+void Scheduler::compact()
+{
+    if (m_updating > 0)
+        return;
+    std::erase_if(m_updates, [](const auto& e) { return e->removed; });
+    std::erase_if(m_timers, [](const auto& e) { return e->removed; });
+}
+
+void Scheduler::update(float dt)
+{
+    dt *= m_timeScale;
+    ++m_updating;
+
+    // Snapshots: entries added during the frame wait for the next one; removed ones are skipped.
+    auto updates = m_updates;
+    for (const auto& entry : updates) {
+        if (entry->removed || entry->paused)
+            continue;
+        auto callback = entry->callback;
+        callback(dt);
+    }
+
+    auto timers = m_timers;
+    for (const auto& entry : timers) {
+        if (entry->removed || entry->paused)
+            continue;
+        entry->elapsed += dt;
+        const double eps = ActionInterval::TIME_EPSILON;
+        if (!entry->delayDone) {
+            if (entry->elapsed + eps < entry->delay)
+                continue;
+            entry->elapsed -= entry->delay;
+            entry->delayDone = true;
+            auto callback = entry->callback;
+            callback(entry->delay);
+            if (entry->removed)
+                continue;
+            if (entry->timesFired++ >= entry->repeat && entry->repeat != REPEAT_FOREVER) {
+                entry->removed = true;
+                continue;
+            }
+            if (entry->interval <= 0.0f) {
+                entry->elapsed = 0.0;
+                continue;
+            }
+        }
+        if (entry->interval <= 0.0f) {
+            // Once per frame, with the frame time.
+            entry->elapsed = 0.0;
+            auto callback = entry->callback;
+            callback(dt);
+            if (!entry->removed && entry->repeat != REPEAT_FOREVER && entry->timesFired++ >= entry->repeat)
+                entry->removed = true;
+            continue;
+        }
+        // Fire once per elapsed interval, keeping the remainder, so timing does not depend on the frame length.
+        while (!entry->removed && !entry->paused && entry->elapsed + eps >= entry->interval) {
+            entry->elapsed -= entry->interval;
+            auto callback = entry->callback;
+            callback(entry->interval);
+            if (!entry->removed && entry->repeat != REPEAT_FOREVER && entry->timesFired++ >= entry->repeat)
+                entry->removed = true;
+        }
+    }
+
+    --m_updating;
+    compact();
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioBackend;
+class RecordingAudioBackend;
+
+/// The audio facade the game calls; forwards to a replaceable back-end
+/// (a RecordingAudioBackend unless a front-end sets another).
+class SimpleAudioEngine {
+public:
+    static SimpleAudioEngine* getInstance();
+    /// Back to a fresh recording back-end.
+    static void end();
+
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend* getBackend() const { return m_backend.get(); }
+    /// The back-end if it is the recording one, else null.
+    RecordingAudioBackend* getRecordingBackend() const;
+    /// Installs a fresh recording back-end and returns it.
+    RecordingAudioBackend* useRecordingBackend();
+
+    void preloadEffect(const std::string& file);
+    void unloadEffect(const std::string& file);
+    unsigned int playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                            float gain = 1.0f);
+    void stopEffect(unsigned int id);
+    void stopAllEffects();
+    void preloadBackgroundMusic(const std::string& file);
+    void playBackgroundMusic(const std::string& file, bool loop = false);
+    void stopBackgroundMusic(bool releaseData = false);
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    bool isBackgroundMusicPlaying() const;
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void pauseAll();
+    void resumeAll();
+    void setBackgroundMusicVolume(float volume);
+    void setEffectsVolume(float volume);
+
+private:
+    SimpleAudioEngine();
+    std::unique_ptr<AudioBackend> m_backend;
+};
+
+} // namespace engine
