@@ -18,10 +18,7 @@
 #include "Layers/ClothesLayer.h"
 #define PONDLIGHT_HAS_CLOTHES_SHOP 1
 #endif
-#if __has_include("GameLogic/AdsLogic/AdsLogic.h")
 #include "GameLogic/AdsLogic/AdsLogic.h"
-#define PONDLIGHT_HAS_ADS_LOGIC 1
-#endif
 
 namespace Bramblewick {
 
@@ -63,9 +60,7 @@ void SceneMainMenu::OpenClothesShop() {
 }
 
 void SceneMainMenu::RequestPopUpAd() {
-#ifdef PONDLIGHT_HAS_ADS_LOGIC
-    AdsLogic::Singleton()->PopUpPopUpAdds();
-#endif
+    // AdsLogic::Singleton()->PopUpPopUpAdds(); once the controller offers it
 }
 
 } // namespace Bramblewick

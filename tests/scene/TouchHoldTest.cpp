@@ -4,6 +4,7 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 
+#include "engine/GLView.h"
 #include "engine/NotificationCenter.h"
 
 #include <gtest/gtest.h>
