@@ -23,28 +23,6 @@ namespace {
 
 using Bramblewick::MainCharacter;
 
-const std::map<std::string, State>& Phases() {
-    static const std::map<std::string, State> phases = {
-        {"Start", &SceneMainMenu::Start_State},
-        {"Easy", &SceneMainMenu::Run_Easy_State},
-        {"Normal", &SceneMainMenu::Run_Normal_State},
-        {"HarderThanNormal", &SceneMainMenu::Run_HarderThanNormal_State},
-        {"Crazy", &SceneMainMenu::Run_Crazy_State},
-        {"Happy", &SceneMainMenu::Run_Happy_State},
-        {"End", &SceneMainMenu::End_State},
-    };
-    return phases;
-}
-
-std::string PhaseName(State state) {
-    for (const auto& [name, phase] : Phases()) {
-        if (phase == state) {
-            return name;
-        }
-    }
-    return "?";
-}
-
 /// The phases go on whatever happens to the heroine: the scene no longer hears her end.
 void KeepRunGoing(SceneMainMenu* scene) {
     engine::NotificationCenter::getInstance()->removeObserver(scene, Bramblewick::Notification::SkEnd);

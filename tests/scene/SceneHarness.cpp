@@ -36,6 +36,24 @@ std::filesystem::path MakeFolder() {
 }
 } // namespace
 
+std::string PhaseName(State state) {
+    static const std::pair<const char*, State> kPhases[] = {
+        {"Start", &SceneMainMenu::Start_State},
+        {"Easy", &SceneMainMenu::Run_Easy_State},
+        {"Normal", &SceneMainMenu::Run_Normal_State},
+        {"HarderThanNormal", &SceneMainMenu::Run_HarderThanNormal_State},
+        {"Crazy", &SceneMainMenu::Run_Crazy_State},
+        {"Happy", &SceneMainMenu::Run_Happy_State},
+        {"End", &SceneMainMenu::End_State},
+    };
+    for (const auto& [name, phase] : kPhases) {
+        if (phase == state) {
+            return name;
+        }
+    }
+    return "?";
+}
+
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(const Options& options) : m_folder(MakeFolder()) {
@@ -80,11 +98,19 @@ void GameHarness::configureEngine(const Options& options) {
 void GameHarness::launch(const Options& options) {
     m_app = std::make_unique<Bramblewick::AppDelegate>();
     ASSERT_TRUE(m_app->launch());
+    if (options.skipTutorial) {
+        profile()->setIsNeedTutorial(false);
+        profile()->setLoginYearDay(TodayYearDay(options));
+    }
     if (options.prepareProfile) {
         options.prepareProfile(profile());
     }
     frame(); // the scene enters the running scene
     ASSERT_NE(scene(), nullptr);
+}
+
+int GameHarness::TodayYearDay(const Options& options) {
+    return engine::ManualClock(options.clockSeconds, options.clockMicroseconds).localDate(options.clockSeconds).yearDay;
 }
 
 SceneMainMenu* GameHarness::scene() const {
@@ -158,14 +184,12 @@ void GameHarness::startRun() {
     waitForPlayButton();
     tapNode(scene()->getPlayButton());
     frame();
-    if (countChildren<Bramblewick::TutorialLayer>() > 0) {
-        engine::Node* tutorial = nullptr;
-        for (engine::Node* child : scene()->getChildren()) {
-            if (dynamic_cast<Bramblewick::TutorialLayer*>(child)) {
-                tutorial = child;
-            }
-        }
-        tutorial->removeFromParent(); // leaving the scene posts "tutoril_close"
+    if (auto* tutorial = findChild<Bramblewick::TutorialLayer>()) {
+        // The close button comes after the first loop of the pictures.
+        ASSERT_TRUE(stepUntil([&] { return tutorial->getCloseButton() && tutorial->getCloseButton()->isVisible(); },
+                              Bramblewick::TutorialLayer::kCycle + 1.0f));
+        step(0.5f);
+        tapNode(tutorial->getCloseButton());
         frame();
     }
     ASSERT_TRUE(inState(&SceneMainMenu::Run_Easy_State));

@@ -33,6 +33,9 @@ using State = SceneMainMenu::StateFsm::State;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+/// "Start", "Easy", "Normal", "HarderThanNormal", "Crazy", "Happy" or "End".
+std::string PhaseName(State state);
+
 class GameHarness {
 public:
     struct Options {
@@ -41,6 +44,8 @@ public:
         long clockSeconds = 1767052800; // 2025-12-30 00:00 UTC
         long clockMicroseconds = 123456;
         std::string language = "en";
+        /// The tutorial already done and today's luck-wheel spin used: play starts a run at once.
+        bool skipTutorial = false;
         /// Called after the profile was loaded and before the scene enters the running scene.
         std::function<void(Bramblewick::MainCharacter*)> prepareProfile;
     };
@@ -50,6 +55,9 @@ public:
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
+
+    /// Day of the year (0 to 365) of the clock's start, as the scene reads it.
+    static int TodayYearDay(const Options& options);
 
     SceneMainMenu* scene() const;
     Bramblewick::MainCharacter* profile() const;
@@ -77,6 +85,9 @@ public:
 
     /// Falling items currently in the scene, in drawing order.
     std::vector<Bramblewick::PhysicsDropCube*> dropItems() const;
+    /// The scene's last child of a class, or null.
+    template <class T>
+    T* findChild() const;
     /// Number of the scene's children of a class.
     template <class T>
     int countChildren() const;
@@ -90,6 +101,17 @@ private:
     std::filesystem::path m_folder;
     std::unique_ptr<engine::Application> m_app;
 };
+
+template <class T>
+T* GameHarness::findChild() const {
+    T* found = nullptr;
+    for (engine::Node* child : scene()->getChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child)) {
+            found = typed;
+        }
+    }
+    return found;
+}
 
 template <class T>
 int GameHarness::countChildren() const {
