@@ -29,73 +29,89 @@ int Count(const std::vector<std::string>& effects, const std::string& name) {
     return static_cast<int>(std::count(effects.begin(), effects.end(), name));
 }
 
-/// A player that holds the half an item is coming down on, and lets go of a half a fire ball is heading for.
+/// A player that holds the half a ring, heart or book is about to fall on, and holds the other half while a fire
+/// ball comes down on one, so that the part there hides and the ball passes.
 class HoldingPlayer {
 public:
     explicit HoldingPlayer(GameHarness& game) : m_game(game) {}
 
     void play() {
         const float middle = Bramblewick::VisibleRect::center().x;
-        const float reach = Bramblewick::VisibleRect::center().y; // only items in the lower half matter
-        bool wantLeft = false, wantRight = false, dangerLeft = false, dangerRight = false;
+        const float base = Bramblewick::VisibleRect::bottom().y;
+        const float radius = m_game.scene()->getLeftSunKite()->GetCollisionRadius();
+        const float catchHeight = base + radius;        // where the catch zone stands
+        const float headBand = base + 0.85f * radius;   // where a falling fire ball hits a showing part
+        bool want[2] = {false, false};
+        bool danger[2] = {false, false};
         for (PhysicsDropCube* item : m_game.dropItems()) {
             if (item->IsDead()) {
                 continue;
             }
             const engine::Vec2 p = item->getPosition();
-            bool left = p.x <= middle;
             if (item->getIsFromSide()) {
-                // A side fire ball jumps across onto the part opposite the edge it came from.
-                auto [it, fresh] = m_sideOrigin.emplace(item, p.x <= middle);
-                left = !it->second;
-                (void)fresh;
-            } else if (b2Body* body = item->GetBody()) {
-                // Where it will be when it has fallen to the catching height.
-                const b2Vec2 v = body->GetLinearVelocity();
-                const float fall = std::max(0.0f, p.y - reach * 0.4f) / 32.0f;
-                const float t = (v.y + std::sqrt(v.y * v.y + 30.0f * fall)) / 15.0f;
-                left = p.x + v.x * t * 32.0f <= middle;
+                // It jumps across onto the part opposite the edge it came from, then glides down past it.
+                SideBall& ball = m_sideBalls.emplace(item, SideBall{p.x <= middle, p.y}).first->second;
+                const bool falling = p.y < ball.lastY;
+                ball.lastY = p.y;
+                const int target = ball.fromLeft ? 1 : 0;
+                if ((target == 1) == (p.x > middle) && falling && p.y < catchHeight + 150.0f) {
+                    danger[target] = true;
+                }
+                continue;
             }
-            const bool near = p.y < reach * 1.3f;
-            if (item->GetDetailTypeIndex() == DROP_ITEM_TYPE_FIREBALL) {
-                (left ? dangerLeft : dangerRight) |= near || item->getIsFromSide();
-            } else if (near) {
-                (left ? wantLeft : wantRight) = true;
+            b2Body* body = item->GetBody();
+            if (!body || !item->getIsForceApplied() || p.y < base + 0.5f * radius) {
+                continue; // not launched yet, or already past the heroine
+            }
+            const bool fire = item->GetDetailTypeIndex() == DROP_ITEM_TYPE_FIREBALL;
+            const float targetY = fire ? headBand : catchHeight;
+            const b2Vec2 v = body->GetLinearVelocity();
+            const float vy = v.y * 32.0f;
+            const float g = 15.0f * 32.0f;
+            const float drop = std::max(0.0f, p.y - targetY);
+            const float t = (vy + std::sqrt(vy * vy + 2.0f * g * drop)) / g;
+            const int side = p.x + v.x * 32.0f * t <= middle ? 0 : 1;
+            if (fire) {
+                danger[side] = danger[side] || t < 0.4f;
+            } else {
+                want[side] = want[side] || t < 1.2f;
             }
         }
-        bool holdLeft = wantLeft && !dangerLeft;
-        bool holdRight = wantRight && !dangerRight;
-        if (dangerLeft && !dangerRight) {
-            holdRight = true; // brings the right part up, so the left one hides
-        } else if (dangerRight && !dangerLeft) {
-            holdLeft = true;
+        bool hold[2] = {want[0] && !danger[0], want[1] && !danger[1]};
+        for (int side = 0; side < 2; ++side) {
+            if (danger[side] && !danger[1 - side]) {
+                hold[side] = false;
+                hold[1 - side] = true; // the other part comes up and this one hides
+            }
         }
-        set(1, holdLeft, engine::Vec2(middle * 0.5f, reach * 0.5f));
-        set(2, holdRight, engine::Vec2(middle * 1.5f, reach * 0.5f));
+        set(0, hold[0], engine::Vec2(middle * 0.5f, base + 500.0f));
+        set(1, hold[1], engine::Vec2(middle * 1.5f, base + 500.0f));
     }
 
     void release() {
+        set(0, false, {});
         set(1, false, {});
-        set(2, false, {});
     }
 
 private:
-    void set(int finger, bool down, const engine::Vec2& point) {
-        bool& isDown = finger == 1 ? m_leftDown : m_rightDown;
-        if (down && !isDown) {
-            m_game.touchDown(finger, point);
-            m_points[finger] = point;
-        } else if (!down && isDown) {
-            m_game.touchUp(finger, m_points[finger]);
+    void set(int side, bool down, const engine::Vec2& point) {
+        if (down && !m_down[side]) {
+            m_game.touchDown(side + 1, point);
+            m_points[side] = point;
+        } else if (!down && m_down[side]) {
+            m_game.touchUp(side + 1, m_points[side]);
         }
-        isDown = down;
+        m_down[side] = down;
     }
 
     GameHarness& m_game;
-    std::map<PhysicsDropCube*, bool> m_sideOrigin;
-    std::map<int, engine::Vec2> m_points;
-    bool m_leftDown = false;
-    bool m_rightDown = false;
+    struct SideBall {
+        bool fromLeft;
+        float lastY;
+    };
+    std::map<PhysicsDropCube*, SideBall> m_sideBalls;
+    engine::Vec2 m_points[2];
+    bool m_down[2] = {false, false};
 };
 
 TEST(PlayThrough, FromLaunchToASecondRun) {
@@ -149,19 +165,27 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     ThrowRecorder throws(scene);
     std::set<std::string> phases;
     int items = 0;
-    for (int frame = 0; frame < 60 * 120 && !game.inState(&SceneMainMenu::End_State); ++frame) {
-        player.play();
+    const std::set<std::string> runPhases = {"Easy", "Normal", "HarderThanNormal", "Crazy", "Happy"};
+    for (int frame = 0; frame < 60 * 240 && !game.inState(&SceneMainMenu::End_State); ++frame) {
+        if (phases != runPhases) {
+            player.play();
+        } else {
+            player.release(); // every phase was played through: let the next ring fall
+        }
         game.frame();
         items += static_cast<int>(throws.collect().size());
-        phases.insert(PhaseName(scene->GetFsm()->GetCurrentState()));
+        if (!game.inState(&SceneMainMenu::End_State)) {
+            phases.insert(PhaseName(scene->GetFsm()->GetCurrentState()));
+        }
     }
     player.release();
     ASSERT_TRUE(game.inState(&SceneMainMenu::End_State)) << "the run ended";
+    EXPECT_EQ(phases, runPhases);
     const bool exploded = scene->getLeftSunKite()->getIsExploding() || scene->getRightSunKite()->getIsExploding() ||
                           Count(audio->getPlayedEffects(), "EatFire.mp3") > 0;
     EXPECT_TRUE(ringsLost > 0 || exploded);
     EXPECT_GT(items, 0);
-    EXPECT_GT(game.profile()->getScore(), 0) << "some rings were caught";
+    EXPECT_GT(game.profile()->getScore(), 20) << "rings were caught by holding the halves";
     EXPECT_EQ(game.profile()->getBestScore(), game.profile()->getScore());
     EXPECT_FALSE(scene->getPauseButton()->isVisible());
     const int score = game.profile()->getScore();

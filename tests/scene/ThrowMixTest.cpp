@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -19,7 +20,9 @@ namespace {
 using Share = std::array<double, 3>; // ring, heart, fire ball, in percent
 
 /// Plays `throwsWanted` throws of one phase (re-entering it whenever its time is up) and returns them.
-std::vector<std::vector<int>> ThrowsOf(State phase, int throwsWanted, unsigned seed) {
+/// `phaseStarts`, when given, gets the indexes of the first throws after each entry into the phase.
+std::vector<std::vector<int>> ThrowsOf(State phase, int throwsWanted, unsigned seed,
+                                       std::vector<size_t>* phaseStarts = nullptr) {
     GameHarness game;
     SceneMainMenu* scene = game.scene();
     engine::NotificationCenter::getInstance()->removeObserver(scene, Bramblewick::Notification::SkEnd);
@@ -38,6 +41,9 @@ std::vector<std::vector<int>> ThrowsOf(State phase, int throwsWanted, unsigned s
         }
         if (!scene->GetFsm()->IsCurrentState(phase)) {
             scene->GetFsm()->SwitchState(phase);
+            if (phaseStarts) {
+                phaseStarts->push_back(throws.size());
+            }
         }
     }
     return throws;
@@ -120,14 +126,19 @@ TEST(ThrowMix, EasyNeverThrowsTwoFireBallsTogether) {
 }
 
 TEST(ThrowMix, CrazyTurnsTheThirdFireBallInARowIntoARing) {
-    const auto throws = ThrowsOf(&SceneMainMenu::Run_Crazy_State, 3000, 11u);
+    std::vector<size_t> phaseStarts;
+    const auto throws = ThrowsOf(&SceneMainMenu::Run_Crazy_State, 3000, 11u, &phaseStarts);
     int run = 0;
+    size_t index = 0;
     int longest = 0;
     std::array<std::array<int, 3>, 3> afterFirst{};
     std::array<int, 3> firstTotals{};
     std::array<int, 3> first{};
     for (const auto& kinds : throws) {
         ASSERT_EQ(kinds.size(), 2u) << "a crazy throw is always a pair";
+        if (std::find(phaseStarts.begin(), phaseStarts.end(), index++) != phaseStarts.end()) {
+            run = 0; // entering the phase starts the count afresh
+        }
         run = kinds[0] == Bramblewick::DROP_ITEM_TYPE_FIREBALL ? run + 1 : 0;
         longest = std::max(longest, run);
         ++first[kinds[0]];
