@@ -41,7 +41,7 @@ float SceneMainMenu::RandomUnit() {
 }
 
 int SceneMainMenu::RandomPercentile() {
-    return static_cast<int>(100.0f * RandomUnit());
+    return static_cast<int>(100.0 * RandomUnit());
 }
 
 int SceneMainMenu::GetRadomItemType(int ringPercent, int heartPercent, int /*firePercent*/) {
