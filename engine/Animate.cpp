@@ -1,0 +1,127 @@
+#include "engine/Animate.h"
+
+#include "engine/Animation.h"
+#include "engine/AnimationFrame.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Animate* Animate::create(Animation* animation)
+{
+    auto* animate = new Animate();
+    animate->autorelease();
+    animate->initWithAnimation(animation);
+    return animate;
+}
+
+bool Animate::initWithAnimation(Animation* animation)
+{
+    if (animation == nullptr) {
+        animation = Animation::create();
+    }
+    animation->retain();
+    if (m_animation != nullptr) {
+        m_animation->release();
+    }
+    m_animation = animation;
+    initWithDuration(animation->getDuration() * static_cast<float>(animation->getLoops()));
+
+    m_splitTimes.clear();
+    const float totalUnits = animation->getTotalDelayUnits();
+    float accumulated = 0.0f;
+    for (AnimationFrame* frame : animation->getFrames()) {
+        m_splitTimes.push_back(totalUnits > 0.0f ? accumulated / totalUnits : 0.0f);
+        accumulated += frame->getDelayUnits();
+    }
+    return true;
+}
+
+Animate::~Animate()
+{
+    if (m_originalFrame != nullptr) {
+        m_originalFrame->release();
+    }
+    if (m_animation != nullptr) {
+        m_animation->release();
+    }
+}
+
+Animate* Animate::clone() const
+{
+    return create(m_animation->clone());
+}
+
+Animate* Animate::reverse() const
+{
+    std::vector<AnimationFrame*> frames;
+    for (auto it = m_animation->getFrames().rbegin(); it != m_animation->getFrames().rend(); ++it) {
+        frames.push_back((*it)->clone());
+    }
+    Animation* reversed = Animation::create(frames, m_animation->getDelayPerUnit(), m_animation->getLoops());
+    reversed->setRestoreOriginalFrame(m_animation->getRestoreOriginalFrame());
+    return create(reversed);
+}
+
+void Animate::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    m_currentFrameIndex = -1;
+    m_executedLoops = 0;
+    if (m_originalFrame != nullptr) {
+        m_originalFrame->release();
+        m_originalFrame = nullptr;
+    }
+    auto* sprite = dynamic_cast<Sprite*>(target);
+    if (sprite != nullptr && m_animation->getRestoreOriginalFrame()) {
+        m_originalFrame = sprite->getSpriteFrame();
+        m_originalFrame->retain();
+    }
+}
+
+void Animate::stop()
+{
+    auto* sprite = dynamic_cast<Sprite*>(getTarget());
+    if (sprite != nullptr && m_originalFrame != nullptr && m_animation->getRestoreOriginalFrame()) {
+        sprite->setSpriteFrame(m_originalFrame);
+    }
+    if (m_originalFrame != nullptr) {
+        m_originalFrame->release();
+        m_originalFrame = nullptr;
+    }
+    ActionInterval::stop();
+}
+
+void Animate::update(float t)
+{
+    const auto& frames = m_animation->getFrames();
+    if (frames.empty()) {
+        return;
+    }
+    const unsigned int loops = std::max(1u, m_animation->getLoops());
+    float loopTime = t;
+    if (t < 1.0f) {
+        const float scaled = t * static_cast<float>(loops);
+        const auto loopNumber = static_cast<unsigned int>(scaled);
+        if (loopNumber > m_executedLoops) {
+            m_executedLoops = loopNumber;
+            m_currentFrameIndex = -1; // a new loop starts again from the first frame
+        }
+        loopTime = scaled - std::floor(scaled);
+    }
+    // The last frame whose start has been reached.
+    const auto next = std::upper_bound(m_splitTimes.begin(), m_splitTimes.end(), loopTime);
+    const int index = std::max(0, static_cast<int>(next - m_splitTimes.begin()) - 1);
+    if (index == m_currentFrameIndex) {
+        return;
+    }
+    m_currentFrameIndex = index;
+    if (auto* sprite = dynamic_cast<Sprite*>(getTarget())) {
+        sprite->setSpriteFrame(frames[static_cast<std::size_t>(index)]->getSpriteFrame());
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Decoded picture: 8-bit RGBA pixels, rows top to bottom. Plain value, no engine state.
+class Image {
+public:
+    /// Decodes a PNG (or any format stb_image reads) from a full path; false and empty on failure.
+    bool initWithImageFile(const std::string& fullPath);
+    /// Decodes an encoded picture held in memory; false and empty on failure.
+    bool initWithImageData(const unsigned char* data, std::size_t length);
+    /// Takes raw RGBA pixels of the given size (width * height * 4 bytes).
+    bool initWithRawData(std::vector<std::uint8_t> rgba, int width, int height);
+
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    bool isEmpty() const { return m_width == 0 || m_height == 0; }
+    const std::vector<std::uint8_t>& getData() const { return m_data; }
+    /// Why the last decode failed (stb_image's reason), for the log line.
+    const std::string& getError() const { return m_error; }
+
+private:
+    void clear();
+
+    int m_width{0};
+    int m_height{0};
+    std::vector<std::uint8_t> m_data;
+    std::string m_error;
+};
+
+} // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/ParticleSystem.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/PlistReader.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Each effect gets its own seed in creation order, so two effects differ yet a run repeats exactly.
+std::uint32_t nextSeed()
+{
+    static std::uint32_t s_created = 0;
+    ++s_created;
+    return 0x9E3779B9u * s_created + 0x7F4A7C15u;
+}
+
+float clamp01(float value)
+{
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+} // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile)
+{
+    auto* system = new ParticleSystem();
+    system->autorelease();
+    system->initWithFile(plistFile);
+    return system;
+}
+
+ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config)
+{
+    auto* system = new ParticleSystem();
+    system->autorelease();
+    system->initWithConfig(config);
+    return system;
+}
+
+ParticleSystem::~ParticleSystem()
+{
+    if (m_texture != nullptr) {
+        m_texture->release();
+    }
+}
+
+bool ParticleSystem::initWithFile(const std::string& plistFile)
+{
+    m_fileName = plistFile;
+    PlistValue root;
+    std::string error;
+    ParticleConfig config;
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
+    if (fullPath.empty()) {
+        error = "not found in the search paths";
+    }
+    if (fullPath.empty() || !PlistReader::readFile(fullPath, root, error)
+        || !ParticleConfig::fromPlist(root, config, error)) {
+        log("Cannot load particle effect \"%s\": %s", plistFile.c_str(), error.c_str());
+        init();
+        m_active = false;
+        return false;
+    }
+    return initWithConfig(config);
+}
+
+bool ParticleSystem::initWithConfig(const ParticleConfig& config)
+{
+    init();
+    m_random.seed(nextSeed());
+    m_config = config;
+    m_particles.assign(static_cast<std::size_t>(std::max(0, config.maxParticles)), Particle{});
+    m_particleCount = 0;
+    m_emitCounter = 0.0;
+    m_elapsed = 0.0;
+    m_active = true;
+    if (!config.textureFileName.empty()) {
+        setTexture(TextureCache::getInstance()->addImage(config.textureFileName));
+    }
+    return true;
+}
+
+void ParticleSystem::setTexture(Texture2D* texture)
+{
+    if (texture == m_texture) {
+        return;
+    }
+    if (texture != nullptr) {
+        texture->retain();
+    }
+    if (m_texture != nullptr) {
+        m_texture->release();
+    }
+    m_texture = texture;
+}
+
+void ParticleSystem::onEnter()
+{
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::onExit()
+{
+    unscheduleUpdate();
+    Node::onExit();
+}
+
+void ParticleSystem::resetSystem()
+{
+    m_active = !m_particles.empty();
+    m_elapsed = 0.0;
+    m_emitCounter = 0.0;
+    m_particleCount = 0;
+}
+
+void ParticleSystem::stopSystem()
+{
+    m_active = false;
+    m_elapsed = m_config.duration;
+    m_emitCounter = 0.0;
+}
+
+float ParticleSystem::randomMinus1To1()
+{
+    // Spelled out rather than std::uniform_real_distribution, whose output differs between libraries.
+    return static_cast<float>(static_cast<double>(m_random()) / 4294967295.0 * 2.0 - 1.0);
+}
+
+Vec2 ParticleSystem::getEmitterOrigin() const
+{
+    switch (m_positionType) {
+    case PositionType::FREE:
+        return convertToWorldSpace(Vec2(0.0f, 0.0f));
+    case PositionType::RELATIVE:
+        return getPosition();
+    case PositionType::GROUPED:
+        break;
+    }
+    return Vec2(0.0f, 0.0f);
+}
+
+Vec2 ParticleSystem::getParticleLocalPosition(const Particle& particle, const Vec2& emitterOrigin) const
+{
+    if (m_positionType == PositionType::GROUPED) {
+        return particle.pos;
+    }
+    return Vec2(particle.pos.x + particle.startPos.x - emitterOrigin.x,
+                particle.pos.y + particle.startPos.y - emitterOrigin.y);
+}
+
+void ParticleSystem::emitParticle()
+{
+    Particle& p = m_particles[static_cast<std::size_t>(m_particleCount)];
+    ++m_particleCount;
+    const ParticleConfig& c = m_config;
+
+    p.timeToLive = std::max(0.0f, c.life + c.lifeVariance * randomMinus1To1());
+    p.pos = Vec2(c.sourceVarianceX * randomMinus1To1(), c.sourceVarianceY * randomMinus1To1());
+    p.startPos = getEmitterOrigin();
+
+    const float life = std::max(p.timeToLive, 1e-6f);
+    const Colour start{clamp01(c.startColour.r + c.startColourVariance.r * randomMinus1To1()),
+                       clamp01(c.startColour.g + c.startColourVariance.g * randomMinus1To1()),
+                       clamp01(c.startColour.b + c.startColourVariance.b * randomMinus1To1()),
+                       clamp01(c.startColour.a + c.startColourVariance.a * randomMinus1To1())};
+    const Colour end{clamp01(c.endColour.r + c.endColourVariance.r * randomMinus1To1()),
+                     clamp01(c.endColour.g + c.endColourVariance.g * randomMinus1To1()),
+                     clamp01(c.endColour.b + c.endColourVariance.b * randomMinus1To1()),
+                     clamp01(c.endColour.a + c.endColourVariance.a * randomMinus1To1())};
+    p.colour = start;
+    p.deltaColour = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
+                     (end.a - start.a) / life};
+
+    p.size = std::max(0.0f, c.startSize + c.startSizeVariance * randomMinus1To1());
+    if (c.endSize < 0.0f) {
+        p.deltaSize = 0.0f; // -1: keeps its start size
+    } else {
+        const float endSize = std::max(0.0f, c.endSize + c.endSizeVariance * randomMinus1To1());
+        p.deltaSize = (endSize - p.size) / life;
+    }
+
+    p.rotation = c.startSpin + c.startSpinVariance * randomMinus1To1();
+    const float endSpin = c.endSpin + c.endSpinVariance * randomMinus1To1();
+    p.deltaRotation = (endSpin - p.rotation) / life;
+
+    const float radians = (c.angle + c.angleVariance * randomMinus1To1()) * 3.14159265358979f / 180.0f;
+    const float speed = c.speed + c.speedVariance * randomMinus1To1();
+    p.dir = Vec2(std::cos(radians) * speed, std::sin(radians) * speed);
+    p.radialAccel = c.radialAccel + c.radialAccelVariance * randomMinus1To1();
+    p.tangentialAccel = c.tangentialAccel + c.tangentialAccelVariance * randomMinus1To1();
+}
+
+void ParticleSystem::update(float dt)
+{
+    if (dt < 0.0f || !std::isfinite(dt)) {
+        return;
+    }
+    if (m_active && m_config.emissionRate > 0.0f) {
+        const int capacity = getTotalParticles();
+        if (m_particleCount < capacity) {
+            m_emitCounter += static_cast<double>(m_config.emissionRate) * dt;
+        }
+        while (m_particleCount < capacity && m_emitCounter >= 1.0) {
+            emitParticle();
+            m_emitCounter -= 1.0;
+        }
+    }
+    if (m_active) {
+        m_elapsed += dt;
+        if (m_config.duration >= 0.0f && m_elapsed > m_config.duration) {
+            stopSystem();
+        }
+    }
+    ageParticles(dt);
+
+    if (!m_active && m_particleCount == 0 && m_autoRemoveOnFinish && getParent() != nullptr) {
+        // Kept alive until the end of the frame: we are inside our own update.
+        retain();
+        autorelease();
+        removeFromParent();
+    }
+}
+
+void ParticleSystem::ageParticles(float dt)
+{
+    int index = 0;
+    while (index < m_particleCount) {
+        Particle& p = m_particles[static_cast<std::size_t>(index)];
+        p.timeToLive -= dt;
+        if (p.timeToLive <= 0.0f) {
+            --m_particleCount;
+            if (index != m_particleCount) {
+                p = m_particles[static_cast<std::size_t>(m_particleCount)];
+            }
+            continue;
+        }
+        Vec2 radial(0.0f, 0.0f);
+        const float length = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
+        if (length > 0.0f) {
+            radial = Vec2(p.pos.x / length, p.pos.y / length);
+        }
+        const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
+        const Vec2 accel(radial.x * p.radialAccel + tangential.x + m_config.gravityX,
+                         radial.y * p.radialAccel + tangential.y + m_config.gravityY);
+        p.dir = Vec2(p.dir.x + accel.x * dt, p.dir.y + accel.y * dt);
+        p.pos = Vec2(p.pos.x + p.dir.x * dt, p.pos.y + p.dir.y * dt);
+        p.colour = {p.colour.r + p.deltaColour.r * dt, p.colour.g + p.deltaColour.g * dt,
+                    p.colour.b + p.deltaColour.b * dt, p.colour.a + p.deltaColour.a * dt};
+        p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+        p.rotation += p.deltaRotation * dt;
+        ++index;
+    }
+}
+
+} // namespace engine

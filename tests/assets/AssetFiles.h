@@ -1,0 +1,54 @@
+// Readers for the generated resource files, used to check them against the catalogue.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace assettest {
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    bool anyOpaque(const Rect& r) const;  // some pixel in r has alpha > 0
+};
+
+struct Sheet {
+    std::string texture;
+    int width = 0, height = 0;          // metadata size
+    std::map<std::string, Rect> frames;  // by frame name
+};
+
+struct Wav {
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    size_t dataBytes = 0;
+};
+
+/// The resource root the build generates into.
+std::string resourceRoot();
+/// The catalogue in the source tree.
+std::string cataloguePath();
+nlohmann::ordered_json loadCatalogue();
+
+std::string resourcePath(const std::string& folder, const std::string& name);
+bool fileExists(const std::string& path);
+
+std::optional<Image> loadImage(const std::string& path);
+std::optional<Sheet> loadSheet(const std::string& path);
+/// A flat property-list dict: key -> text of its value element (<real>, <integer>, <string>).
+std::optional<std::map<std::string, std::string>> loadPlistDict(const std::string& path);
+std::optional<Wav> loadWav(const std::string& path);
+std::optional<nlohmann::json> loadJson(const std::string& path);
+
+}  // namespace assettest

@@ -1,0 +1,169 @@
+// Walks every catalogue entry and checks the generated file(s) behind it.
+#include "AssetFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+
+namespace assettest {
+namespace {
+
+using nlohmann::ordered_json;
+
+// Runs while tests are being registered: a broken catalogue yields no entries here
+// and fails SheetTest's catalogue check instead of aborting the program.
+std::vector<ordered_json> catalogueEntries()
+{
+    std::vector<ordered_json> entries;
+    try {
+        const ordered_json catalogue = loadCatalogue();
+        for (const auto& e : catalogue.at("entries")) entries.push_back(e);
+    } catch (const std::exception&) {
+        entries.clear();
+    }
+    return entries;
+}
+
+std::string sheetFolder(const std::string& sheetName)
+{
+    static const ordered_json catalogue = loadCatalogue();
+    for (const auto& s : catalogue.at("sheets")) {
+        if (s.at("name") == sheetName) return s.value("folder", "Image");
+    }
+    return "Image";
+}
+
+// Sheets are parsed once; many entries look into the same one.
+const Sheet* sheetNamed(const std::string& folder, const std::string& name)
+{
+    static std::map<std::string, std::optional<Sheet>> cache;
+    auto [it, inserted] = cache.try_emplace(folder + "/" + name);
+    if (inserted) it->second = loadSheet(resourcePath(folder, name));
+    return it->second ? &*it->second : nullptr;
+}
+
+void expectSize(const Image& image, const ordered_json& size, const std::string& what)
+{
+    EXPECT_EQ(image.width, size.at(0).get<int>()) << what;
+    EXPECT_EQ(image.height, size.at(1).get<int>()) << what;
+}
+
+void expectFrame(const std::string& sheetFile, const std::string& folder, const std::string& frame,
+                 const ordered_json& size)
+{
+    const Sheet* sheet = sheetNamed(folder, sheetFile);
+    ASSERT_NE(sheet, nullptr) << sheetFile << " does not parse";
+    auto it = sheet->frames.find(frame);
+    ASSERT_NE(it, sheet->frames.end()) << frame << " is not in " << sheetFile;
+    EXPECT_EQ(it->second.w, size.at(0).get<int>()) << frame;
+    EXPECT_EQ(it->second.h, size.at(1).get<int>()) << frame;
+}
+
+class CatalogueWalk : public ::testing::TestWithParam<ordered_json> {};
+
+TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
+{
+    const ordered_json& e = GetParam();
+    const std::string name = e.at("name");
+    const std::string kind = e.at("kind");
+    const std::string folder = e.value("folder", "Image");
+
+    if (kind == "picture" || kind == "strip" || kind == "glyph-sheet") {
+        auto image = loadImage(resourcePath(folder, name));
+        ASSERT_TRUE(image) << name << " does not load from " << folder;
+        expectSize(*image, e.at("size"), name);
+        if (e.at("look").value("shape", "") != "blank") {
+            EXPECT_TRUE(image->anyOpaque({0, 0, image->width, image->height})) << name << " is empty";
+        }
+        if (e.contains("alsoFrameIn")) expectFrame(e["alsoFrameIn"], sheetFolder(e["alsoFrameIn"]), name, e["size"]);
+        if (kind == "strip") {
+            // every frame lies inside the picture and shows something
+            Rect cell{0, 0, e.at("frame").at(0).get<int>(), e.at("frame").at(1).get<int>()};
+            for (const auto& p : e.at("frames")) {
+                cell.x = p.at(0);
+                cell.y = p.at(1);
+                EXPECT_LE(cell.x + cell.w, image->width) << name;
+                EXPECT_LE(cell.y + cell.h, image->height) << name;
+                EXPECT_TRUE(image->anyOpaque(cell)) << name << " frame at " << cell.x << "," << cell.y;
+            }
+        }
+        if (kind == "glyph-sheet") {
+            const int cw = e.at("cell").at(0), ch = e.at("cell").at(1);
+            const std::string chars = e.at("chars");
+            EXPECT_EQ(image->width, cw * static_cast<int>(chars.size())) << name;
+            EXPECT_EQ(image->height, ch) << name;
+            for (size_t i = 0; i < chars.size(); ++i)
+                EXPECT_TRUE(image->anyOpaque({static_cast<int>(i) * cw, 0, cw, ch})) << name << " glyph " << chars[i];
+        }
+    } else if (kind == "sheet-frame") {
+        expectFrame(e.at("sheet"), sheetFolder(e["sheet"]), name, e.at("size"));
+    } else if (kind == "armature") {
+        const std::string description = e.at("description"), sheetFile = e.at("sheet"), texture = e.at("texture");
+        auto doc = loadJson(resourcePath(folder, description));
+        ASSERT_TRUE(doc) << description;
+        EXPECT_EQ(doc->value("armature", ""), name);
+        EXPECT_EQ(doc->value("width", 0), e.at("size").at(0).get<int>()) << description;
+        EXPECT_EQ(doc->value("height", 0), e.at("size").at(1).get<int>()) << description;
+        const Sheet* sheet = sheetNamed(folder, sheetFile);
+        ASSERT_NE(sheet, nullptr) << sheetFile;
+        EXPECT_EQ(sheet->texture, texture);
+        auto image = loadImage(resourcePath(folder, texture));
+        ASSERT_TRUE(image) << texture;
+        EXPECT_EQ(image->width, sheet->width) << texture;
+        EXPECT_EQ(image->height, sheet->height) << texture;
+        const auto& animations = doc->at("animations");
+        ASSERT_EQ(animations.size(), e.at("animations").size()) << description;
+        for (size_t a = 0; a < animations.size(); ++a) {
+            const auto& expected = e["animations"][a];
+            EXPECT_EQ(animations[a].value("name", ""), expected.at("name").get<std::string>());
+            EXPECT_EQ(animations[a].value("loop", !expected.value("loop", true)), expected.value("loop", true));
+            EXPECT_GT(animations[a].value("frameDuration", 0.0), 0.0);
+            const auto& frames = animations[a].at("frames");
+            EXPECT_EQ(frames.size(), expected.at("frames").get<size_t>()) << description;
+            for (const auto& frame : frames) {
+                auto it = sheet->frames.find(frame.get<std::string>());
+                ASSERT_NE(it, sheet->frames.end()) << frame << " missing from " << sheetFile;
+                EXPECT_EQ(it->second.w, e["size"][0].get<int>());
+                EXPECT_EQ(it->second.h, e["size"][1].get<int>());
+                EXPECT_TRUE(image->anyOpaque(it->second)) << frame << " is empty";
+            }
+        }
+    } else if (kind == "particle") {
+        auto values = loadPlistDict(resourcePath(folder, name));
+        ASSERT_TRUE(values) << name << " does not parse";
+        for (const auto& [key, value] : e.at("params").items()) {
+            ASSERT_TRUE(values->count(key)) << name << " lacks " << key;
+            EXPECT_DOUBLE_EQ(std::stod(values->at(key)), value.get<double>()) << name << " " << key;
+        }
+        ASSERT_TRUE(values->count("textureFileName")) << name;
+        EXPECT_EQ(values->at("textureFileName"), e.at("texture").get<std::string>());
+        auto texture = loadImage(resourcePath(folder, e.at("texture")));
+        ASSERT_TRUE(texture) << e["texture"];
+        expectSize(*texture, e.at("size"), e["texture"]);
+    } else if (kind == "sound") {
+        auto wav = loadWav(resourcePath(folder, name));
+        ASSERT_TRUE(wav) << name << " is not a RIFF/WAVE stream";
+        EXPECT_EQ(wav->channels, 1);
+        EXPECT_EQ(wav->bitsPerSample, 16);
+        ASSERT_GT(wav->sampleRate, 0);
+        double seconds = double(wav->dataBytes) / (wav->sampleRate * 2);
+        EXPECT_NEAR(seconds, e.at("duration").get<double>(), 0.01) << name;
+    } else {
+        FAIL() << "unknown kind " << kind << " of " << name;
+    }
+}
+
+std::string testName(const ::testing::TestParamInfo<ordered_json>& info)
+{
+    std::string name = info.param.at("kind").get<std::string>() + "_" + info.param.at("name").get<std::string>();
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, CatalogueWalk, ::testing::ValuesIn(catalogueEntries()), testName);
+
+}  // namespace
+}  // namespace assettest

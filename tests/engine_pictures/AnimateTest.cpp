@@ -1,0 +1,153 @@
+#include "PictureTestSupport.h"
+
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/AnimationFrame.h"
+#include "engine/CallFunc.h"
+#include "engine/Log.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+
+#include <vector>
+
+using namespace engine;
+using picture_test::PictureTest;
+
+namespace {
+
+// Frames cut from a picture by rectangles, the way the explosion is made: six of 300 x 400 side by side.
+Animation* explosion(float delay)
+{
+    std::vector<SpriteFrame*> frames;
+    for (int i = 0; i < 6; ++i) {
+        frames.push_back(SpriteFrame::create("exploreSFX.png", Rect(300.0f * i, 0, 300, 400)));
+    }
+    return Animation::createWithSpriteFrames(frames, delay);
+}
+
+float shownX(const Sprite* sprite)
+{
+    return sprite->getTextureRect().origin.x;
+}
+
+} // namespace
+
+class AnimateTest : public PictureTest {
+protected:
+    void SetUp() override
+    {
+        PictureTest::SetUp();
+        writePng("exploreSFX.png", 1800, 400);
+        runScene();
+        m_sprite = Sprite::create();
+        m_scene->addChild(m_sprite);
+    }
+
+    Sprite* m_sprite{nullptr};
+};
+
+TEST_F(AnimateTest, DurationIsFramesTimesDelayTimesLoops)
+{
+    Animation* animation = explosion(0.1f);
+    EXPECT_FLOAT_EQ(animation->getDuration(), 0.6f);
+    EXPECT_FLOAT_EQ(Animate::create(animation)->getDuration(), 0.6f);
+    animation->setLoops(3);
+    EXPECT_FLOAT_EQ(Animate::create(animation)->getDuration(), 1.8f);
+}
+
+TEST_F(AnimateTest, ShowsEachFrameForItsDelay)
+{
+    m_sprite->runAction(Animate::create(explosion(0.1f)));
+    // Instants after the start (frames of 0.05 s) and the frame shown then.
+    const std::vector<std::pair<int, float>> expected = {{1, 0}, {3, 300}, {5, 600}, {7, 900}, {9, 1200}, {11, 1500}};
+    int frame = 0;
+    for (const auto& [frames, x] : expected) {
+        step(frames - frame, 0.05f);
+        frame = frames;
+        EXPECT_FLOAT_EQ(shownX(m_sprite), x) << "after " << frames * 0.05f << " s";
+        EXPECT_EQ(m_sprite->getContentSize(), Size(300, 400));
+    }
+    step(10, 0.05f);
+    EXPECT_FLOAT_EQ(shownX(m_sprite), 1500); // the last frame stays
+    EXPECT_EQ(m_sprite->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(AnimateTest, FramesOfDifferentLengths)
+{
+    Texture2D* texture = SpriteFrame::create("exploreSFX.png", Rect(0, 0, 1, 1))->getTexture();
+    std::vector<AnimationFrame*> frames = {
+        AnimationFrame::create(SpriteFrame::createWithTexture(texture, Rect(0, 0, 300, 400)), 1.0f),
+        AnimationFrame::create(SpriteFrame::createWithTexture(texture, Rect(300, 0, 300, 400)), 3.0f),
+        AnimationFrame::create(SpriteFrame::createWithTexture(texture, Rect(600, 0, 300, 400)), 2.0f),
+    };
+    Animation* animation = Animation::create(frames, 0.1f); // 0.1 s, 0.3 s, 0.2 s
+    Animate* animate = Animate::create(animation);
+    EXPECT_FLOAT_EQ(animate->getDuration(), 0.6f);
+    m_sprite->runAction(animate);
+    const std::vector<std::pair<int, float>> expected = {{1, 0}, {3, 300}, {7, 300}, {9, 600}, {11, 600}};
+    int frame = 0;
+    for (const auto& [frames, x] : expected) {
+        step(frames - frame, 0.05f);
+        frame = frames;
+        EXPECT_FLOAT_EQ(shownX(m_sprite), x) << "after " << frames * 0.05f << " s";
+    }
+}
+
+TEST_F(AnimateTest, LoopsStartAgainFromTheFirstFrame)
+{
+    Animation* animation = explosion(0.1f);
+    animation->setLoops(2);
+    m_sprite->runAction(Animate::create(animation));
+    step(11, 0.05f); // 0.55 s: last frame of the first loop
+    EXPECT_FLOAT_EQ(shownX(m_sprite), 1500);
+    step(2, 0.05f); // 0.65 s: first frame again
+    EXPECT_FLOAT_EQ(shownX(m_sprite), 0);
+    step(4, 0.05f); // 0.85 s
+    EXPECT_FLOAT_EQ(shownX(m_sprite), 600);
+}
+
+TEST_F(AnimateTest, SequencedCallComesWhenTheAnimationEnds)
+{
+    int calledAtFrame = -1;
+    int frame = 0;
+    m_sprite->runAction(Sequence::create(Animate::create(explosion(0.1f)),
+                                         CallFunc::create([&] { calledAtFrame = frame; }), nullptr));
+    for (frame = 1; frame <= 20; ++frame) {
+        step(1, 0.05f);
+    }
+    // 0.6 s of frames of 0.05 s: the call comes on the twelfth frame, not before.
+    EXPECT_EQ(calledAtFrame, 12);
+}
+
+TEST_F(AnimateTest, RestoresTheOriginalFrameWhenAsked)
+{
+    writePng("rest.png", 30, 20);
+    m_sprite->setTexture("rest.png");
+    Animation* animation = explosion(0.1f);
+    animation->setRestoreOriginalFrame(true);
+    m_sprite->runAction(Animate::create(animation));
+    step(3, 0.05f);
+    EXPECT_EQ(m_sprite->getContentSize(), Size(300, 400));
+    step(20, 0.05f);
+    EXPECT_EQ(m_sprite->getContentSize(), Size(30, 20));
+}
+
+TEST_F(AnimateTest, MissingPictureStillTakesItsTime)
+{
+    LogCapture capture;
+    std::vector<SpriteFrame*> frames;
+    for (int i = 0; i < 2; ++i) {
+        frames.push_back(SpriteFrame::create("C_sunKite_Explode.png", Rect(300.0f * i, 0, 300, 436)));
+    }
+    EXPECT_EQ(capture.lines().size(), 1u); // once, however often it is asked for
+    EXPECT_TRUE(capture.contains("C_sunKite_Explode.png"));
+    bool done = false;
+    m_sprite->runAction(Sequence::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f)),
+                                         CallFunc::create([&] { done = true; }), nullptr));
+    step(3, 0.05f);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(m_sprite->getContentSize(), Size(0, 0));
+    step(1, 0.05f);
+    EXPECT_TRUE(done);
+}

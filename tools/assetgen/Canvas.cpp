@@ -1,0 +1,134 @@
+#include "Canvas.h"
+
+#include "PngWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace assetgen {
+
+Rgb Rgb::parse(const std::string& hex)
+{
+    unsigned r = 128, g = 128, b = 128;
+    if (hex.size() == 7 && hex[0] == '#') std::sscanf(hex.c_str() + 1, "%2x%2x%2x", &r, &g, &b);
+    return Rgb{r / 255.0, g / 255.0, b / 255.0};
+}
+
+Rgb Rgb::lighter(double amount) const
+{
+    return Rgb{r + (1 - r) * amount, g + (1 - g) * amount, b + (1 - b) * amount};
+}
+
+Rgb Rgb::darker(double amount) const
+{
+    return Rgb{r * (1 - amount), g * (1 - amount), b * (1 - amount)};
+}
+
+Canvas::Canvas(int width, int height)
+    : m_width(width),
+      m_height(height),
+      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height))),
+      m_cr(cairo_create(m_surface))
+{
+}
+
+Canvas::~Canvas()
+{
+    cairo_destroy(m_cr);
+    cairo_surface_destroy(m_surface);
+}
+
+void Canvas::savePng(const std::string& path) const
+{
+    writePng(m_surface, path);
+}
+
+void Canvas::setColour(const Rgb& c, double alpha) const
+{
+    cairo_set_source_rgba(m_cr, c.r, c.g, c.b, alpha);
+}
+
+void Canvas::roundRect(double x, double y, double w, double h, double radius) const
+{
+    radius = std::min({radius, w / 2, h / 2});
+    cairo_new_sub_path(m_cr);
+    cairo_arc(m_cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(m_cr, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
+    cairo_arc(m_cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(m_cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(m_cr);
+}
+
+void Canvas::fillRoundRect(double x, double y, double w, double h, double radius, const Rgb& fill,
+                           const Rgb& border, double borderWidth) const
+{
+    double inset = borderWidth / 2;
+    roundRect(x + inset, y + inset, w - borderWidth, h - borderWidth, radius);
+    setColour(fill);
+    if (borderWidth > 0) {
+        cairo_fill_preserve(m_cr);
+        setColour(border);
+        cairo_set_line_width(m_cr, borderWidth);
+        cairo_stroke(m_cr);
+    } else {
+        cairo_fill(m_cr);
+    }
+}
+
+void Canvas::circle(double cx, double cy, double r) const
+{
+    cairo_new_sub_path(m_cr);
+    cairo_arc(m_cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_close_path(m_cr);
+}
+
+void Canvas::heartPath(double cx, double cy, double size) const
+{
+    double s = size / 2;
+    cairo_new_sub_path(m_cr);
+    cairo_move_to(m_cr, cx, cy + s * 0.9);
+    cairo_curve_to(m_cr, cx - s * 1.5, cy - s * 0.1, cx - s * 0.7, cy - s * 1.2, cx, cy - s * 0.45);
+    cairo_curve_to(m_cr, cx + s * 0.7, cy - s * 1.2, cx + s * 1.5, cy - s * 0.1, cx, cy + s * 0.9);
+    cairo_close_path(m_cr);
+}
+
+void Canvas::text(const std::string& s, double cx, double cy, double maxW, double maxH, const Rgb& fill,
+                  const Rgb& outline, double outlineWidth) const
+{
+    if (s.empty() || maxW <= 0 || maxH <= 0) return;
+    cairo_select_font_face(m_cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(m_cr, 100);
+    cairo_text_extents_t ext;
+    cairo_text_extents(m_cr, s.c_str(), &ext);
+    double fit = std::min(maxW / std::max(1.0, ext.width), maxH / std::max(1.0, ext.height));
+    double size = std::max(4.0, 100 * fit);
+    cairo_set_font_size(m_cr, size);
+    cairo_text_extents(m_cr, s.c_str(), &ext);
+    double x = cx - ext.width / 2 - ext.x_bearing;
+    double y = cy - ext.height / 2 - ext.y_bearing;
+    cairo_new_path(m_cr);
+    cairo_move_to(m_cr, x, y);
+    cairo_text_path(m_cr, s.c_str());
+    if (outlineWidth > 0) {
+        setColour(outline);
+        cairo_set_line_width(m_cr, outlineWidth);
+        cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(m_cr);
+    }
+    setColour(fill);
+    cairo_fill(m_cr);
+}
+
+void Canvas::langBadge(const std::string& lang, double areaW, double areaH) const
+{
+    if (lang.empty()) return;
+    double h = std::clamp(areaH * 0.32, 12.0, 40.0);
+    double w = std::min(h * 1.7, areaW * 0.4);
+    double x = areaW - w - 1, y = 1;
+    fillRoundRect(x, y, w, h, h * 0.3, Rgb{0.1, 0.1, 0.1}, Rgb{1, 1, 1}, std::max(1.0, h * 0.06));
+    text(lang, x + w / 2, y + h / 2, w * 0.75, h * 0.6, Rgb{1, 1, 0.4}, Rgb{}, 0);
+}
+
+}  // namespace assetgen

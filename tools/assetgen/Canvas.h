@@ -1,0 +1,52 @@
+// A Cairo image surface with the few drawing helpers the placeholder shapes share.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace assetgen {
+
+struct Rgb {
+    double r = 0.5, g = 0.5, b = 0.5;
+
+    static Rgb parse(const std::string& hex);  // "#rrggbb"; grey when malformed
+    Rgb lighter(double amount) const;           // towards white, 0..1
+    Rgb darker(double amount) const;            // towards black, 0..1
+};
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return m_cr; }
+    cairo_surface_t* surface() const { return m_surface; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    /// Writes the surface as PNG; throws std::runtime_error on failure.
+    void savePng(const std::string& path) const;
+
+    void setColour(const Rgb& c, double alpha = 1.0) const;
+    void roundRect(double x, double y, double w, double h, double radius) const;
+    void fillRoundRect(double x, double y, double w, double h, double radius, const Rgb& fill,
+                       const Rgb& border, double borderWidth) const;
+    void circle(double cx, double cy, double r) const;
+    void heartPath(double cx, double cy, double size) const;  // size = full width
+    /// Bold text centred on (cx, cy), shrunk to fit maxW x maxH, with a dark outline.
+    void text(const std::string& s, double cx, double cy, double maxW, double maxH, const Rgb& fill,
+              const Rgb& outline, double outlineWidth = 0) const;
+    /// A small language badge ("JP", "EN", ...) in the top-right corner of a w x h area.
+    void langBadge(const std::string& lang, double w, double h) const;
+
+private:
+    int m_width;
+    int m_height;
+    cairo_surface_t* m_surface;
+    cairo_t* m_cr;
+};
+
+}  // namespace assetgen

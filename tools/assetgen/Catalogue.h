@@ -1,0 +1,103 @@
+// The asset catalogue (assets/catalogue.json): every data file the game names,
+// with its kind, size and look.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace assetgen {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+/// How a picture is drawn: a shape name, a main colour, an optional caption and
+/// language tag, plus shape-specific extras (texts, numbers, wheel segment labels).
+/// Kept free of the JSON library so that the many shape files compile quickly.
+struct Look {
+    std::string shape;
+    std::string colour = "#808080";
+    std::string caption;
+    std::string lang;
+    std::map<std::string, std::string> texts;
+    std::map<std::string, double> numbers;
+    std::vector<std::string> segments;
+
+    std::string text(const std::string& key, const std::string& otherwise) const;
+    double number(const std::string& key, double otherwise) const;
+};
+
+struct Animation {
+    std::string name;
+    int frames = 1;
+    double frameDuration = 0.1;
+    bool loop = true;
+    std::string pose;
+};
+
+struct ParticleParam {
+    std::string key;
+    double value = 0;
+    bool integer = false;  // written as <integer> rather than <real>
+};
+
+struct ParticleInfo {
+    std::string texture;
+    std::vector<ParticleParam> params;  // in catalogue order
+};
+
+struct SoundInfo {
+    double duration = 0.2;
+    std::string wave = "sine";
+    double freqStart = 440;
+    double freqEnd = 440;
+    std::vector<double> notes;
+    double volume = 0.5;
+    bool loop = false;
+};
+
+enum class Kind { Picture, SheetFrame, Strip, GlyphSheet, Armature, Particle, Sound };
+
+struct Entry {
+    std::string name;
+    Kind kind = Kind::Picture;
+    std::string folder;
+    Size size;
+    Look look;
+    std::string sheet;               // sheet-frame: its sheet; picture: the sheet that also holds it
+    Size cell;                       // strip frame size or glyph cell size
+    std::vector<Point> framePositions;  // strip frames, top-left origin
+    std::string chars;               // glyph sheet characters
+    std::string texture, sheetFile, description;  // armature files
+    std::vector<Animation> animations;
+    ParticleInfo particle;
+    SoundInfo sound;
+};
+
+struct SheetInfo {
+    std::string name;
+    std::string texture;
+    std::string folder;
+    int maxWidth = 2048;
+};
+
+struct Catalogue {
+    Size screen;
+    std::vector<SheetInfo> sheets;
+    std::vector<Entry> entries;
+};
+
+/// Reads the catalogue; throws std::runtime_error naming the file or entry on a fault.
+Catalogue loadCatalogue(const std::string& path);
+
+const char* kindName(Kind kind);
+
+}  // namespace assetgen

@@ -1,0 +1,88 @@
+// The placeholder shapes: each draws one recognisable picture into a w x h area
+// whose top-left corner is the current Cairo origin.
+#pragma once
+
+#include "Canvas.h"
+#include "Catalogue.h"
+
+#include <string>
+
+namespace assetgen {
+
+struct ShapeArgs {
+    double w = 0;
+    double h = 0;
+    Rgb colour;
+    const Look* look = nullptr;
+    std::string pose;   // armature pose or figure variant
+    int frame = 0;      // frame index in an animation or strip
+    int frames = 1;     // frame count of that animation or strip
+
+    double progress() const { return frames > 1 ? double(frame) / (frames - 1) : 0.0; }
+    const std::string& caption() const;
+};
+
+using ShapeFn = void (*)(const Canvas&, const ShapeArgs&);
+
+/// The shape drawn for a look's shape name; null when there is none of that name.
+ShapeFn findShape(const std::string& name);
+
+/// Draws `look` into the rectangle (x, y, w, h) of the canvas, clipped to it,
+/// with its caption and language badge.
+void paint(const Canvas& canvas, const Look& look, double x, double y, double w, double h,
+           const std::string& pose = {}, int frame = 0, int frames = 1);
+
+// Shape families, one file each.
+void drawRing(const Canvas&, const ShapeArgs&);
+void drawTail(const Canvas&, const ShapeArgs&);
+void drawToken(const Canvas&, const ShapeArgs&);
+void drawHeart(const Canvas&, const ShapeArgs&);
+void drawFireball(const Canvas&, const ShapeArgs&);
+void drawBook(const Canvas&, const ShapeArgs&);
+void drawDot(const Canvas&, const ShapeArgs&);
+void drawGlow(const Canvas&, const ShapeArgs&);
+
+void drawButton(const Canvas&, const ShapeArgs&);
+void drawRoundButton(const Canvas&, const ShapeArgs&);
+void drawPanel(const Canvas&, const ShapeArgs&);
+void drawCard(const Canvas&, const ShapeArgs&);
+void drawCaption(const Canvas&, const ShapeArgs&);
+void drawBadge(const Canvas&, const ShapeArgs&);
+void drawRibbon(const Canvas&, const ShapeArgs&);
+void drawTab(const Canvas&, const ShapeArgs&);
+void drawFrame(const Canvas&, const ShapeArgs&);
+void drawRays(const Canvas&, const ShapeArgs&);
+void drawBlank(const Canvas&, const ShapeArgs&);
+
+void drawBar(const Canvas&, const ShapeArgs&);
+void drawOutline(const Canvas&, const ShapeArgs&);
+void drawFill(const Canvas&, const ShapeArgs&);
+void drawArrow(const Canvas&, const ShapeArgs&);
+void drawBookmark(const Canvas&, const ShapeArgs&);
+void drawOpenBook(const Canvas&, const ShapeArgs&);
+void drawPage(const Canvas&, const ShapeArgs&);
+void drawPortrait(const Canvas&, const ShapeArgs&);
+
+void drawWheel(const Canvas&, const ShapeArgs&);
+void drawDisc(const Canvas&, const ShapeArgs&);
+void drawPointer(const Canvas&, const ShapeArgs&);
+
+void drawSky(const Canvas&, const ShapeArgs&);
+void drawMountain(const Canvas&, const ShapeArgs&);
+void drawCloud(const Canvas&, const ShapeArgs&);
+void drawHouse(const Canvas&, const ShapeArgs&);
+void drawFlowers(const Canvas&, const ShapeArgs&);
+void drawTree(const Canvas&, const ShapeArgs&);
+void drawMoon(const Canvas&, const ShapeArgs&);
+void drawRoof(const Canvas&, const ShapeArgs&);
+
+void drawFigure(const Canvas&, const ShapeArgs&);
+void drawHeron(const Canvas&, const ShapeArgs&);
+void drawHand(const Canvas&, const ShapeArgs&);
+void drawBurnt(const Canvas&, const ShapeArgs&);
+
+void drawExplosion(const Canvas&, const ShapeArgs&);
+void drawSparkle(const Canvas&, const ShapeArgs&);
+void drawDigits(const Canvas&, const ShapeArgs&);
+
+}  // namespace assetgen

@@ -1,0 +1,91 @@
+// The luck wheel: eight labelled segments, the turning disc and the pointer.
+// Segment s spans 45 s to 45 (s + 1) degrees clockwise from straight up, the
+// pointer's rest direction, so the drawings match the wheel's prize table.
+#include "Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+namespace {
+const Rgb kInk{0.12, 0.1, 0.1};
+const Rgb kWhite{1, 1, 1};
+
+double radians(double degrees)
+{
+    return degrees * M_PI / 180.0;
+}
+}  // namespace
+
+void drawWheel(const Canvas& c, const ShapeArgs& a)
+{
+    cairo_t* cr = c.cr();
+    double cx = a.w / 2, cy = a.h / 2, r = std::min(a.w, a.h) / 2 - 2;
+    c.circle(cx, cy, r);
+    c.setColour(a.colour.darker(0.4));
+    cairo_fill(cr);
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& labels = a.look ? a.look->segments : none;
+    for (int s = 0; s < 8; ++s) {
+        // Cairo angles grow clockwise from +x; straight up is -90 degrees.
+        double start = radians(-90 + 45 * s), end = radians(-90 + 45 * (s + 1));
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r * 0.94, start, end);
+        cairo_close_path(cr);
+        c.setColour(s % 2 ? a.colour : a.colour.lighter(0.6));
+        cairo_fill_preserve(cr);
+        c.setColour(kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        if (s < static_cast<int>(labels.size())) {
+            double mid = radians(-90 + 45 * s + 22.5);
+            cairo_save(cr);
+            cairo_translate(cr, cx + std::cos(mid) * r * 0.72, cy + std::sin(mid) * r * 0.72);
+            cairo_rotate(cr, mid + M_PI / 2);
+            c.text(labels[s], 0, 0, r * 0.4, r * 0.14, kWhite, kInk, 3);
+            cairo_restore(cr);
+        }
+    }
+}
+
+void drawDisc(const Canvas& c, const ShapeArgs& a)
+{
+    cairo_t* cr = c.cr();
+    double cx = a.w / 2, cy = a.h / 2, r = std::min(a.w, a.h) / 2 - 2;
+    c.circle(cx, cy, r);
+    c.setColour(a.colour, 0.85);
+    cairo_fill(cr);
+    c.setColour(a.colour.lighter(0.6));
+    for (int i = 0; i < 5; ++i) {  // a star, so that its turning shows
+        double angle = radians(-90 + 72 * i);
+        double inner = radians(-90 + 72 * i + 36);
+        if (i == 0) cairo_move_to(cr, cx + std::cos(angle) * r * 0.8, cy + std::sin(angle) * r * 0.8);
+        else cairo_line_to(cr, cx + std::cos(angle) * r * 0.8, cy + std::sin(angle) * r * 0.8);
+        cairo_line_to(cr, cx + std::cos(inner) * r * 0.35, cy + std::sin(inner) * r * 0.35);
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void drawPointer(const Canvas& c, const ShapeArgs& a)
+{
+    cairo_t* cr = c.cr();
+    double cx = a.w / 2, cy = a.h / 2;
+    cairo_move_to(cr, cx, 2);
+    cairo_line_to(cr, cx + a.w * 0.4, cy);
+    cairo_line_to(cr, cx, cy + a.h * 0.12);
+    cairo_line_to(cr, cx - a.w * 0.4, cy);
+    cairo_close_path(cr);
+    c.setColour(a.colour);
+    cairo_fill_preserve(cr);
+    c.setColour(kWhite);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    c.circle(cx, cy, a.w * 0.3);
+    c.setColour(kInk);
+    cairo_fill(cr);
+}
+
+}  // namespace assetgen

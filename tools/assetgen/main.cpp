@@ -1,0 +1,31 @@
+// assetgen: draws the placeholder data files of the catalogue into a resource folder.
+//   assetgen <catalogue.json> <resource root>
+#include "Catalogue.h"
+#include "Generator.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n", argv[0]);
+        return 2;
+    }
+    try {
+        // A tool, not the game: reading the wall clock to report its own speed is harmless here.
+        auto start = std::chrono::steady_clock::now();
+        assetgen::Catalogue catalogue = assetgen::loadCatalogue(argv[1]);
+        assetgen::Generator generator(catalogue, argv[2]);
+        generator.run();
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("assetgen: %zu catalogue entries ->", catalogue.entries.size());
+        for (const auto& [kind, count] : generator.counts()) std::printf(" %d %s", count, kind.c_str());
+        std::printf(" in %.2f s\n", seconds);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "assetgen: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
