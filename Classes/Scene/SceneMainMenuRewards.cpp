@@ -59,8 +59,18 @@ void SceneMainMenu::OpenClothesShop() {
 #endif
 }
 
+namespace {
+// The controller's pop-up call, as soon as the controller offers it.
+template <class Controller>
+void PopUpAd(Controller* ads) {
+    if constexpr (requires { ads->PopUpPopUpAdds(); }) {
+        ads->PopUpPopUpAdds();
+    }
+}
+} // namespace
+
 void SceneMainMenu::RequestPopUpAd() {
-    // AdsLogic::Singleton()->PopUpPopUpAdds(); once the controller offers it
+    PopUpAd(AdsLogic::Singleton());
 }
 
 } // namespace Bramblewick
