@@ -1,6 +1,7 @@
 // The end page, its buttons, the difficulty counters, the tutorial rule and the scene's own buttons and keys.
 #include "SceneHarness.h"
 
+#include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/Background_MarrigeLayer.h"
 #include "Layers/BackgroundLayer.h"
@@ -10,7 +11,9 @@
 #include "Layers/RatingLayer.h"
 #include "Scene/GameEvents.h"
 
+#include "engine/AdsPluginRegistry.h"
 #include "engine/GLView.h"
+#include "engine/LocalInterstitialPlugin.h"
 #include "engine/LabelAtlas.h"
 #include "engine/NotificationCenter.h"
 #include "engine/RecordingAudioBackend.h"
@@ -147,6 +150,38 @@ INSTANTIATE_TEST_SUITE_P(Scores, DifficultyCounters,
                          ::testing::Values(CounterCase{0, 2, 0, 0}, CounterCase{9, 2, 0, 0}, CounterCase{10, 0, 0, 0},
                                            CounterCase{20, 0, 0, 0}, CounterCase{21, 0, 2, 0},
                                            CounterCase{50, 0, 2, 0}, CounterCase{51, 0, 2, 2}));
+
+class EndPageAds : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndPageAds, EveryThirdEndPageShowsAnAdOnceTheBestScoreReached21) {
+    const int bestScore = GetParam();
+    if constexpr (!requires(Bramblewick::AdsLogic* controller) { controller->PopUpPopUpAdds(); }) {
+        GTEST_SKIP() << "the ads controller cannot show a pop-up yet";
+    }
+    GameHarness game(Ready());
+    auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+    ASSERT_NE(ads, nullptr);
+    game.profile()->setBestScore(bestScore);
+    std::vector<int> pagesWithAd;
+    for (int page = 1; page <= 9; ++page) {
+        game.startRunFromAnyPlayButton();
+        game.profile()->setIsGameRetied(true);
+        const int shown = ads->getShowCount();
+        EndRun(game, 5);
+        if (ads->getShowCount() > shown) {
+            pagesWithAd.push_back(page);
+        }
+        game.frame();
+        if (ads->isShowing()) {
+            ads->closeAd();
+        }
+        game.step(1.5f); // the next ad loads meanwhile
+    }
+    EXPECT_EQ(game.profile()->getEndPageShowTime(), 9u);
+    EXPECT_EQ(pagesWithAd, bestScore >= 21 ? std::vector<int>({3, 6, 9}) : std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(BestScores, EndPageAds, ::testing::Values(20, 21));
 
 TEST(EndPage, TheTutorialEndsAfterAScoringRunAndTheWheelComesFirstNextTime) {
     GameHarness game;

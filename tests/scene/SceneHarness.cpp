@@ -195,6 +195,17 @@ void GameHarness::startRun() {
     ASSERT_TRUE(inState(&SceneMainMenu::Run_Easy_State));
 }
 
+void GameHarness::startRunFromAnyPlayButton() {
+    if (inState(&SceneMainMenu::Start_State)) {
+        startRun();
+        return;
+    }
+    ASSERT_NE(scene()->getPlayButton(), nullptr);
+    step(1.0f); // grown from scale 0
+    tapNode(scene()->getPlayButton());
+    ASSERT_TRUE(inState(&SceneMainMenu::Run_Easy_State));
+}
+
 std::vector<Bramblewick::PhysicsDropCube*> GameHarness::dropItems() const {
     std::vector<Bramblewick::PhysicsDropCube*> items;
     for (engine::Node* child : scene()->getChildren()) {

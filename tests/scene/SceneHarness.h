@@ -82,6 +82,8 @@ public:
     void waitForPlayButton();
     /// Play pressed, the tutorial (if any) closed: a run is in its first phase.
     void startRun();
+    /// The title's or the end page's play button pressed, as soon as it has grown: a run starts.
+    void startRunFromAnyPlayButton();
 
     /// Falling items currently in the scene, in drawing order.
     std::vector<Bramblewick::PhysicsDropCube*> dropItems() const;
