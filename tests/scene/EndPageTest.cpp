@@ -151,11 +151,14 @@ INSTANTIATE_TEST_SUITE_P(Scores, DifficultyCounters,
                                            CounterCase{20, 0, 0, 0}, CounterCase{21, 0, 2, 0},
                                            CounterCase{50, 0, 2, 0}, CounterCase{51, 0, 2, 2}));
 
+template <class Controller>
+constexpr bool kCanPopUp = requires(Controller* controller) { controller->PopUpPopUpAdds(); };
+
 class EndPageAds : public ::testing::TestWithParam<int> {};
 
 TEST_P(EndPageAds, EveryThirdEndPageShowsAnAdOnceTheBestScoreReached21) {
     const int bestScore = GetParam();
-    if constexpr (!requires(Bramblewick::AdsLogic* controller) { controller->PopUpPopUpAdds(); }) {
+    if (!kCanPopUp<Bramblewick::AdsLogic>) {
         GTEST_SKIP() << "the ads controller cannot show a pop-up yet";
     }
     GameHarness game(Ready());
