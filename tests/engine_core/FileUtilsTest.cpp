@@ -46,7 +46,7 @@ protected:
     fs::path root;
 };
 
-TEST_F(Files, FirstHitOverSearchPathsThenRoots)
+TEST_F(Files, FirstHitOverRootsThenSearchPaths)
 {
     fs::path first = root / "first";
     fs::path second = root / "second";
@@ -57,8 +57,10 @@ TEST_F(Files, FirstHitOverSearchPathsThenRoots)
     files()->setResourceRoots({first.string(), second.string()});
     files()->setSearchPaths({"Image", "Audio"});
 
-    // Search paths come first: Image under any root beats Audio under the first root.
-    EXPECT_EQ(files()->getStringFromFile("a.png"), "second image a");
+    // An earlier root overrides a later one, whatever the search path.
+    EXPECT_EQ(files()->getStringFromFile("a.png"), "first audio a");
+    writeFile(first / "Image" / "a.png", "first image a");
+    EXPECT_EQ(files()->getStringFromFile("a.png"), "first image a") << "then the search paths in order";
     EXPECT_EQ(files()->getStringFromFile("b.mp3"), "second audio b");
     EXPECT_EQ(files()->fullPathForFilename("missing.png"), "");
     EXPECT_FALSE(files()->isFileExist("top.txt")) << "the replaced list no longer holds the root itself";
