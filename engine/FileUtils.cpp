@@ -120,8 +120,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
     }
     if (!isSafeRelative(filename))
         return {};
-    for (const auto& path : m_searchPaths) {
-        for (const auto& root : m_roots) {
+    // Roots outside: a file under an earlier root overrides one of the same name under a later root.
+    for (const auto& root : m_roots) {
+        for (const auto& path : m_searchPaths) {
             std::string candidate = root + path + filename;
             if (isRegularFile(candidate))
                 return candidate;
