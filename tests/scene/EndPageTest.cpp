@@ -130,6 +130,10 @@ struct CounterCase {
     int reduce, increase, hard; // after the run, from 1, 1, 1
 };
 
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << "score " << c.score;
+}
+
 class DifficultyCounters : public ::testing::TestWithParam<CounterCase> {};
 
 TEST_P(DifficultyCounters, FollowTheRunsScore) {

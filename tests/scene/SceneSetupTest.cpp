@@ -96,6 +96,10 @@ struct ScreenCase {
     bool wide;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << " x " << c.height;
+}
+
 class WideScreen : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(WideScreen, IsDecidedByTheVisibleCorner) {
@@ -114,6 +118,10 @@ struct LanguageCase {
     const char* language;
     const char* picture;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.language;
+}
 
 class TitleLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
