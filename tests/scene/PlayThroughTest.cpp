@@ -4,6 +4,8 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
+#include "Layers/AdsRetryLayer.h"
+#include "Layers/BigLuckLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
@@ -197,15 +199,22 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     EXPECT_EQ(scene->getScoreLabel()->getString(), std::to_string(score));
     EXPECT_EQ(scene->getBestScoreLabel()->getString(), std::to_string(score));
     EXPECT_EQ(scene->getPlayButton(), nullptr);
-    engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::WillNotContinueGame);
+    ASSERT_NE(game.findChild<Bramblewick::AdsRetryLayer>(), nullptr) << "the continue offer";
+    game.refuseContinue();
     ASSERT_NE(scene->getPlayButton(), nullptr);
+    EXPECT_NE(scene->getAdsEndLayer(), nullptr) << "the reward offer";
+    EXPECT_NE(scene->getClothesButton(), nullptr);
+    EXPECT_NE(scene->getLoveBookButton(), nullptr);
+    EXPECT_NE(scene->getSceneButton(), nullptr);
     EXPECT_EQ(game.profile()->getEndPageShowTime(), 1u);
     EXPECT_FALSE(game.profile()->getIsNeedTutorial()) << "a scoring run ends the tutorial";
 
     // Second run: the play button opens the daily wheel first, the run starts when it closes.
     game.step(1.0f);
     game.tapNode(scene->getPlayButton());
-    engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::LuckCircleFinish);
+    ASSERT_NE(game.findChild<Bramblewick::BigLuckLayer>(), nullptr);
+    EXPECT_TRUE(game.inState(&SceneMainMenu::End_State));
+    game.closeLuckWheel();
     ASSERT_TRUE(game.inState(&SceneMainMenu::Run_Easy_State));
     EXPECT_EQ(game.profile()->getScore(), 0);
     EXPECT_EQ(scene->getScoreLabel(), nullptr);
