@@ -8,6 +8,7 @@
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/FadeTo.h"
+#include "engine/InstantActions.h"
 #include "engine/JumpBy.h"
 #include "engine/MoveBy.h"
 #include "engine/OrbitCamera.h"

@@ -14,6 +14,7 @@ class SpriteFrame;
 
 /// A skeletal-animation node made from a registered description: content size from the description, a
 /// child sprite showing the current frame (centred in the content), and the animation player.
+/// Drawing: nothing of its own; its display sprite is an ordinary child.
 class Armature : public Node {
 public:
     /// The armature of a registered description; an empty armature (one log line) for an unknown name,

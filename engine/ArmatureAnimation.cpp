@@ -86,7 +86,9 @@ void ArmatureAnimation::emit(MovementEventType type)
 
 void ArmatureAnimation::update(float dt)
 {
-    if (!m_playing || m_paused || m_movementIndex < 0 || !(dt > 0.0f) || !std::isfinite(dt)) {
+    // Time only runs forwards here: a zero or negative speed holds the frame.
+    if (!m_playing || m_paused || m_movementIndex < 0 || !(dt > 0.0f) || !std::isfinite(dt)
+        || !(m_speedScale > 0.0f)) {
         return;
     }
     const ArmatureMovementData& movement =

@@ -69,6 +69,10 @@ void Director::setNextScene()
 
 void Director::mainLoop(float dt)
 {
+    if (m_purgePending && !m_eventDispatcher->isDispatching()) {
+        purge();
+        return;
+    }
     if (m_ended || !m_animating)
         return;
     m_inFrame = true;
@@ -101,9 +105,11 @@ void Director::startAnimation() { m_animating = true; }
 
 void Director::end()
 {
-    if (m_ended)
+    if (m_ended && !m_purgePending)
         return;
-    if (m_inFrame)
+    m_ended = true;
+    // Inside a frame or an input callback the scene may be on the stack: purge when it is not.
+    if (m_inFrame || m_eventDispatcher->isDispatching())
         m_purgePending = true;
     else
         purge();

@@ -45,9 +45,10 @@ public:
     void resume() { m_paused = false; }
     bool isPaused() const { return m_paused; }
 
-    /// Ends the application: the running scene leaves and is released, every schedule,
-    /// action and listener is dropped and the loop stops for good. Called inside a frame,
-    /// the purge happens at the end of that frame.
+    /// Ends the application: the loop stops for good (isEnded() is true at once); the
+    /// running scene leaves and is released and every schedule, action and listener is
+    /// dropped. Called inside a frame or an input callback, that purge waits until the
+    /// frame or the dispatch is over (the end of the frame, the next mainLoop or end() call).
     void end();
     bool isEnded() const { return m_ended; }
     /// A fresh director (for tests and for a new run in one process): purges like end(),

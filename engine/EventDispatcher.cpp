@@ -64,6 +64,14 @@ EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 void EventDispatcher::addListener(EventListener* listener)
 {
+    bool held = std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end() ||
+                std::find(m_pendingAdds.begin(), m_pendingAdds.end(), listener) != m_pendingAdds.end();
+    if (held) {
+        // Removed earlier in this dispatch and not yet let go: registered again in place.
+        listener->setRegistered(true);
+        listener->setOrderOfAddition(++m_orderCounter);
+        return;
+    }
     listener->retain();
     listener->setRegistered(true);
     listener->setOrderOfAddition(++m_orderCounter);

@@ -52,6 +52,8 @@ public:
 
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
+    /// True while an event is being delivered.
+    bool isDispatching() const { return m_dispatching > 0; }
 
     void dispatchEvent(Event* event);
     void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);

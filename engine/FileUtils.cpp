@@ -120,8 +120,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
     }
     if (!isSafeRelative(filename))
         return {};
-    for (const auto& path : m_searchPaths) {
-        for (const auto& root : m_roots) {
+    // Roots outside: a file under an earlier root overrides one of the same name under a later root.
+    for (const auto& root : m_roots) {
+        for (const auto& path : m_searchPaths) {
             std::string candidate = root + path + filename;
             if (isRegularFile(candidate))
                 return candidate;
@@ -178,11 +179,11 @@ void FileUtils::setWritablePath(const std::string& path) { m_writablePath = path
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const
 {
     std::string folder = getWritablePath();
-    std::error_code ec;
-    fs::path target = fs::weakly_canonical(fullPath, ec);
-    fs::path base = fs::weakly_canonical(folder, ec);
+    std::error_code ec1, ec2;
+    fs::path target = fs::weakly_canonical(fullPath, ec1);
+    fs::path base = fs::weakly_canonical(folder, ec2);
     auto rel = target.lexically_relative(base);
-    if (ec || rel.empty() || *rel.begin() == "..") {
+    if (ec1 || ec2 || rel.empty() || *rel.begin() == "..") {
         log("FileUtils: %s is outside the writable folder; not written", fullPath.c_str());
         return false;
     }

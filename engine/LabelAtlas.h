@@ -11,6 +11,9 @@ class Texture2D;
 /// A text drawn from a glyph sheet: a picture of fixed-size cells, left to right then top to bottom, holding
 /// consecutive characters from `startCharMap` on. Content size = text length x item width, item height,
 /// whether or not the sheet could be loaded. Anchor (0.5, 0.5), so a label sits centred on its position.
+///
+/// Drawing: for each glyph with hasGlyph(i), its cell getGlyphRect(i) of the texture goes to the
+/// item-sized box whose bottom-left corner is getGlyphPosition(i) in the label's space.
 class LabelAtlas : public Node {
 public:
     static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,

@@ -67,6 +67,7 @@ bool ParticleConfig::fromPlist(const PlistValue& root, ParticleConfig& out, std:
     config.endColour = colourAt(root, "finishColor", 1.0f);
     config.endColourVariance = colourAt(root, "finishColorVariance", 0.0f);
     config.textureFileName = root.stringAt("textureFileName");
+    config.blendAdditive = root.numberAt("blendFuncDestination", 771.0) == 1.0;
     out = config;
     return true;
 }

@@ -45,6 +45,7 @@ struct ParticleConfig {
     Colour endColour;
     Colour endColourVariance{0.0f, 0.0f, 0.0f, 0.0f};
     std::string textureFileName;
+    bool blendAdditive{false}; ///< blendFuncDestination 1 (GL_ONE): colours add up
 
     /// Reads the settings from a description's top-level dictionary; false with a reason when unusable.
     static bool fromPlist(const PlistValue& root, ParticleConfig& out, std::string& error);

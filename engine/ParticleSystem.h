@@ -15,6 +15,10 @@ class Texture2D;
 /// A particle effect (gravity mode): emits and ages its particles in its scheduled update, so only while it
 /// is in the running scene. Particles live in a fixed-capacity array: no allocation per frame. Its random
 /// draws come from an engine of its own, so effects never shift the game's rand() sequence.
+///
+/// Drawing: each of the first getParticleCount() particles is the whole texture as a square of side
+/// `size`, centred on getParticleLocalPosition(particle, getEmitterOrigin()) in the emitter's space, turned
+/// by `rotation` degrees, tinted by `colour` (0..1), blended additively when isBlendAdditive().
 class ParticleSystem : public Node {
 public:
     using Colour = ParticleConfig::Colour;
@@ -82,6 +86,8 @@ public:
     void setLife(float life) { m_config.life = life; }
     float getElapsed() const { return static_cast<float>(m_elapsed); }
     const std::string& getFileName() const { return m_fileName; }
+    /// Whether the description asks for additive blending (glows, flames).
+    bool isBlendAdditive() const { return m_config.blendAdditive; }
 
     /// Restarts this effect's own random sequence.
     void setRandomSeed(std::uint32_t seed) { m_random.seed(seed); }

@@ -11,6 +11,10 @@ class Texture2D;
 
 /// A node showing a rectangle of a picture. A sprite whose picture is missing is valid and empty:
 /// it has content size 0 and shows nothing. Anchor (0.5, 0.5).
+///
+/// Drawing: the texture rectangle (pixels, origin top left) fills a box of its size centred on the content
+/// centre moved by getOffsetPosition(); a rotated rectangle covers height x width pixels, turned by 90
+/// degrees; flipped X / Y mirror the box about the content centre. Colour and opacity are the node's.
 class Sprite : public Node {
 public:
     /// An empty sprite (no picture yet).

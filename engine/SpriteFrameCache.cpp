@@ -140,16 +140,19 @@ void SpriteFrameCache::addFramesFromSheet(const std::string& plist, const std::s
     // Validate every entry first, so that a malformed sheet adds nothing rather than half of itself.
     std::vector<std::pair<std::string, SpriteFrame*>> parsed;
     for (const auto& [name, entry] : frames.dict) {
+        // Packers write "frame"/"offset"/"sourceSize"/"rotated" (formats 1 and 2) or the format 3 names.
+        const bool format3 =
+            entry.isDict() && entry.find("frame") == nullptr && entry.find("textureRect") != nullptr;
         Rect rect;
-        if (!entry.isDict() || !readRect(entry, "frame", rect)) {
+        if (!entry.isDict() || !readRect(entry, format3 ? "textureRect" : "frame", rect)) {
             log("Cannot load sprite sheet \"%s\": frame \"%s\" has no valid rectangle", plist.c_str(), name.c_str());
             return;
         }
         Vec2 offset(0.0f, 0.0f);
-        readPair(entry, "offset", offset.x, offset.y);
+        readPair(entry, format3 ? "spriteOffset" : "offset", offset.x, offset.y);
         Size originalSize = rect.size;
-        readPair(entry, "sourceSize", originalSize.width, originalSize.height);
-        const PlistValue* rotatedValue = entry.find("rotated");
+        readPair(entry, format3 ? "spriteSourceSize" : "sourceSize", originalSize.width, originalSize.height);
+        const PlistValue* rotatedValue = entry.find(format3 ? "textureRotated" : "rotated");
         const bool rotated = rotatedValue != nullptr && rotatedValue->type == PlistValue::Type::Boolean
             && rotatedValue->boolean;
         parsed.emplace_back(name, SpriteFrame::createWithTexture(texture, rect, rotated, offset, originalSize));

@@ -51,7 +51,8 @@ private:
     bool readSheet(const std::string& plist, const std::string& key, PlistValue& root) const;
 
     std::map<std::string, SpriteFrame*> m_frames; // retained
-    std::map<std::string, std::vector<std::pair<std::string, SpriteFrame*>>> m_framesOfSheet; // sheet -> frames it added
+    // sheet -> the frames it added, by name
+    std::map<std::string, std::vector<std::pair<std::string, SpriteFrame*>>> m_framesOfSheet;
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include <cstdio>
+#include "engine/Log.h"
 
 namespace Bramblewick {
 
@@ -24,17 +24,16 @@ void ReportSingletonMisuse(SingletonMisuse misuse, const char* className, const 
 {
     switch (misuse) {
     case SingletonMisuse::AlreadyCreated:
-        std::printf("The %s singleton is already created\n", className);
+        engine::log("The %s singleton is already created", className);
         break;
     case SingletonMisuse::NotCreated:
-        std::printf("The %s singleton is not created\n", className);
+        engine::log("The %s singleton is not created", className);
         break;
     case SingletonMisuse::WasNotCreated:
-        std::printf("The %s singleton was not created\n", className);
+        engine::log("The %s singleton was not created", className);
         return;
     }
-    // Until the engine's log is in: the same line on the error stream.
-    std::fprintf(stderr, "Assertion failed: file %s, function %s, line %d\n", ProjectRelative(headerPath), function, line);
+    engine::logAssertionLine(ProjectRelative(headerPath), function, line);
 }
 
 } // namespace Bramblewick

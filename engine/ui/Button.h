@@ -13,7 +13,8 @@ namespace ui {
 /// A push button: a normal picture, and optionally a pressed and a disabled one, each from a picture file
 /// or a sheet frame. Content size is the normal picture's size. The pictures are child sprites centred in
 /// the content; only the one for the current state is visible (the normal one stands in for a missing
-/// pressed or disabled picture).
+/// pressed or disabled picture). Drawing: nothing of its own; the visible picture sprite is an ordinary
+/// child.
 class Button : public Widget {
 public:
     enum class Picture { NORMAL, PRESSED, DISABLED };

@@ -114,8 +114,6 @@ void Widget::onEnter()
 void Widget::onExit()
 {
     removeTouchListener();
-    m_touchInProgress = false;
-    setHighlighted(false);
     Node::onExit();
 }
 
@@ -142,6 +140,11 @@ void Widget::removeTouchListener()
     }
     EventListenerTouchOneByOne* listener = m_touchListener;
     m_touchListener = nullptr;
+    // A touch held on it now never ends here: drop its pressed look quietly.
+    m_touchInProgress = false;
+    if (m_highlighted) {
+        setHighlighted(false);
+    }
     Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
     listener->release();
 }

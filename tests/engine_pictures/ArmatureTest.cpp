@@ -168,9 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenDescriptionCase{"missing", nullptr}, BrokenDescriptionCase{"not_json", "{ \"armature\": "},
         BrokenDescriptionCase{"no_name", R"({"width": 3, "animations": []})"},
-        BrokenDescriptionCase{"frames_not_a_list", R"({"armature": "Bad", "animations": [{"name": "a", "frames": 3}]})"},
+        BrokenDescriptionCase{"frames_not_a_list",
+                              R"({"armature": "Bad", "animations": [{"name": "a", "frames": 3}]})"},
         BrokenDescriptionCase{"zero_frame_time",
-                              R"({"armature": "Bad", "animations": [{"name": "a", "frameDuration": 0, "frames": []}]})"},
+                              R"({"armature": "Bad", "animations": [{"name": "a", "frameDuration": 0,
+                                   "frames": []}]})"},
         BrokenDescriptionCase{"negative_size", R"({"armature": "Bad", "width": -4})"}),
     [](const auto& info) { return std::string(info.param.title); });
 

@@ -149,6 +149,20 @@ TEST_F(ButtonTest, HiddenWhileHeldReleasesAsCancelled)
     EXPECT_EQ(phases(m_events), "BEGAN CANCELED");
 }
 
+TEST_F(ButtonTest, TouchDisabledWhileHeldDropsThePressedLook)
+{
+    began(inside());
+    EXPECT_EQ(m_button->getShownPicture(), Button::Picture::PRESSED);
+    m_button->setTouchEnabled(false);
+    EXPECT_EQ(m_button->getShownPicture(), Button::Picture::NORMAL);
+    ended(inside());
+    EXPECT_EQ(phases(m_events), "BEGAN");
+    m_button->setTouchEnabled(true);
+    began(inside());
+    ended(inside());
+    EXPECT_EQ(phases(m_events), "BEGAN BEGAN ENDED");
+}
+
 TEST_F(ButtonTest, SwallowsWhatItClaimsAndLetsTheRestThrough)
 {
     // A full-screen touch catcher below the button, like a modal layer under its own buttons.

@@ -58,13 +58,17 @@ TEST_F(ParticleTest, ReadsItsDescription)
     EXPECT_FLOAT_EQ(fire->getConfig().gravityY, -50.0f);
     EXPECT_FLOAT_EQ(fire->getConfig().endColour.a, 0.0f);
     EXPECT_FLOAT_EQ(fire->getConfig().endColour.r, 1.0f); // missing colours are 1
+    EXPECT_FALSE(fire->isBlendAdditive());
     ASSERT_NE(fire->getTexture(), nullptr);
     EXPECT_EQ(fire->getTexture()->getPixelsWide(), 16);
 
     // Without emissionRate: maxParticles / particleLifespan.
     writeText("Default.plist", "<plist><dict><key>maxParticles</key><integer>30</integer>"
-                               "<key>particleLifespan</key><real>1.5</real></dict></plist>");
-    EXPECT_FLOAT_EQ(ParticleSystemQuad::create("Default.plist")->getEmissionRate(), 20.0f);
+                               "<key>particleLifespan</key><real>1.5</real>"
+                               "<key>blendFuncDestination</key><integer>1</integer></dict></plist>");
+    ParticleSystemQuad* glow = ParticleSystemQuad::create("Default.plist");
+    EXPECT_FLOAT_EQ(glow->getEmissionRate(), 20.0f);
+    EXPECT_TRUE(glow->isBlendAdditive());
 }
 
 TEST_F(ParticleTest, EmitsAndAgesEveryFrame)

@@ -95,6 +95,28 @@ TEST_F(SpriteTest, SheetFramesResolveWithTheirRectangles)
               TextureCache::getInstance()->getTextureForKey("other.png"));
 }
 
+TEST_F(SpriteTest, ReadsFormatThreeSheets)
+{
+    writePng("packed.png", 128, 64);
+    writeText("packed.plist", R"(<plist version="1.0"><dict><key>frames</key><dict>
+        <key>Star.png</key><dict>
+          <key>textureRect</key><string>{{10,4},{30,20}}</string>
+          <key>spriteOffset</key><string>{1,-2}</string>
+          <key>spriteSourceSize</key><string>{34,26}</string>
+          <key>textureRotated</key><true/>
+        </dict></dict>
+        <key>metadata</key><dict><key>format</key><integer>3</integer>
+        <key>textureFileName</key><string>packed.png</string></dict></dict></plist>)");
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("packed.plist");
+    SpriteFrame* star = SpriteFrameCache::getInstance()->findSpriteFrame("Star.png");
+    ASSERT_NE(star, nullptr);
+    EXPECT_TRUE(star->getRect().equals(Rect(10, 4, 30, 20)));
+    EXPECT_EQ(star->getOffset(), Vec2(1, -2));
+    EXPECT_EQ(star->getOriginalSize(), Size(34, 26));
+    EXPECT_TRUE(star->isRotated());
+    EXPECT_EQ(Sprite::createWithSpriteFrame(star)->getContentSize(), Size(34, 26));
+}
+
 TEST_F(SpriteTest, RemovingASheetKeepsFramesAnotherSheetReplaced)
 {
     writeRowSheet("a.plist", "a.png", {"shared.png", "onlyA.png"}, 10, 10);
@@ -257,6 +279,24 @@ INSTANTIATE_TEST_SUITE_P(
                                          "</dict></dict></plist>"},
         BrokenSheetCase{"key_without_value", "<plist><dict><key>frames</key></dict></plist>"}),
     [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(SpriteTest, DeeplyNestedSheetIsRefusedWithoutHarm)
+{
+    std::string nested;
+    for (int i = 0; i < 200; ++i) {
+        nested += "<dict><key>k</key>";
+    }
+    nested += "<string>x</string>";
+    for (int i = 0; i < 200; ++i) {
+        nested += "</dict>";
+    }
+    writeText("deep.plist", "<plist><dict><key>frames</key>" + nested + "</dict></plist>");
+    writePng("sheet.png", 8, 8);
+    LogCapture capture;
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("deep.plist", "sheet.png");
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
+}
 
 TEST_F(SpriteTest, SheetWithMissingTextureLogsThePictureOnce)
 {

@@ -47,17 +47,17 @@ std::vector<std::string> writeArmature(const Entry& entry, const std::string& fo
     canvas.savePng(folder + "/" + entry.texture);
     writeSheetPlist(folder + "/" + entry.sheetFile, entry.texture, packed.texture, frames);
 
-    nlohmann::ordered_json description;
+    nlohmann::json description;
     description["armature"] = entry.name;
     description["width"] = entry.size.width;
     description["height"] = entry.size.height;
-    description["animations"] = nlohmann::ordered_json::array();
+    description["animations"] = nlohmann::json::array();
     for (const Animation& animation : entry.animations) {
-        nlohmann::ordered_json item;
+        nlohmann::json item;
         item["name"] = animation.name;
         item["frameDuration"] = animation.frameDuration;
         item["loop"] = animation.loop;
-        item["frames"] = nlohmann::ordered_json::array();
+        item["frames"] = nlohmann::json::array();
         for (int i = 0; i < animation.frames; ++i) item["frames"].push_back(armatureFrameName(entry.name, animation.name, i));
         description["animations"].push_back(item);
     }

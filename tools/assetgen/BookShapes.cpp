@@ -46,7 +46,7 @@ void drawFill(const Canvas& c, const ShapeArgs& a)
 void drawArrow(const Canvas& c, const ShapeArgs& a)
 {
     cairo_t* cr = c.cr();
-    bool left = a.look && a.look->extra.value("direction", "right") == "left";
+    bool left = a.look && a.look->text("direction", "right") == "left";
     cairo_save(cr);
     if (left) {
         cairo_translate(cr, a.w, 0);
@@ -102,7 +102,7 @@ void drawPage(const Canvas& c, const ShapeArgs& a)
 
 void drawPortrait(const Canvas& c, const ShapeArgs& a)
 {
-    int stage = a.look ? a.look->extra.value("stage", 0) : 0;
+    int stage = a.look ? static_cast<int>(a.look->number("stage", 0)) : 0;
     double r = std::min(a.w, a.h) * 0.42;
     c.circle(a.w / 2, a.h / 2, r);
     c.setColour(stage == 3 ? a.colour : a.colour.lighter(0.55 - 0.15 * stage));

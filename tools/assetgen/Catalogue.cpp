@@ -1,12 +1,14 @@
 #include "Catalogue.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <stdexcept>
 
 namespace assetgen {
 namespace {
 
-using json = nlohmann::ordered_json;
+using json = nlohmann::json;
 
 Kind parseKind(const std::string& text, const std::string& name)
 {
@@ -34,7 +36,11 @@ Look parseLook(const json& value)
     look.colour = value.value("colour", "#808080");
     look.caption = value.value("caption", "");
     look.lang = value.value("lang", "");
-    look.extra = value;
+    for (const auto& [key, item] : value.items()) {
+        if (item.is_string()) look.texts[key] = item.get<std::string>();
+        else if (item.is_number()) look.numbers[key] = item.get<double>();
+    }
+    if (value.contains("segments")) look.segments = value["segments"].get<std::vector<std::string>>();
     return look;
 }
 
@@ -68,7 +74,10 @@ Entry parseEntry(const json& value)
     }
     if (entry.kind == Kind::Particle) {
         entry.particle.texture = entry.texture;
-        entry.particle.params = value.at("params");
+        for (const auto& [key, item] : value.at("params").items()) {
+            if (!item.is_number()) throw std::runtime_error("particle setting " + key + " of " + entry.name + " is not a number");
+            entry.particle.params.push_back(ParticleParam{key, item.get<double>(), item.is_number_integer()});
+        }
     }
     if (entry.kind == Kind::Sound) {
         SoundInfo& s = entry.sound;
@@ -106,6 +115,18 @@ Catalogue loadCatalogue(const std::string& path)
         }
     }
     return catalogue;
+}
+
+std::string Look::text(const std::string& key, const std::string& otherwise) const
+{
+    auto it = texts.find(key);
+    return it == texts.end() ? otherwise : it->second;
+}
+
+double Look::number(const std::string& key, double otherwise) const
+{
+    auto it = numbers.find(key);
+    return it == numbers.end() ? otherwise : it->second;
 }
 
 const char* kindName(Kind kind)

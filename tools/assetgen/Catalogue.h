@@ -2,9 +2,9 @@
 // with its kind, size and look.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace assetgen {
@@ -20,13 +20,19 @@ struct Point {
 };
 
 /// How a picture is drawn: a shape name, a main colour, an optional caption and
-/// language tag, plus shape-specific extras kept as raw JSON.
+/// language tag, plus shape-specific extras (texts, numbers, wheel segment labels).
+/// Kept free of the JSON library so that the many shape files compile quickly.
 struct Look {
     std::string shape;
     std::string colour = "#808080";
     std::string caption;
     std::string lang;
-    nlohmann::ordered_json extra;
+    std::map<std::string, std::string> texts;
+    std::map<std::string, double> numbers;
+    std::vector<std::string> segments;
+
+    std::string text(const std::string& key, const std::string& otherwise) const;
+    double number(const std::string& key, double otherwise) const;
 };
 
 struct Animation {
@@ -37,9 +43,15 @@ struct Animation {
     std::string pose;
 };
 
+struct ParticleParam {
+    std::string key;
+    double value = 0;
+    bool integer = false;  // written as <integer> rather than <real>
+};
+
 struct ParticleInfo {
     std::string texture;
-    nlohmann::ordered_json params;
+    std::vector<ParticleParam> params;  // in catalogue order
 };
 
 struct SoundInfo {

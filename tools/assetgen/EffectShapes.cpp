@@ -38,7 +38,7 @@ void drawSparkle(const Canvas& c, const ShapeArgs& a)
     for (int i = 0; i < 5; ++i) {
         double x = a.w * (0.15 + 0.175 * i);
         double y = a.h * (0.7 - 0.4 * t) + (i % 2) * a.h * 0.1;
-        double r = a.h * 0.12 * (1.0 - 0.5 * t);
+        double r = a.h * 0.22 * (1.0 - 0.4 * t);
         cairo_move_to(cr, x, y - r);
         cairo_line_to(cr, x + r * 0.3, y);
         cairo_line_to(cr, x, y + r);
@@ -50,8 +50,11 @@ void drawSparkle(const Canvas& c, const ShapeArgs& a)
         cairo_line_to(cr, x, y - r * 0.3);
         cairo_close_path(cr);
     }
-    c.setColour(a.colour, 1.0 - 0.5 * t);
-    cairo_fill(cr);
+    c.setColour(a.colour, 1.0 - 0.4 * t);
+    cairo_fill_preserve(cr);
+    c.setColour(a.colour.darker(0.4), 1.0 - 0.4 * t);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
     c.text(std::to_string(a.frame + 1), a.w * 0.06, a.h * 0.12, a.w * 0.08, a.h * 0.16, Rgb{1, 1, 1}, Rgb{}, 1);
 }
 

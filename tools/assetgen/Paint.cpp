@@ -42,7 +42,7 @@ void paint(const Canvas& canvas, const Look& look, double x, double y, double w,
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_clip(cr);
     cairo_new_path(cr);
-    ShapeArgs args{w, h, Rgb::parse(look.colour), &look, pose.empty() ? look.extra.value("pose", "") : pose,
+    ShapeArgs args{w, h, Rgb::parse(look.colour), &look, pose.empty() ? look.text("pose", "") : pose,
                    frame, frames};
     ShapeFn shape = findShape(look.shape);
     if (!shape) shape = drawPanel;  // an unknown shape still gives a visible, captioned box

@@ -88,20 +88,19 @@ void writeSheetPlist(const std::string& path, const std::string& textureName, Si
     save(path, out);
 }
 
-void writeParticlePlist(const std::string& path, const nlohmann::ordered_json& params, const std::string& texture)
+void writeParticlePlist(const std::string& path, const std::vector<ParticleParam>& params, const std::string& texture)
 {
     XMLPrinter out;
     beginPlist(out);
-    for (const auto& [key, value] : params.items()) {
-        element(out, "key", key);
-        if (value.is_number_integer()) {
-            element(out, "integer", std::to_string(value.get<long long>()));
-        } else if (value.is_number()) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%g", value.get<double>());
-            element(out, "real", text);
+    for (const ParticleParam& param : params) {
+        element(out, "key", param.key);
+        char text[32];
+        if (param.integer) {
+            std::snprintf(text, sizeof text, "%lld", static_cast<long long>(param.value));
+            element(out, "integer", text);
         } else {
-            element(out, "string", value.is_string() ? value.get<std::string>() : value.dump());
+            std::snprintf(text, sizeof text, "%.9g", param.value);
+            element(out, "real", text);
         }
     }
     element(out, "key", "textureFileName");

@@ -3,8 +3,6 @@
 
 #include "Catalogue.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -21,6 +19,6 @@ void writeSheetPlist(const std::string& path, const std::string& textureName, Si
                      const std::vector<SheetFrame>& frames);
 
 /// Writes a particle description: every key of `params` plus textureFileName.
-void writeParticlePlist(const std::string& path, const nlohmann::ordered_json& params, const std::string& texture);
+void writeParticlePlist(const std::string& path, const std::vector<ParticleParam>& params, const std::string& texture);
 
 }  // namespace assetgen

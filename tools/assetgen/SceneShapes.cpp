@@ -12,7 +12,7 @@ const Rgb kWhite{1, 1, 1};
 
 void drawSky(const Canvas& c, const ShapeArgs& a)
 {
-    Rgb bottom = a.look ? Rgb::parse(a.look->extra.value("bottom", "#ffffff")) : kWhite;
+    Rgb bottom = a.look ? Rgb::parse(a.look->text("bottom", "#ffffff")) : kWhite;
     cairo_pattern_t* grad = cairo_pattern_create_linear(0, 0, 0, a.h);
     cairo_pattern_add_color_stop_rgb(grad, 0, a.colour.r, a.colour.g, a.colour.b);
     cairo_pattern_add_color_stop_rgb(grad, 1, bottom.r, bottom.g, bottom.b);
@@ -37,9 +37,11 @@ void drawMountain(const Canvas& c, const ShapeArgs& a)
 
 void drawCloud(const Canvas& c, const ShapeArgs& a)
 {
-    const double puffs[][3] = {{0.25, 0.6, 0.22}, {0.45, 0.42, 0.3}, {0.68, 0.5, 0.26}, {0.82, 0.64, 0.18}};
-    for (const auto& p : puffs) c.circle(p[0] * a.w, p[1] * a.h, p[2] * std::min(a.w, a.h * 2));
-    cairo_rectangle(c.cr(), a.w * 0.2, a.h * 0.6, a.w * 0.65, a.h * 0.3);
+    // puffs sized by the height so that none is cut by the picture's edges
+    const double puffs[][3] = {{0.25, 0.62, 0.3}, {0.45, 0.46, 0.4}, {0.66, 0.54, 0.34}, {0.8, 0.66, 0.26}};
+    double r = std::min(a.h, a.w * 0.45);
+    for (const auto& p : puffs) c.circle(p[0] * a.w, p[1] * a.h, p[2] * r);
+    cairo_rectangle(c.cr(), a.w * 0.25, a.h * 0.62, a.w * 0.55, a.h * 0.3);
     c.setColour(a.colour, 0.95);
     cairo_fill(c.cr());
 }

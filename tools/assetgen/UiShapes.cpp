@@ -132,7 +132,7 @@ void drawBlank(const Canvas&, const ShapeArgs&)
 
 void drawDigits(const Canvas& c, const ShapeArgs& a)
 {
-    Rgb outline = a.look ? Rgb::parse(a.look->extra.value("outline", "#000000")) : Rgb{};
+    Rgb outline = a.look ? Rgb::parse(a.look->text("outline", "#000000")) : Rgb{};
     c.text(a.caption(), a.w / 2, a.h / 2, a.w * 0.8, a.h * 0.8, a.colour, outline, std::max(1.0, a.w * 0.08));
 }
 

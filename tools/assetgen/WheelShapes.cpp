@@ -26,8 +26,8 @@ void drawWheel(const Canvas& c, const ShapeArgs& a)
     c.circle(cx, cy, r);
     c.setColour(a.colour.darker(0.4));
     cairo_fill(cr);
-    std::vector<std::string> labels;
-    if (a.look && a.look->extra.contains("segments")) labels = a.look->extra["segments"].get<std::vector<std::string>>();
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& labels = a.look ? a.look->segments : none;
     for (int s = 0; s < 8; ++s) {
         // Cairo angles grow clockwise from +x; straight up is -90 degrees.
         double start = radians(-90 + 45 * s), end = radians(-90 + 45 * (s + 1));

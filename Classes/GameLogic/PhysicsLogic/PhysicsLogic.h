@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scene/Singleton.h"
+
 #include "engine/Ref.h"
 
 #include <box2d/box2d.h>
@@ -21,12 +23,9 @@ inline const b2Vec2 gravity(0.0f, -15.0f);
 /// with `SetBodyTransform` and destroys them with `DestroyBody`; both act at once when no step runs and
 /// right after the step otherwise. Bodies are only ever created outside the step (see `IsStepping`).
 class PhysicsLogic : public engine::Ref {
-public:
-    static PhysicsLogic* CreateSingleton();
-    static PhysicsLogic* Singleton();
-    static void DestroySingleton();
-    static bool IsSingletonCreated();
+    BRAMBLEWICK_SINGLETON(PhysicsLogic);
 
+public:
     ~PhysicsLogic() override;
 
     /// Builds the world, installs the contact listener and makes the ground.
@@ -62,8 +61,6 @@ private:
 
     PhysicsLogic();
     void ApplyPendingChanges();
-
-    static PhysicsLogic* ms_singletonInstance;
 
     b2World* m_world = nullptr;
     CollisionListener* m_collisionListener = nullptr;

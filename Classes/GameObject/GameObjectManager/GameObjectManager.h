@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameObject/GameObjectManager/GameObject.h"
+#include "Scene/Singleton.h"
 
 #include <array>
 #include <cstdint>
@@ -13,13 +14,10 @@ namespace Bramblewick {
 /// The registry of live game objects, grouped by kind. Joining and leaving are deferred to the start of
 /// the next `Update`, so objects may enter or leave the scene while the registry iterates.
 class GameObjectManager {
+    BRAMBLEWICK_SINGLETON(GameObjectManager);
+
 public:
     using GameObjectList = std::list<GameObject*>;
-
-    static GameObjectManager* CreateSingleton();
-    static GameObjectManager* Singleton();
-    static void DestroySingleton();
-    static bool IsSingletonCreated();
 
     virtual ~GameObjectManager();
 
@@ -47,8 +45,6 @@ public:
 
 private:
     GameObjectManager();
-
-    static GameObjectManager* ms_singletonInstance;
 
     std::map<EGameObjectType, GameObjectList> m_gameObjectMap;
     std::vector<GameObject*> m_pendingAddList;

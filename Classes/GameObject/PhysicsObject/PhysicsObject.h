@@ -29,7 +29,7 @@ public:
     b2Body* GetBody() const { return m_body; }
 
     /// The game object a body carries (null for the ground and for foreign bodies).
-    static GameObject* GetGameObjectFromBody(const b2Body* body);
+    static GameObject* GetGameObjectFromBody(b2Body* body);
     /// Puts `object` on the user data of `def`, for a body about to be created.
     static void SetBodyDefUserData(b2BodyDef& def, GameObject* object);
 

@@ -66,21 +66,65 @@ public:
     float getHappyTime() const { return m_happyTime; }
     bool getIsExploding() const { return m_isExploding; }
     engine::Sprite* getPicture() const { return m_picture; }
+    engine::Armature* getIdleArmature() const { return m_idleArmature; }
+    engine::Armature* getActiveArmature() const { return m_activeArmature; }
+    engine::Armature* getCryArmature() const { return m_cryArmature; }
 
 private:
+    // Layout of a part, in points unless said.
+    static constexpr float WideScale = 0.6f;
+    static constexpr float NormalScale = 0.8f;
+    static constexpr float FrameWidth = 300.0f;
+    static constexpr float FrameHeight = 436.0f;
+    static constexpr float RadiusFactor = 0.8f;       ///< collision radius = scale x frame height x this
+    static constexpr float BoxHalfWidth = 225.0f;     ///< the catch zone is 450 points wide
+    static constexpr float BoxHalfHeight = 52.32f;    ///< times the scale
+    static constexpr float HappyBodyRise = 327.0f;    ///< catch zone height above the feet while happy
+    static constexpr float AwayY = -50.0f;            ///< metres: far below the world, where nothing is caught
+    // Home and withdrawal points, as factors of the visible centre's x.
+    static constexpr float LeftHomeFactor = 0.4f;
+    static constexpr float RightHomeFactor = 1.6f;
+    static constexpr float WithdrawFactorOfLeft = 1.5f;
+    static constexpr float WithdrawFactorOfRight = 0.5f;
+    static constexpr float SlideTime = 0.1f;
+    static constexpr float ShowFadeTime = 0.3f;
+    static constexpr float MoveSoundDistance = 100.0f;
+    static constexpr float HappyDuration = 1.0f;
+    // Effects drawn over the part.
+    static constexpr float EffectFrameDelay = 0.1f;
+    static constexpr float EffectOffsetFactor = -0.25f; ///< times the picture's width
+    static constexpr int ExplosionFrameCount = 6;
+    static constexpr float ExplosionFrameWidth = 300.0f;
+    static constexpr float ExplosionFrameHeight = 400.0f;
+    static constexpr float ExplosionScale = 1.5f;
+    static constexpr float BurntPause = 0.6f;
+    static constexpr int ExplosionTag = 101;
+    static constexpr int BurntPartTag = 102;
+
+    void CreateBody();
+    void AddListeners();
+    void RemoveListeners();
+    void ReleaseFrames();
     bool IsHeld() const;
     /// The other part's is-show flag (false while it does not exist).
     bool IsOtherShowing() const;
-    /// Moves the catch zone; safe from inside the physics step.
-    void MoveBodyTo(float xMetres, float yMetres);
+    /// The user data names this part and it is not ending.
+    bool IsNamedAndNotEnding(engine::EventCustom* event);
+    /// Moves the catch zone (angle 0) at this part's x; safe from inside the physics step.
+    void MoveBodyTo(float yMetres);
     void SendBodyAway();
+    void PutBodyAtHead();
+    void PutBodyHappy();
+    /// The point factor x the visible centre's x, on the part's y, in the part's own node space.
+    engine::Vec2 PictureTarget(float factor) const;
     void SlideTo(float factor);
     void ShowArmature(engine::Armature*& armature, const char* prefix);
-    static void SetArmatureVisible(engine::Armature* armature, bool visible);
+    static void HideArmature(engine::Armature* armature);
+    void RemoveArmature(engine::Armature*& armature, const char* descriptionFormat);
+    void StartExplosion();
+    void StartSparkle();
     void PlayEffect(const char* file) const;
     void LogStateEntry(const char* stateName) const;
-    void ReleaseFrames();
-    void RemoveArmature(engine::Armature*& armature, const char* prefix);
 
     bool m_isLeft = false;
     bool m_isShow = false;

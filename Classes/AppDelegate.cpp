@@ -1,0 +1,79 @@
+#include "AppDelegate.h"
+
+#include "GameLogic/AdsLogic/AdsLogic.h"
+#include "GameLogic/SaveGameLogic/SaveGameLogic.h"
+#include "GameObject/GameObjectManager/GameObjectManager.h"
+#include "Scene/ResourceManager.h"
+#include "Scene/SceneManager.h"
+#include "engine/AdsPlugin.h"
+#include "engine/AdsPluginRegistry.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+
+namespace Bramblewick {
+
+namespace {
+constexpr const char* kViewName = "Pondlight";
+constexpr double kFrameInterval = 1.0 / 60.0;
+} // namespace
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate()
+{
+    GameObjectManager::DestroySingleton();
+    SceneManager::DestroySingleton();
+    AdsLogic::DestroySingleton();
+    ResourceManager::purgeInstance();
+    engine::Director::getInstance()->end();
+}
+
+void AppDelegate::initGLContextAttrs()
+{
+    engine::GLContextAttrs attrs;
+    attrs.redBits = 8;
+    attrs.greenBits = 8;
+    attrs.blueBits = 8;
+    attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    engine::GLView::setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    engine::AdsPluginRegistry::getInstance()->getPlugin()->init();
+
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    if (!view) {
+        view = engine::GLView::create(kViewName);
+        director->setOpenGLView(view);
+    }
+    director->setAnimationInterval(kFrameInterval);
+
+    // No fixed design size: the design area is the screen itself and every layout comes from VisibleRect.
+    const engine::Size frame = view->getFrameSize();
+    view->setDesignResolutionSize(frame.width, frame.height, engine::ResolutionPolicy::SHOW_ALL);
+
+    ResourceManager::sharedInstance()->init();
+    GameObjectManager::CreateSingleton();
+    SceneManager::CreateSingleton();
+    SceneManager::Singleton()->EnterScene(EScene_MainMenu);
+    AdsLogic::CreateSingleton();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    engine::Director::getInstance()->stopAnimation();
+    if (SaveGameLogic::IsSingletonCreated())
+        SaveGameLogic::Singleton()->SaveData();
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    engine::Director::getInstance()->startAnimation();
+}
+
+} // namespace Bramblewick

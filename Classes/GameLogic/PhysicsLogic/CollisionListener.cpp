@@ -1,0 +1,160 @@
+#include "GameLogic/PhysicsLogic/CollisionListener.h"
+
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/PhysicsLogic/PhysicsLogic.h"
+#include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
+#include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
+#include "Scene/GameEvents.h"
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/NotificationCenter.h"
+#include "engine/SimpleAudioEngine.h"
+
+namespace Bramblewick {
+
+namespace {
+
+constexpr float kBounceStepTime = 0.1f;
+constexpr float kBounceAmplitude = 0.05f;
+
+GameObject* ObjectOf(b2Fixture* fixture)
+{
+    b2Body* body = fixture->GetBody();
+    return PhysicsObject::GetGameObjectFromBody(body);
+}
+
+bool IsDropItem(const GameObject* object)
+{
+    return object && object->GetGameObjectType() == GAMEOBJECT_TYPE_DROP_ITEM;
+}
+
+bool IsAwaitingDestruction(b2Fixture* fixture)
+{
+    return PhysicsLogic::IsSingletonCreated() &&
+           PhysicsLogic::Singleton()->IsBodyDestroyPending(fixture->GetBody());
+}
+
+} // namespace
+
+CollisionListener::CollisionListener() = default;
+
+CollisionListener::~CollisionListener()
+{
+    if (m_fireBallHitEvent) {
+        m_fireBallHitEvent->release();
+    }
+    if (m_heartHitEvent) {
+        m_heartHitEvent->release();
+    }
+}
+
+void CollisionListener::BeginContact(b2Contact* contact)
+{
+    b2Fixture* fixtureA = contact->GetFixtureA();
+    b2Fixture* fixtureB = contact->GetFixtureB();
+    if (IsAwaitingDestruction(fixtureA) || IsAwaitingDestruction(fixtureB)) {
+        return;
+    }
+    GameObject* objectA = ObjectOf(fixtureA);
+    GameObject* objectB = ObjectOf(fixtureB);
+    if (!objectA && !objectB) {
+        return;
+    }
+
+    GameObject* itemObject = nullptr;
+    GameObject* other = nullptr;
+    if (IsDropItem(objectA)) {
+        itemObject = objectA;
+        other = objectB;
+    } else if (IsDropItem(objectB)) {
+        itemObject = objectB;
+        other = objectA;
+    } else {
+        return;
+    }
+
+    auto* item = dynamic_cast<PhysicsDropCube*>(itemObject);
+    // A dead item is already counted (its other body, or another part, may touch within the same step).
+    if (!item || item->IsDead()) {
+        return;
+    }
+    if (!other) {
+        ApplyGroundRules(item);
+    } else if (other->GetGameObjectType() == GAMEOBJECT_TYPE_HEROINE) {
+        if (auto* heroinePart = dynamic_cast<SunKite*>(other)) {
+            ApplyCatchRules(item, heroinePart);
+        }
+    }
+}
+
+void CollisionListener::PreSolve(b2Contact*, const b2Manifold*) {}
+
+void CollisionListener::ApplyCatchRules(PhysicsDropCube* item, SunKite* heroinePart)
+{
+    switch (item->GetDetailTypeIndex()) {
+    case DROP_ITEM_TYPE_RING:
+        item->SwitchToDead();
+        RunCatchBounce(heroinePart);
+        heroinePart->onRingHit();
+        break;
+    case DROP_ITEM_TYPE_HEART:
+        item->SwitchToDead();
+        DispatchHit(m_heartHitEvent, CustomEvent::SkHeartHit, heroinePart);
+        RunCatchBounce(heroinePart);
+        break;
+    case DROP_ITEM_TYPE_FIREBALL:
+        item->SwitchToDead();
+        DispatchHit(m_fireBallHitEvent, CustomEvent::SkFireBallHit, heroinePart);
+        break;
+    default: // love book, and any later kind
+        if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
+            engine::SimpleAudioEngine::getInstance()->playEffect("EatBook.mp3", false, 1.0f, 0.0f, 1.0f);
+        }
+        item->SwitchToDead();
+        break;
+    }
+}
+
+void CollisionListener::ApplyGroundRules(PhysicsDropCube* item)
+{
+    switch (item->GetDetailTypeIndex()) {
+    case DROP_ITEM_TYPE_RING:
+        // A ring keeps bouncing; only its first landing is reported.
+        if (!item->getIsLastDropToGroundRing()) {
+            item->setIsLastDropToGroundRing(true);
+            engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround);
+        }
+        break;
+    case DROP_ITEM_TYPE_HEART:
+    case DROP_ITEM_TYPE_FIREBALL:
+        item->SwitchToDead();
+        break;
+    default:
+        item->SwitchToDead();
+        engine::NotificationCenter::getInstance()->postNotification(Notification::LoveBookHitGround);
+        break;
+    }
+}
+
+void CollisionListener::DispatchHit(engine::EventCustom*& event, const char* name, SunKite* heroinePart)
+{
+    if (!event) {
+        event = new engine::EventCustom(name);
+    }
+    event->setUserData(heroinePart);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(event);
+}
+
+void CollisionListener::RunCatchBounce(SunKite* heroinePart)
+{
+    auto* character = MainCharacter::Singleton();
+    heroinePart->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(kBounceStepTime, character->getSkScale() + kBounceAmplitude),
+        engine::ScaleTo::create(kBounceStepTime, character->getSkScale() - kBounceAmplitude),
+        engine::ScaleTo::create(kBounceStepTime, character->getSkScale()), nullptr));
+}
+
+} // namespace Bramblewick

@@ -1,0 +1,395 @@
+#include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
+
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/PhysicsLogic/PhysicsLogic.h"
+#include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
+#include "Scene/GameEvents.h"
+#include "VisibleRect.h"
+
+#include "engine/Actions.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/ParticleSystemQuad.h"
+#include "engine/SimpleAudioEngine.h"
+#include "engine/Sprite.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace Bramblewick {
+
+namespace {
+
+constexpr float kCollisionRadius = 36.0f;
+constexpr int kPictureZOrder = 10;
+constexpr int kTailZOrder = 11;
+constexpr float kWideScreenPictureScale = 0.75f;
+constexpr float kBodyRadiusPerScale = 0.1f;
+constexpr float kBodyDensity = 20.0f;
+constexpr float kBodyFriction = 0.3f;
+constexpr float kBodyRestitution = 1.0f;
+constexpr float kTailRadiusPerScale = 0.001f;
+constexpr float kTailDensity = 0.001f;
+constexpr float kTailFriction = 0.8f;
+constexpr float kTailRestitution = 0.8f;
+constexpr float kImpulseOffsetStep = 0.001f; // metres per drawn unit
+constexpr float kPeakCloseToHead = 10.0f;
+constexpr float kHeadBandLow = 0.8f;
+constexpr float kHeadBandHigh = 0.9f;
+constexpr float kRingWarningHeight = 0.2f;
+constexpr float kJumpHeightBase = 0.68f;
+constexpr float kJumpHeightSpread = 0.25f;
+
+const char* PictureName(EDropItemType type, int companionCostume)
+{
+    switch (type) {
+    case DROP_ITEM_TYPE_RING:
+        if (companionCostume == 5) {
+            return "Sprite_Ren_Item.png";
+        }
+        if (companionCostume == 6) {
+            return "Sprite_Hv_Item.png";
+        }
+        return "Item_Ring.png";
+    case DROP_ITEM_TYPE_HEART:
+        return "Item_Heart.png";
+    case DROP_ITEM_TYPE_FIREBALL:
+        return "Item_Fire.png";
+    default:
+        return "LoveBook.png";
+    }
+}
+
+void PlayEffect(const char* file)
+{
+    if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
+        engine::SimpleAudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    }
+}
+
+// The game's own uniform float in [0, 1).
+float GameRandom01()
+{
+    return static_cast<float>(std::rand()) / 2147483648.0f;
+}
+
+// The off-centre point of a ring's or heart's launch: a fresh minimal-standard generator per impulse,
+// seeded with the time in seconds, and one distribution per kind for the life of the program.
+b2Vec2 LaunchOffset(EDropItemType type)
+{
+    static std::uniform_int_distribution<int> ringDistribution(0, 5);
+    static std::uniform_int_distribution<int> heartDistribution(0, 2);
+    std::uniform_int_distribution<int>& distribution =
+        type == DROP_ITEM_TYPE_RING ? ringDistribution : heartDistribution;
+    std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(engine::Device::getInstance()->getClock()->timeOfDay().seconds));
+    const int a = distribution(generator);
+    const int b = distribution(generator);
+    return b2Vec2(a * kImpulseOffsetStep, b * kImpulseOffsetStep);
+}
+
+} // namespace
+
+PhysicsDropCube::PhysicsDropCube(EDropItemType type) : m_type(type)
+{
+    m_gameObjectType = GAMEOBJECT_TYPE_DROP_ITEM;
+    m_collisionRadius = kCollisionRadius;
+}
+
+PhysicsDropCube::~PhysicsDropCube()
+{
+    if (m_fireBallHitEvent) {
+        m_fireBallHitEvent->release();
+    }
+}
+
+int PhysicsDropCube::GetDetailTypeIndex() { return m_type; }
+
+bool PhysicsDropCube::IsSideFireBall() const { return m_type == DROP_ITEM_TYPE_FIREBALL && m_isFromSide; }
+
+void PhysicsDropCube::onEnter()
+{
+    PhysicsObject::onEnter();
+    if (!PhysicsLogic::IsSingletonCreated()) {
+        return;
+    }
+    AddPictures();
+    if (IsSideFireBall()) {
+        StartSideFlight();
+    } else if (PhysicsLogic::Singleton()->IsStepping()) {
+        m_isBodyBuildPending = true;
+    } else {
+        BuildBodies();
+    }
+    m_fsm.Init(this, &PhysicsDropCube::Idle_State);
+}
+
+void PhysicsDropCube::onExit()
+{
+    if (m_fireParticle) {
+        m_fireParticle->removeFromParent();
+        m_fireParticle = nullptr;
+    }
+    DestroyBodies();
+    m_tailSprite = nullptr;
+    PhysicsObject::onExit();
+}
+
+void PhysicsDropCube::AddPictures()
+{
+    auto* character = MainCharacter::Singleton();
+    const float scale = character->getIsWideScreen() ? kWideScreenPictureScale : 1.0f;
+    const bool plainRing = m_type == DROP_ITEM_TYPE_RING && character->getMhShowIndex() != 5 &&
+                           character->getMhShowIndex() != 6;
+
+    m_sprite = engine::Sprite::createWithSpriteFrameName(PictureName(m_type, character->getMhShowIndex()));
+    m_sprite->setScale(scale);
+    addChild(m_sprite, kPictureZOrder);
+    if (plainRing) {
+        m_tailSprite = engine::Sprite::createWithSpriteFrameName("Item_Ring_Tail.png");
+        m_tailSprite->setScale(scale);
+        addChild(m_tailSprite, kTailZOrder);
+    }
+    if (m_type == DROP_ITEM_TYPE_FIREBALL) {
+        m_fireParticle = engine::ParticleSystemQuad::create("FireBallSfx.plist");
+        m_fireParticle->setPosition(getPosition());
+        getParent()->addChild(m_fireParticle);
+    }
+}
+
+void PhysicsDropCube::BuildBodies()
+{
+    b2World* world = PhysicsLogic::Singleton()->GetB2World();
+    const engine::Vec2 position = getPosition();
+    const float pictureScale = m_sprite->getScale();
+    const float halfPictureHeight = m_sprite->getContentSize().height * pictureScale * 0.5f;
+
+    if (m_tailSprite) {
+        b2BodyDef tailDef;
+        tailDef.type = b2_dynamicBody;
+        tailDef.position.Set(position.x / PTM_RATIO, (position.y + halfPictureHeight) / PTM_RATIO);
+        SetBodyDefUserData(tailDef, this);
+        m_tailBody = world->CreateBody(&tailDef);
+        b2CircleShape tailShape;
+        tailShape.m_radius = m_tailSprite->getScale() * kTailRadiusPerScale;
+        b2FixtureDef tailFixture;
+        tailFixture.shape = &tailShape;
+        tailFixture.density = kTailDensity;
+        tailFixture.friction = kTailFriction;
+        tailFixture.restitution = kTailRestitution;
+        m_tailBody->CreateFixture(&tailFixture);
+    }
+
+    b2BodyDef bodyDef;
+    bodyDef.type = b2_dynamicBody;
+    bodyDef.position.Set(position.x / PTM_RATIO, position.y / PTM_RATIO);
+    SetBodyDefUserData(bodyDef, this);
+    m_body = world->CreateBody(&bodyDef);
+    b2CircleShape shape;
+    shape.m_radius = pictureScale * kBodyRadiusPerScale;
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = kBodyDensity;
+    fixture.friction = kBodyFriction;
+    fixture.restitution = kBodyRestitution;
+    m_body->CreateFixture(&fixture);
+    b2MassData massData;
+    shape.ComputeMass(&massData, kBodyDensity);
+    m_mass = massData.mass;
+
+    if (m_tailBody) {
+        b2RevoluteJointDef jointDef;
+        const b2Vec2 anchor = m_body->GetWorldCenter() + b2Vec2(0.0f, halfPictureHeight / PTM_RATIO);
+        jointDef.Initialize(m_body, m_tailBody, anchor);
+        jointDef.enableLimit = true;
+        jointDef.lowerAngle = 0.0f;
+        jointDef.upperAngle = 0.0f;
+        jointDef.collideConnected = false;
+        m_tailJoint = world->CreateJoint(&jointDef);
+    }
+    m_isBodyBuildPending = false;
+}
+
+void PhysicsDropCube::StartSideFlight()
+{
+    auto* character = MainCharacter::Singleton();
+    m_startPos = getPosition();
+    m_isFromLeft = m_startPos.x < VisibleRect::left().x;
+    SunKite* targetPart = m_isFromLeft ? character->getRightSk() : character->getLeftSk();
+    const engine::Vec2 home = m_isFromLeft ? character->getRightSkPos() : character->getLeftSkPos();
+    const engine::Vec2 target = home + engine::Vec2(0.0f, targetPart ? targetPart->GetCollisionRadius() : 0.0f);
+    const float jumpHeight = m_height * (kJumpHeightBase + kJumpHeightSpread * GameRandom01());
+    runAction(engine::Sequence::create(engine::JumpTo::create(m_time, target, jumpHeight, 1),
+                                       engine::CallFunc::create([this] { onJumpToCharacterTop(); }), nullptr));
+}
+
+void PhysicsDropCube::StateUpdate(float dt)
+{
+    if (!m_fsm.GetCurrentState()) {
+        return; // entered without a world: nothing was built
+    }
+    if (!IsSideFireBall()) {
+        if (m_isBodyBuildPending && !IsDead()) {
+            BuildBodies();
+        }
+        if (!m_isForceApplied && m_body) {
+            ApplyLaunchImpulse();
+        }
+        if (!IsDead()) {
+            PhysicsObject::StateUpdate(dt);
+        }
+        FollowTail();
+        if (!VisibleRect::getVisibleRect().containsPoint(getPosition())) {
+            SwitchToDead();
+        }
+    }
+    m_fsm.Update();
+}
+
+void PhysicsDropCube::ApplyLaunchImpulse()
+{
+    const b2Vec2 impulse(m_mass * m_speed, 0.0f);
+    b2Vec2 point = m_body->GetWorldCenter();
+    if (m_type == DROP_ITEM_TYPE_RING || m_type == DROP_ITEM_TYPE_HEART) {
+        point += LaunchOffset(m_type);
+    }
+    m_body->ApplyLinearImpulse(impulse, point, true);
+    setIsForceApplied(true);
+}
+
+void PhysicsDropCube::FollowTail()
+{
+    if (!m_tailSprite || !m_tailBody) {
+        return;
+    }
+    const b2Vec2& tail = m_tailBody->GetPosition();
+    m_tailSprite->setPosition(convertToNodeSpace(engine::Vec2(tail.x * PTM_RATIO, tail.y * PTM_RATIO)));
+    m_tailSprite->setRotation(-(m_tailBody->GetAngle() * RADIANS_TO_DEGREES));
+}
+
+E_FsmStateResult PhysicsDropCube::Idle_State(int event)
+{
+    if (event == Fsm<PhysicsDropCube>::Function_Constructor || event == Fsm<PhysicsDropCube>::Function_Destructor) {
+        return FSM_RESULT_HANDLED;
+    }
+    if (event != Fsm<PhysicsDropCube>::Function_Update) {
+        return FSM_RESULT_UNHANDLED;
+    }
+    if (m_type == DROP_ITEM_TYPE_FIREBALL) {
+        UpdateFireBall();
+    } else if (m_type == DROP_ITEM_TYPE_RING) {
+        UpdateRingWarning();
+    }
+    return FSM_RESULT_HANDLED;
+}
+
+void PhysicsDropCube::UpdateFireBall()
+{
+    auto* character = MainCharacter::Singleton();
+    const engine::Vec2 position = getPosition();
+    SunKite* leftPart = character->getLeftSk();
+    if (position.y > m_peakPos.y) {
+        m_peakPos = position;
+        const float leftHead = character->getLeftSkPos().y + (leftPart ? leftPart->GetCollisionRadius() : 0.0f);
+        if (m_peakPos.y - leftHead < kPeakCloseToHead) {
+            m_glideTime += engine::Director::getInstance()->getDeltaTime();
+        }
+    }
+    if (m_fireParticle) {
+        m_fireParticle->setPosition(position);
+    }
+    if (m_isFromSide && !m_isThrowSoundPlayed && VisibleRect::getVisibleRect().containsPoint(position)) {
+        PlayEffect("throw_fireball.mp3");
+        m_isThrowSoundPlayed = true;
+    }
+
+    const float centreX = VisibleRect::center().x;
+    for (SunKite* part : {leftPart, character->getRightSk()}) {
+        if (!part) {
+            continue;
+        }
+        const bool isLeftPart = part == leftPart;
+        const engine::Vec2 partPosition = part->getPosition();
+        const float radius = part->GetCollisionRadius();
+        const bool onItsSide = isLeftPart ? position.x < centreX : position.x > centreX;
+        if (m_peakPos.y > partPosition.y + radius && onItsSide && part->getIsShow() &&
+            position.y > partPosition.y + kHeadBandLow * radius &&
+            position.y < partPosition.y + kHeadBandHigh * radius) {
+            SwitchToDead();
+            if (!m_fireBallHitEvent) {
+                m_fireBallHitEvent = new engine::EventCustom(CustomEvent::SkFireBallHit);
+            }
+            m_fireBallHitEvent->setUserData(part);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(m_fireBallHitEvent);
+            return;
+        }
+    }
+}
+
+void PhysicsDropCube::UpdateRingWarning()
+{
+    if (m_isBeforeCryPlayed) {
+        return;
+    }
+    SunKite* leftPart = MainCharacter::Singleton()->getLeftSk();
+    if (!leftPart) {
+        return;
+    }
+    if (getPositionY() < leftPart->getPositionY() + kRingWarningHeight * leftPart->GetCollisionRadius()) {
+        PlayEffect("BeforeCry.mp3");
+        m_isBeforeCryPlayed = true;
+    }
+}
+
+E_FsmStateResult PhysicsDropCube::Dead_State(int event)
+{
+    if (event == Fsm<PhysicsDropCube>::Function_Constructor || event == Fsm<PhysicsDropCube>::Function_Destructor) {
+        return FSM_RESULT_HANDLED;
+    }
+    if (event != Fsm<PhysicsDropCube>::Function_Update) {
+        return FSM_RESULT_UNHANDLED;
+    }
+    if (m_body) {
+        if (PhysicsLogic::IsSingletonCreated()) {
+            PhysicsLogic::Singleton()->DestroyBody(m_body);
+        }
+        m_body = nullptr;
+    }
+    Unspawn();
+    return FSM_RESULT_HANDLED;
+}
+
+void PhysicsDropCube::SwitchToDead()
+{
+    if (m_fsm.GetCurrentState() && !IsDead()) {
+        m_fsm.SwitchState(&PhysicsDropCube::Dead_State);
+    }
+}
+
+bool PhysicsDropCube::IsDead() const { return m_fsm.IsCurrentState(&PhysicsDropCube::Dead_State); }
+
+void PhysicsDropCube::onJumpToCharacterTop()
+{
+    const engine::Vec2 groundPoint(2.0f * m_peakPos.x - m_startPos.x, 0.0f);
+    runAction(engine::Sequence::create(engine::MoveTo::create(m_glideTime, groundPoint),
+                                       engine::CallFunc::create([this] { onSideFireBallHitGround(); }), nullptr));
+}
+
+void PhysicsDropCube::onSideFireBallHitGround() { SwitchToDead(); }
+
+void PhysicsDropCube::DestroyBodies()
+{
+    if (PhysicsLogic::IsSingletonCreated()) {
+        PhysicsLogic* physics = PhysicsLogic::Singleton();
+        physics->DestroyBody(m_body); // takes the joint with it
+        physics->DestroyBody(m_tailBody);
+    }
+    m_body = nullptr;
+    m_tailBody = nullptr;
+    m_tailJoint = nullptr;
+    m_isBodyBuildPending = false;
+}
+
+} // namespace Bramblewick

@@ -1,0 +1,122 @@
+#include "Layers/BackgroundBase.h"
+
+#include <string>
+
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "Scene/GameEvents.h"
+#include "VisibleRect.h"
+#include "engine/Actions.h"
+#include "engine/LabelAtlas.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Sprite.h"
+
+namespace Bramblewick {
+
+namespace {
+
+constexpr float kPulseStep = 0.1f;
+constexpr float kFadeTime = 0.2f;
+
+/// Three 0.1 s scale steps: over, under, rest.
+void RunPulse(engine::Node* label, float over, float under, float rest)
+{
+    label->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseStep, over),
+                                              engine::ScaleTo::create(kPulseStep, under),
+                                              engine::ScaleTo::create(kPulseStep, rest), nullptr));
+}
+
+} // namespace
+
+void BackgroundBase::onEnter()
+{
+    engine::Layer::onEnter();
+    auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, [this](engine::Ref* o) { OnSkRingHit(o); }, Notification::OnSkRingHit);
+    center->addObserver(this, [this](engine::Ref* o) { OnSkHeartHit(o); }, Notification::OnSkHeartHit);
+    center->addObserver(this, [this](engine::Ref* o) { OnNeedUpdateNum(o); }, Notification::NeedUpdateNum);
+    center->addObserver(this, [this](engine::Ref* o) { OnShowEndPage(o); }, Notification::ShowEndpage);
+    center->addObserver(this, [this](engine::Ref* o) { OnGameStart(o); }, Notification::GameStart);
+}
+
+void BackgroundBase::onExit()
+{
+    auto* center = engine::NotificationCenter::getInstance();
+    center->removeObserver(this, Notification::OnSkRingHit);
+    center->removeObserver(this, Notification::OnSkHeartHit);
+    center->removeObserver(this, Notification::NeedUpdateNum);
+    center->removeObserver(this, Notification::ShowEndpage);
+    center->removeObserver(this, Notification::GameStart);
+    engine::Layer::onExit();
+}
+
+void BackgroundBase::OnSkRingHit(engine::Ref*)
+{
+    if (m_scoreLabel != nullptr) {
+        RunPulse(m_scoreLabel, 1.05f, 0.95f, 1.0f);
+    }
+}
+
+void BackgroundBase::OnSkHeartHit(engine::Ref*)
+{
+    if (m_flowerLabel != nullptr) {
+        RunPulse(m_flowerLabel, 0.63f, 0.57f, kFlowerLabelScale);
+    }
+}
+
+void BackgroundBase::OnNeedUpdateNum(engine::Ref*)
+{
+    MainCharacter* profile = MainCharacter::Singleton();
+    if (m_scoreLabel != nullptr) {
+        m_scoreLabel->setString(std::to_string(profile->getScore()));
+    }
+    if (m_flowerLabel != nullptr) {
+        m_flowerLabel->setString(std::to_string(profile->getFlowerNum()));
+    }
+}
+
+void BackgroundBase::OnShowEndPage(engine::Ref*)
+{
+    if (m_scoreLabel != nullptr) {
+        m_scoreLabel->runAction(engine::FadeOut::create(kFadeTime));
+    }
+    if (m_flowerLabel != nullptr) {
+        m_flowerLabel->runAction(engine::FadeOut::create(kFadeTime));
+    }
+}
+
+void BackgroundBase::OnGameStart(engine::Ref*)
+{
+    if (m_scoreLabel != nullptr) {
+        m_scoreLabel->runAction(engine::FadeIn::create(kFadeTime));
+    }
+    if (m_flowerLabel != nullptr) {
+        m_flowerLabel->runAction(engine::FadeIn::create(kFadeTime));
+    }
+}
+
+engine::LabelAtlas* BackgroundBase::CreateScoreLabel()
+{
+    return engine::LabelAtlas::create("0", "scoreNumber.png", 100, 200, '0');
+}
+
+engine::LabelAtlas* BackgroundBase::CreateFlowerLabel()
+{
+    engine::LabelAtlas* label = engine::LabelAtlas::create("0", "flowerNumber.png", 50, 79, '0');
+    label->setScale(kFlowerLabelScale);
+    return label;
+}
+
+void BackgroundBase::StretchBackground()
+{
+    const engine::Size size = m_background->getContentSize();
+    m_background->setScaleX((VisibleRect::right().x - VisibleRect::left().x) / size.width);
+    m_background->setScaleY((VisibleRect::top().y - VisibleRect::bottom().y) / size.height);
+}
+
+void BackgroundBase::HideLabels()
+{
+    m_scoreLabel->runAction(engine::FadeOut::create(0.0f));
+    m_flowerLabel->runAction(engine::FadeOut::create(0.0f));
+}
+
+} // namespace Bramblewick

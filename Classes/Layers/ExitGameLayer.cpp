@@ -1,0 +1,59 @@
+#include "Layers/ExitGameLayer.h"
+
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/SaveGameLogic/SaveGameLogic.h"
+#include "Layers/LayerSound.h"
+#include "Scene/GameEvents.h"
+#include "engine/Device.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Sprite.h"
+
+namespace Bramblewick {
+
+ExitGameLayer* ExitGameLayer::create()
+{
+    auto* layer = new ExitGameLayer();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+float ExitGameLayer::BuildCard(engine::Node* container)
+{
+    engine::Sprite* caption = engine::Sprite::create(MainCharacter::LocalizedPicture("Exit_Text"));
+    caption->setPosition(engine::Vec2(15.0f, 92.4f));
+    container->addChild(caption, 1);
+
+    AddButton(container, MainCharacter::LocalizedPicture("Btn_no"), "", engine::Vec2(-107.64f, -161.7f), 1.2f,
+              &PromptLayer::onDisAgreenBtnPressed);
+    AddButton(container, MainCharacter::LocalizedPicture("Btn_yes"), "", engine::Vec2(107.64f, -161.7f), 1.1f,
+              &PromptLayer::onAgreenBtnPressed);
+    return kCardWidth;
+}
+
+void ExitGameLayer::onDisAgreenBtnPressed(engine::Ref*, engine::ui::Widget::TouchEventType type)
+{
+    if (!IsTouchEnded(type)) {
+        return;
+    }
+    PlayClickSound();
+    engine::NotificationCenter::getInstance()->postNotification(Notification::GameContinueFromPauseLayer);
+    removeFromParent();
+}
+
+void ExitGameLayer::onAgreenBtnPressed(engine::Ref*, engine::ui::Widget::TouchEventType type)
+{
+    if (!IsTouchEnded(type)) {
+        return;
+    }
+    PlayClickSound();
+    if (SaveGameLogic::IsSingletonCreated()) {
+        SaveGameLogic::Singleton()->SaveData();
+    }
+    engine::Device::getInstance()->quit();
+}
+
+} // namespace Bramblewick

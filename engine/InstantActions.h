@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ActionInstant.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+
+/// Makes the node visible.
+class Show : public ActionInstant {
+public:
+    static Show* create();
+    void update(float t) override;
+    Show* clone() const override { return create(); }
+};
+
+/// Makes the node invisible.
+class Hide : public ActionInstant {
+public:
+    static Hide* create();
+    void update(float t) override;
+    Hide* clone() const override { return create(); }
+};
+
+/// Flips the node's visibility.
+class ToggleVisibility : public ActionInstant {
+public:
+    static ToggleVisibility* create();
+    void update(float t) override;
+    ToggleVisibility* clone() const override { return create(); }
+};
+
+/// Puts the node at a position.
+class Place : public ActionInstant {
+public:
+    static Place* create(const Vec2& position);
+    void update(float t) override;
+    Place* clone() const override { return create(m_position); }
+
+private:
+    Vec2 m_position;
+};
+
+/// Removes the node from its parent (with cleanup, which ends this action too).
+class RemoveSelf : public ActionInstant {
+public:
+    static RemoveSelf* create();
+    void update(float t) override;
+    RemoveSelf* clone() const override { return create(); }
+};
+
+} // namespace engine

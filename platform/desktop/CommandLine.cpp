@@ -1,0 +1,83 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+/// "720x1280" -> 720, 1280; both must be positive.
+std::string ParseScreenSize(const std::string& text, int& width, int& height)
+{
+    unsigned long w = 0, h = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%5lux%5lu%c", &w, &h, &rest) != 2 || w == 0 || h == 0 ||
+        text.find_first_not_of("0123456789x") != std::string::npos)
+        return "expected WIDTHxHEIGHT in pixels, such as 720x1280, got '" + text + "'";
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return {};
+}
+
+/// Accepts the digits of a whole number that fits 64 bits, nothing else (no sign, no spaces).
+const CLI::Validator WholeNumber(
+    [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            return "expected a whole number such as 600, got '" + text + "'";
+        return {};
+    },
+    "N");
+
+} // namespace
+
+CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std::string>& defaultResourceRoots,
+                                   LaunchOptions& options)
+{
+    CLI::App app{"Pondlight: catch what the heron throws."};
+    app.set_help_flag("-h,--help", "Show this help and exit");
+
+    std::string size;
+    std::string resources;
+    app.add_flag("--headless", options.headless, "Run without a window");
+    app.add_option("--frames", options.frames, "Run this many frames of 1/60 s, then shut down")
+        ->check(WholeNumber);
+    app.add_option("--data-dir", options.dataDir, "Writable directory (the profile file lives there)");
+    app.add_option("--size", size, "Device screen in pixels, WIDTHxHEIGHT (default 720x1280)");
+    app.add_option("--language", options.language, "Device language text, such as en_US or zh_TW (default: LANG)");
+    app.add_option("--seed", options.seed, "Start of the game's clock in microseconds, so that runs repeat")
+        ->check(WholeNumber);
+    app.add_option("--resources", resources, "Resource folder (default: the project's own)")
+        ->check(CLI::ExistingDirectory);
+
+    try {
+        app.parse(argc, argv);
+        if (!size.empty()) {
+            const std::string error = ParseScreenSize(size, options.screenWidth, options.screenHeight);
+            if (!error.empty())
+                throw CLI::ValidationError("--size", error);
+        }
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        return CommandLineResult::ExitOk;
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "pondlight: %s\n", error.what());
+        return CommandLineResult::ExitError;
+    }
+
+    if (!options.dataDir.empty()) {
+        std::error_code failure;
+        std::filesystem::create_directories(options.dataDir, failure);
+        if (failure || !std::filesystem::is_directory(options.dataDir)) {
+            std::fprintf(stderr, "pondlight: --data-dir: cannot use '%s' as a folder\n", options.dataDir.c_str());
+            return CommandLineResult::ExitError;
+        }
+    }
+    options.resourceRoots = resources.empty() ? defaultResourceRoots : std::vector<std::string>{resources};
+    return CommandLineResult::Run;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the command line asks of one run of the game.
+struct LaunchOptions
+{
+    bool headless = false;
+    std::optional<long> frames;            ///< frames to run; none = until the game ends itself
+    std::string dataDir;                   ///< writable directory; empty = the engine's default user folder
+    int screenWidth = 720;                 ///< device screen in pixels
+    int screenHeight = 1280;
+    std::optional<std::string> language;   ///< device language text; none = from the environment
+    std::optional<std::uint64_t> seed;     ///< start of the injected clock; none = the real clock
+    std::vector<std::string> resourceRoots; ///< searched in order
+};
+
+enum class CommandLineResult
+{
+    Run,       ///< options are in `options`
+    ExitOk,    ///< help was printed
+    ExitError, ///< a one-line error was printed; exit with code 2
+};
+
+/// Parses the options; prints help or a one-line error itself. `defaultResourceRoots` are used when no
+/// --resources is given.
+CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std::string>& defaultResourceRoots,
+                                   LaunchOptions& options);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "CommandLine.h"
+
+namespace Bramblewick {
+class AppDelegate;
+}
+
+/// One run of the game in this process: sets the device up from the options (screen, writable folder,
+/// resources, language, clock), launches the application, steps frames and shuts it down. The headless
+/// runner and a window front-end drive the same session; they differ only in where frames and input come from.
+class GameSession
+{
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+
+    explicit GameSession(const LaunchOptions& options);
+    /// Shuts the game down if that has not happened yet.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Creates the application object and runs its launch; false if the launch failed.
+    bool Launch();
+    /// One frame of `dt` seconds; false once the game has ended itself.
+    bool StepFrame(float dt);
+    void EnterBackground();
+    void EnterForeground();
+    /// Destroys the application object (saving the profile) and ends the director.
+    void Shutdown();
+
+private:
+    std::unique_ptr<Bramblewick::AppDelegate> m_application;
+};

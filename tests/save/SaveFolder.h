@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+/// A fresh temporary writable folder with the profile and save-file reader created over it, as the scene
+/// manager does at launch (without InitData, so a test can put a file there first).
+class SaveFolder
+{
+public:
+    SaveFolder();
+    ~SaveFolder();
+
+    /// Folder path ending with '/'.
+    const std::string& path() const { return m_path; }
+    std::string filePath() const { return m_path + "mainCharacter.xml"; }
+
+    void writeFile(const std::string& contents) const;
+    std::string readFile() const;
+    bool fileExists() const;
+
+    /// Destroys and recreates the profile and the reader, as a new launch would, then runs InitData.
+    void relaunch() const;
+
+private:
+    std::string m_path;
+};
