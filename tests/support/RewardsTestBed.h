@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/LocalInterstitialPlugin.h"
 #include "engine/Vec2.h"
 
 namespace engine {
 class GLView;
-class LocalInterstitialPlugin;
 class ManualClock;
 class Node;
 class RecordingAudioBackend;
