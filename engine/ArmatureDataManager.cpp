@@ -79,7 +79,13 @@ void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePa
     }
     const Registration registration = found->second;
     m_registrations.erase(found);
-    m_armatures.erase(registration.armatureName);
+    bool nameStillRegistered = false;
+    for (const auto& [file, other] : m_registrations) {
+        nameStillRegistered = nameStillRegistered || other.armatureName == registration.armatureName;
+    }
+    if (!nameStillRegistered) {
+        m_armatures.erase(registration.armatureName);
+    }
     SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(registration.plistPath);
 }
 

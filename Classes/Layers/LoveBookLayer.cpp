@@ -1,6 +1,7 @@
 #include "Layers/LoveBookLayer.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/LayerSound.h"
@@ -127,6 +128,10 @@ void LoveBookLayer::onEnter()
     m_rennickButton->setPosition(bp + engine::Vec2(bookSize.width * 0.4f, bookSize.height * 0.46f));
     book->addChild(m_rennickButton, 1);
 
+    // The tint must reach the tab's pictures.
+    for (engine::ui::Button* tab : {m_corvaneButton, m_halveryButton, m_rennickButton}) {
+        tab->setCascadeColorEnabled(true);
+    }
     m_corvaneButton->setColor(kChosenTab);
     m_halveryButton->setColor(kOtherTab);
     m_rennickButton->setColor(kOtherTab);

@@ -149,8 +149,8 @@ void LoveStatusLayer::UpdateLoveBarProgress()
     const float k = m_barBackground->getScale();
     m_barProgress->runAction(engine::ScaleTo::create(kBarMoveTime, k, k * value));
     const float fillHeight = m_barProgress->getContentSize().height;
-    m_heart->runAction(
-        engine::MoveTo::create(kBarMoveTime, m_barProgress->getPosition() + engine::Vec2(0.0f, k * value * fillHeight)));
+    const engine::Vec2 heartTarget = m_barProgress->getPosition() + engine::Vec2(0.0f, k * value * fillHeight);
+    m_heart->runAction(engine::MoveTo::create(kBarMoveTime, heartTarget));
 }
 
 void LoveStatusLayer::UpdateLoveCharacter()

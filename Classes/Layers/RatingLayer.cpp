@@ -31,7 +31,8 @@ float RatingLayer::BuildCard(engine::Node* container)
     const float w = background->getContentSize().width;
     const float h = background->getContentSize().height;
 
-    engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(MainCharacter::LocalizedPicture("Sprite_Rate_Bg_Text"));
+    engine::Sprite* caption =
+        engine::Sprite::createWithSpriteFrameName(MainCharacter::LocalizedPicture("Sprite_Rate_Bg_Text"));
     caption->setPosition(engine::Vec2(15.0f, h * 0.2f));
     container->addChild(caption, 1);
 

@@ -116,7 +116,8 @@ void TutorialLayer::onEnter()
     engine::Sprite* hand = add("Sprite_tutorial_hand.png", kHand, engine::Vec2(-w * 0.39f, -h * 0.428f), 1);
     engine::Sprite* press = add("Sprite_tutorial_hand_pressTip.png", kPressCaption, hand->getPosition(), 0);
     const engine::Vec2 captionPos(0.0f, h * 0.18f);
-    engine::Sprite* first = add(MainCharacter::LocalizedPicture("Sprite_tutorial_initTip"), kFirstCaption, captionPos, 1);
+    engine::Sprite* first =
+        add(MainCharacter::LocalizedPicture("Sprite_tutorial_initTip"), kFirstCaption, captionPos, 1);
     const SideCaptions sides = SideCaptionsForDevice();
     engine::Sprite* left = add(sides.left, kLeftCaption, captionPos, 1);
     engine::Sprite* right = add(sides.right, kRightCaption, captionPos, 1);

@@ -1,10 +1,77 @@
+// Set-up, frame loop and teardown of the gameplay scene; the actors and the back key.
 #include "Scene/SceneMainMenu.h"
+
+#include "Scene/GameEvents.h"
+
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/PhysicsLogic/PhysicsLogic.h"
+#include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
+#include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
+#include "Layers/BackgroundLayer.h"
+#include "Layers/Background_MarrigeLayer.h"
+#include "Layers/ExitGameLayer.h"
+#include "Layers/LoveStatusLayer.h"
+#include "VisibleRect.h"
+
+#include "engine/ActionManager.h"
+#include "engine/SimpleAudioEngine.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventKeyboard.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/NotificationCenter.h"
+#include "engine/SpriteBatchNode.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+
+#include <cstdlib>
 
 namespace Bramblewick {
 
-SceneMainMenu* SceneMainMenu::create()
-{
-    SceneMainMenu* scene = new SceneMainMenu();
+namespace {
+constexpr int kPromptZ = 1000;
+constexpr int kBackgroundZ = -10;
+constexpr int kSheetBatchCapacity = 29;
+
+// The scene's observers, in the order they are added.
+struct Observation {
+    const char* name;
+    void (SceneMainMenu::*handler)(engine::Ref*);
+};
+const Observation kObservations[] = {
+    {Notification::SkEnd, &SceneMainMenu::OnSkEnd},
+    {Notification::ChangeSk, &SceneMainMenu::OnChangeSk},
+    {Notification::ChangeMh, &SceneMainMenu::OnChangeMh},
+    {Notification::ContinueGame, &SceneMainMenu::OnContinueGame},
+    {Notification::WillNotContinueGame, &SceneMainMenu::OnWillNotContinueGame},
+    {Notification::NeedUpdateNum, &SceneMainMenu::OnNeedUpdateNum},
+    {Notification::TutorialClose, &SceneMainMenu::OnTutorialFinish},
+    {Notification::GameStart, &SceneMainMenu::OnGameStart},
+    {Notification::GameContinueFromPauseLayer, &SceneMainMenu::OnGameContinueFromPauseLayer},
+};
+const char* const kRemovedObservations[] = {
+    Notification::SkEnd,        Notification::ChangeSk,         Notification::ChangeMh,   Notification::ContinueGame, Notification::WillNotContinueGame,
+    Notification::NeedUpdateNum, Notification::TutorialClose,    Notification::LuckCircleFinish, Notification::GameStart, Notification::GameContinueFromPauseLayer,
+};
+} // namespace
+
+SceneMainMenu::SceneMainMenu() = default;
+
+SceneMainMenu::~SceneMainMenu() {
+    PhysicsLogic::DestroySingleton();
+    if (m_keyboardListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_keyboardListener);
+        m_keyboardListener = nullptr;
+    }
+    m_pausedTargets.clear();
+}
+
+SceneMainMenu* SceneMainMenu::create() {
+    auto* scene = new SceneMainMenu();
     if (scene->init()) {
         scene->autorelease();
         return scene;
@@ -13,9 +80,186 @@ SceneMainMenu* SceneMainMenu::create()
     return nullptr;
 }
 
-bool SceneMainMenu::init()
-{
-    return SceneBase::init();
+bool SceneMainMenu::init() {
+    SceneBase::init();
+    m_keyboardListener = engine::EventListenerKeyboard::create();
+    m_keyboardListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event* event) {
+        onKeyReleased(static_cast<int>(code), event);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyboardListener, this);
+    return true;
+}
+
+void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
+    const auto key = static_cast<engine::EventKeyboard::KeyCode>(keyCode);
+    const bool isBack = key == engine::EventKeyboard::KeyCode::KEY_BACK || key == engine::EventKeyboard::KeyCode::KEY_ESCAPE;
+    if (!isBack || m_isExiting) {
+        return;
+    }
+    m_isExiting = true;
+    m_isPaused = true;
+    FreezeActions();
+    addChild(ExitGameLayer::create(), kPromptZ);
+}
+
+void SceneMainMenu::FreezeActions() {
+    m_pausedTargets = engine::Director::getInstance()->getActionManager()->pauseAllRunningActions();
+}
+
+void SceneMainMenu::resumeAllActions() {
+    engine::Director::getInstance()->getActionManager()->resumeTargets(m_pausedTargets);
+}
+
+void SceneMainMenu::onEnter() {
+    SceneBase::onEnter();
+    MainCharacter* profile = MainCharacter::Singleton();
+
+    if (!profile->getIsDisableEffectMusic()) {
+        for (const char* effect : {"comeon.mp3", "Eat.mp3", "EatHeart.mp3", "SkMove.mp3"}) {
+            engine::SimpleAudioEngine::getInstance()->preloadEffect(effect);
+        }
+    }
+
+    const char* const sheets[][2] = {{"sk_res1.plist", "sk_res1.png"},
+                                     {"sk_res2.plist", "sk_res2.png"},
+                                     {"sk_res3.plist", "sk_res3.png"},
+                                     {"sk_res4.plist", "sk_res4.png"}};
+    for (const auto& sheet : sheets) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
+        addChild(engine::SpriteBatchNode::create(sheet[1], kSheetBatchCapacity));
+    }
+
+    const engine::Clock* clock = engine::Device::getInstance()->getClock();
+    const engine::TimeOfDay now = clock->timeOfDay();
+    std::srand(static_cast<unsigned>(now.microseconds));
+    const engine::LocalDate today = clock->localDate(now.seconds);
+
+    if (!profile->getIsNeedTutorial() && profile->getLoginYearDay() != today.yearDay) {
+        OpenLuckWheel(true);
+    }
+
+    if (VisibleRect::rightTop().x / VisibleRect::rightTop().y > 0.6f) {
+        profile->setIsWideScreen(true);
+    }
+
+    if (profile->getSceneIndex() == 0) {
+        m_dayBackground = BackgroundLayer::create();
+        addChild(m_dayBackground, kBackgroundZ);
+    } else {
+        m_nightBackground = Background_MarrigeLayer::create();
+        addChild(m_nightBackground, kBackgroundZ);
+    }
+
+    PhysicsLogic::CreateSingleton();
+
+    CreateSunKite();
+    CreateMoonHeron();
+    CreateLoveStatus();
+
+    scheduleUpdate();
+
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    for (const Observation& observation : kObservations) {
+        auto handler = observation.handler;
+        center->addObserver(this, [this, handler](engine::Ref* object) { (this->*handler)(object); },
+                            observation.name);
+    }
+
+    m_loveStatusListener = engine::EventListenerCustom::create(
+        CustomEvent::LoveStatusComplised, [this](engine::EventCustom* event) { OnLoveStatusComplised(event); });
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_loveStatusListener, 1);
+
+    m_pauseButton = engine::ui::Button::create("Btn_pause.png");
+    m_pauseButton->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { touchPauseButtonCB(sender, type); });
+    m_pauseButton->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
+    m_pauseButton->setScale(1.2f);
+    m_pauseButton->setPosition(VisibleRect::leftTop());
+    addChild(m_pauseButton, 100);
+    m_pauseButton->setVisible(false);
+
+    m_fsm.Init(this, &SceneMainMenu::Start_State);
+}
+
+void SceneMainMenu::onExit() {
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    for (const char* name : kRemovedObservations) {
+        center->removeObserver(this, name);
+    }
+    if (m_loveStatusListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_loveStatusListener);
+        m_loveStatusListener = nullptr;
+    }
+    SceneBase::onExit();
+}
+
+void SceneMainMenu::update(float dt) {
+    if (m_isPaused) {
+        return;
+    }
+    SceneBase::update(dt);
+    m_fsm.Update();
+}
+
+void SceneMainMenu::CreateSunKite() {
+    MainCharacter* profile = MainCharacter::Singleton();
+
+    m_leftSunKite = new SunKite();
+    profile->setLeftSkPos(engine::Vec2(VisibleRect::center().x * 0.4f, VisibleRect::bottom().y));
+    m_leftSunKite->setPosition(profile->getLeftSkPos());
+    m_leftSunKite->setIsLeft(true);
+    addChild(m_leftSunKite);
+    profile->setLeftSk(m_leftSunKite);
+
+    m_rightSunKite = new SunKite();
+    profile->setRightSkPos(engine::Vec2(VisibleRect::center().x * 1.6f, VisibleRect::bottom().y));
+    m_rightSunKite->setPosition(profile->getRightSkPos());
+    m_rightSunKite->setIsLeft(false);
+    addChild(m_rightSunKite);
+    profile->setRightSk(m_rightSunKite);
+}
+
+void SceneMainMenu::CreateMoonHeron() {
+    MainCharacter* profile = MainCharacter::Singleton();
+    m_moonHeron = new MoonHeron();
+    m_moonHeron->setPosition(VisibleRect::top() - engine::Vec2(0.0f, 20.0f));
+    m_moonHeron->setLeftEdge(profile->getLeftSkPos().x);
+    m_moonHeron->setRightEdge(profile->getRightSkPos().x);
+    profile->setMh(m_moonHeron);
+    addChild(m_moonHeron, 10);
+}
+
+void SceneMainMenu::CreateLoveStatus() {
+    addChild(LoveStatusLayer::create(), 99);
+}
+
+void SceneMainMenu::RemoveSunKite() {
+    if (m_leftSunKite) {
+        m_leftSunKite->Unspawn();
+        m_leftSunKite = nullptr;
+    }
+    if (m_rightSunKite) {
+        m_rightSunKite->Unspawn();
+        m_rightSunKite = nullptr;
+    }
+}
+
+void SceneMainMenu::RemoveMoonHeron() {
+    if (m_moonHeron) {
+        m_moonHeron->Unspawn();
+        m_moonHeron = nullptr;
+    }
+}
+
+void SceneMainMenu::PlayEffect(const char* file) {
+    if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
+        engine::SimpleAudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    }
+}
+
+void SceneMainMenu::PlayBackgroundMusic(const char* file) {
+    engine::SimpleAudioEngine::getInstance()->stopBackgroundMusic();
+    engine::SimpleAudioEngine::getInstance()->playBackgroundMusic(file, true);
 }
 
 } // namespace Bramblewick

@@ -1,20 +1,226 @@
 #pragma once
 
 #include "Scene/SceneBase.h"
+#include "utilities/FSM/Fsm.h"
+
+#include "engine/Vector.h"
+#include "engine/ui/Button.h"
+
+#include <vector>
+
+namespace engine {
+class Event;
+class EventCustom;
+class EventKeyboard;
+class EventListenerCustom;
+class EventListenerKeyboard;
+class EventListenerTouchAllAtOnce;
+class LabelAtlas;
+class Layer;
+class Node;
+class ParticleSystemQuad;
+class Ref;
+class Sprite;
+class Touch;
+} // namespace engine
 
 namespace Bramblewick {
 
-/// The game's one scene: title, runs and end page.
-class SceneMainMenu : public SceneBase
-{
-public:
-    /// A new, initialised scene, auto-released; null if it could not be initialised.
-    static SceneMainMenu* create();
+class SunKite;
+class MoonHeron;
+class BackgroundLayer;
+class Background_MarrigeLayer;
 
+/// Which heroine part a thrown item is aimed at.
+enum EMoveDirectionStrategy {
+    MOVE_TO_RIGHT_PART = 0,
+    MOVE_TO_LEFT_PART = 1,
+    MOVE_BY_COMPANION = 2, ///< the part the companion is walking away from
+};
+
+/// The game's only scene: title, runs and end page. The run phases are the states of `m_fsm`.
+class SceneMainMenu : public SceneBase {
+public:
+    using StateFsm = Fsm<SceneMainMenu>;
+
+    SceneMainMenu();
+    ~SceneMainMenu() override;
+
+    static SceneMainMenu* create();
     bool init() override;
 
-protected:
-    SceneMainMenu() = default;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    // Run phases, in the order of their virtual slots.
+    virtual E_FsmStateResult Start_State(int __functionName);
+    virtual E_FsmStateResult Run_Easy_State(int __functionName);
+    virtual E_FsmStateResult Run_Normal_State(int __functionName);
+    virtual E_FsmStateResult Run_Crazy_State(int __functionName);
+    virtual E_FsmStateResult Run_Happy_State(int __functionName);
+    virtual E_FsmStateResult Run_HarderThanNormal_State(int __functionName);
+    virtual E_FsmStateResult End_State(int __functionName);
+
+    virtual bool getIsPaused() const { return m_isPaused; }
+    virtual void setIsPaused(bool paused) { m_isPaused = paused; }
+    virtual bool getIsExiting() const { return m_isExiting; }
+    virtual void setIsExiting(bool exiting) { m_isExiting = exiting; }
+
+    StateFsm* GetFsm() { return &m_fsm; }
+
+    // Actors.
+    void CreateSunKite();
+    void CreateMoonHeron();
+    void CreateLoveStatus();
+    void RemoveSunKite();
+    void RemoveMoonHeron();
+    void resumeAllActions();
+
+    // Spawning.
+    int GetRadomItemType(int ringPercent, int heartPercent, int firePercent);
+    void CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemType, bool allowFromSide);
+
+    // Touch holds.
+    void AddTouchEventListener();
+    void RemoveTouchEventListener();
+    void ResetHold();
+
+    // Title and start.
+    void AddTitle();
+    void OnTitleNeedSound();
+    void OnTitleFinish();
+    void RemoveTitle();
+    void touchStarButtonCB(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void OnLuckCircleFinish(engine::Ref* object);
+    void OnTutorialFinish(engine::Ref* object);
+    void RunStartLogic();
+
+    // End page.
+    void OnSkEnd(engine::Ref* object);
+    void OnEndWaitTimeFinish();
+    void AddEndPageUi();
+    void RemoveEndPageUi();
+    void AddEndPageBtn();
+    void RemoveEndPageBtn();
+    void AddEndPageBtnSound();
+    void OnWillNotContinueGame(engine::Ref* object);
+
+    // Buttons.
+    void touchPauseButtonCB(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void touchClothesButtonCB(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void touchLoveBookButtonCB(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void touchDisableAdsBtnCB(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    // Notification handlers.
+    void OnGameStart(engine::Ref* object);
+    void OnGameContinueFromPauseLayer(engine::Ref* object);
+    void OnContinueGame(engine::Ref* object);
+    void OnChangeSk(engine::Ref* object);
+    void OnChangeMh(engine::Ref* object);
+    void OnNeedUpdateNum(engine::Ref* object);
+    void OnLoveStatusComplised(engine::EventCustom* event);
+
+    // Read-only views for tools and tests.
+    SunKite* getLeftSunKite() const { return m_leftSunKite; }
+    SunKite* getRightSunKite() const { return m_rightSunKite; }
+    MoonHeron* getMoonHeron() const { return m_moonHeron; }
+    engine::Layer* getAdsEndLayer() const { return m_adsEndLayer; }
+    engine::ui::Button* getPlayButton() const { return m_playButton; }
+    engine::ui::Button* getPauseButton() const { return m_pauseButton; }
+    engine::ui::Button* getClothesButton() const { return m_clothesButton; }
+    engine::ui::Button* getSceneButton() const { return m_sceneButton; }
+    engine::ui::Button* getLoveBookButton() const { return m_loveBookButton; }
+    engine::ParticleSystemQuad* getLoveBookEffect() const { return m_loveBookEffect; }
+    engine::LabelAtlas* getScoreLabel() const { return m_scoreLabel; }
+    engine::LabelAtlas* getBestScoreLabel() const { return m_bestScoreLabel; }
+    engine::Sprite* getBestScoreTitle() const { return m_bestScoreTitle; }
+    engine::Sprite* getFlowerIcon() const { return m_flowerIcon; }
+    engine::Node* getTitleNode() const { return m_titleNode; }
+    engine::Layer* getClothesLayer() const { return m_clothesLayer; }
+    BackgroundLayer* getDayBackground() const { return m_dayBackground; }
+    Background_MarrigeLayer* getNightBackground() const { return m_nightBackground; }
+    float getSpawnTimer() const { return m_spawnTimer; }
+    float getPhaseTimer() const { return m_phaseTimer; }
+    float getSpawnInterval() const { return m_spawnInterval; }
+    float getDifficultyOffset() const { return m_difficultyOffset; }
+    int getConsecutiveFireCount() const { return m_consecutiveFireCount; }
+    bool getFirstSpawnPending() const { return m_firstSpawnPending; }
+    bool getLuckWheelOnNextPlay() const { return m_luckWheelOnNextPlay; }
+    int getLoveBookPending() const { return m_loveBookPending; }
+    int getLeftTouchCount() const { return m_leftTouchCount; }
+    int getRightTouchCount() const { return m_rightTouchCount; }
+    bool hasTouchListener() const { return m_touchListener != nullptr; }
+
+private:
+    /// A uniform draw in [0, 1) from the C library's generator.
+    static float RandomUnit();
+    /// The integer part of 100 × RandomUnit().
+    static int RandomPercentile();
+
+    /// The engine's frame time of this frame, which every run state steps by.
+    static float FrameTime();
+    void EnterRunPhase(float duration);
+    void RunStep(float dt);
+
+    /// Kills every falling item; grounded rings too when `includeGroundedRings`. Returns the items killed.
+    std::vector<int> KillDropItems(bool includeGroundedRings);
+
+    void FreezeActions();
+    void PlayEffect(const char* file);
+    void PlayBackgroundMusic(const char* file);
+    void ShowDayBackground();
+    void ShowNightBackground();
+    void HideEndPageButtons();
+
+    void onKeyReleased(int keyCode, engine::Event* event);
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void PublishHolds();
+
+    // Openers of the layers built by the rewards-and-ads work.
+    void OpenLuckWheel(bool dailySignPage);
+    void OpenContinuePage();
+    void OpenRewardOfferPage();
+    void OpenClothesShop();
+    void RequestPopUpAd();
+
+    StateFsm m_fsm;
+    engine::EventListenerTouchAllAtOnce* m_touchListener = nullptr;
+    SunKite* m_leftSunKite = nullptr;
+    SunKite* m_rightSunKite = nullptr;
+    MoonHeron* m_moonHeron = nullptr;
+    engine::Layer* m_adsEndLayer = nullptr;
+    engine::ui::Button* m_playButton = nullptr;
+    engine::ui::Button* m_pauseButton = nullptr;
+    engine::ui::Button* m_clothesButton = nullptr;
+    engine::ui::Button* m_sceneButton = nullptr;
+    engine::ui::Button* m_loveBookButton = nullptr;
+    engine::ParticleSystemQuad* m_loveBookEffect = nullptr;
+    engine::LabelAtlas* m_scoreLabel = nullptr;
+    engine::LabelAtlas* m_bestScoreLabel = nullptr;
+    engine::Sprite* m_bestScoreTitle = nullptr;
+    engine::Sprite* m_flowerIcon = nullptr;
+    float m_spawnTimer = 0.0f;
+    float m_phaseTimer = 0.0f;
+    engine::Node* m_titleNode = nullptr;
+    engine::Layer* m_clothesLayer = nullptr;
+    float m_spawnInterval = 0.0f;
+    bool m_isPaused = false;
+    bool m_isExiting = false;
+    engine::Vector<engine::Node*> m_pausedTargets;
+    int m_consecutiveFireCount = 0;
+    bool m_firstSpawnPending = false;
+    bool m_luckWheelOnNextPlay = false;
+    float m_difficultyOffset = 0.0f;
+    int m_rightTouchCount = 0;
+    int m_leftTouchCount = 0;
+    engine::EventListenerCustom* m_loveStatusListener = nullptr;
+    int m_loveBookPending = 0;
+    Background_MarrigeLayer* m_nightBackground = nullptr;
+    BackgroundLayer* m_dayBackground = nullptr;
+    engine::EventListenerKeyboard* m_keyboardListener = nullptr;
 };
 
 } // namespace Bramblewick

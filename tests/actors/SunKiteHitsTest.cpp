@@ -4,6 +4,7 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 
+#include "engine/Armature.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
@@ -21,17 +22,21 @@ using State = Fsm<SunKite>::State;
 
 bool InState(SunKite* part, State state) { return part->GetFsm()->IsCurrentState(state); }
 
-int Count(const std::vector<std::string>& effects, const std::string& name)
+} // namespace
+
+static int Count(const std::vector<std::string>& effects, const std::string& name)
 {
     return static_cast<int>(std::count(effects.begin(), effects.end(), name));
 }
 
-void Dispatch(const char* name, SunKite* part)
+static void Dispatch(const char* name, SunKite* part)
 {
     engine::EventCustom event(name);
     event.setUserData(part);
     engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
+
+namespace {
 
 class SunKiteHitsTest : public ActorStage {
 protected:
@@ -194,7 +199,12 @@ TEST_F(SunKiteHitsTest, FireBallOnAnActivePartExplodesItThenEnds)
     ASSERT_TRUE(RunUntil([&] { return InState(m_left, &SunKite::End_State); }, 2.0f));
     EXPECT_TRUE(m_log.contains("Side = 1, state = Explode"));
     EXPECT_TRUE(m_left->getIsExploding()) << "the explosion still plays";
-    EXPECT_TRUE(m_left->getPicture()->getChildByTag(101) != nullptr);
+    engine::Node* explosion = m_left->getPicture()->getChildByTag(101);
+    ASSERT_NE(explosion, nullptr);
+    EXPECT_FLOAT_EQ(explosion->getPositionX(), -0.25f * m_left->getPicture()->getContentSize().width);
+    EXPECT_FLOAT_EQ(explosion->getScale(), 1.5f);
+    EXPECT_EQ(explosion->getLocalZOrder(), 1);
+    EXPECT_TRUE(m_left->getActiveArmature()->isVisible()) << "kept in view while the explosion plays";
     EXPECT_FLOAT_EQ(BodyY(m_left), -50.0f);
     EXPECT_TRUE(InState(m_right, &SunKite::EndCombine_State));
     EXPECT_EQ(Posted(Notification::SkEnd), 1);
@@ -204,6 +214,8 @@ TEST_F(SunKiteHitsTest, FireBallOnAnActivePartExplodesItThenEnds)
     EXPECT_FALSE(m_left->getIsExploding());
     EXPECT_EQ(m_left->getPicture()->getChildByTag(101), nullptr);
     EXPECT_NE(m_left->getPicture()->getChildByTag(102), nullptr);
+    EXPECT_FALSE(m_left->getActiveArmature()->isVisible());
+    EXPECT_FALSE(m_left->getIdleArmature()->isVisible());
     const auto effects = PlayedEffects();
     ASSERT_EQ(Count(effects, "Explode.mp3"), 1);
     ASSERT_EQ(Count(effects, "EatFire.mp3"), 1);
@@ -257,6 +269,53 @@ TEST_F(SunKiteHitsTest, HiddenPartLetsASideFireBallGlidePast)
     EXPECT_TRUE(InState(m_left, &SunKite::Idle_State));
     EXPECT_FALSE(m_log.contains("state = Explode"));
 }
+
+} // namespace
+} // namespace ActorsTest
+
+namespace ActorsTest {
+namespace {
+
+using namespace Bramblewick;
+
+class SunKiteSoundTest : public ActorStage, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SunKiteSoundTest, EverySoundPlaysOnlyWhileEffectsAreOn)
+{
+    const bool effectsOff = GetParam();
+    Profile()->setIsDisableEffectMusic(effectsOff);
+    CreateHeroine();
+    RunFor(0.2f);
+    Profile()->setIsLeftHold(true);
+    RunFor(0.1f);
+    Throw(DROP_ITEM_TYPE_RING, engine::Vec2(144, 400));
+    ASSERT_TRUE(RunUntil([&] { return Profile()->getScore() == 1; }, 2.0f));
+    Dispatch(CustomEvent::SkHeartHit, m_left);
+    Profile()->setIsRightHold(true);
+    RunFor(0.1f);
+    Dispatch(CustomEvent::SkFireBallHit, m_right);
+    RunFor(0.7f);
+    Profile()->setIsLeftHold(false);
+    Profile()->setIsRightHold(false);
+    engine::NotificationCenter::getInstance()->postNotification(Notification::GameStart);
+    engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround);
+    Frame();
+
+    const auto effects = PlayedEffects();
+    if (effectsOff) {
+        EXPECT_TRUE(effects.empty());
+        return;
+    }
+    // The right part slides home from the left part's place, and the left one from where it withdrew.
+    const std::vector<std::pair<const char*, int>> expected = {{"Eat.mp3", 1},     {"EatHeart.mp3", 1},
+                                                               {"SkMove.mp3", 2},  {"Explode.mp3", 1},
+                                                               {"EatFire.mp3", 1}, {"cry.mp3", 1}};
+    for (const auto& [sound, times] : expected)
+        EXPECT_EQ(Count(effects, sound), times) << sound;
+    ExpectPlainEffects();
+}
+
+INSTANTIATE_TEST_SUITE_P(EffectsOnAndOff, SunKiteSoundTest, ::testing::Bool());
 
 } // namespace
 } // namespace ActorsTest

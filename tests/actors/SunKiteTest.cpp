@@ -139,6 +139,48 @@ TEST_F(SunKiteTest, HoldingASideBringsThatPartUpAndTheOtherHides)
     ExpectPlainEffects();
 }
 
+TEST_F(SunKiteTest, EachStateShowsItsArmatureAndTheRightOnesAreMirrored)
+{
+    CreateHeroine();
+    engine::Armature* idle = m_left->getIdleArmature();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->getParent(), m_left->getPicture());
+    EXPECT_TRUE(idle->isVisible());
+    EXPECT_EQ(idle->getAnchorPoint(), engine::Vec2(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(idle->getScaleX(), 1.0f);
+
+    Profile()->setIsLeftHold(true);
+    Profile()->setIsRightHold(true);
+    RunFor(0.1f);
+    EXPECT_FALSE(idle->isVisible());
+    ASSERT_NE(m_left->getActiveArmature(), nullptr);
+    EXPECT_TRUE(m_left->getActiveArmature()->isVisible());
+    engine::Armature* rightActive = m_right->getActiveArmature();
+    ASSERT_NE(rightActive, nullptr);
+    EXPECT_EQ(rightActive->getAnchorPoint(), engine::Vec2(1.0f, 0.0f));
+    EXPECT_FLOAT_EQ(rightActive->getScaleX(), -1.0f);
+
+    // Released, the left part idles again with the same armature, made once.
+    Profile()->setIsRightHold(false);
+    Frame();
+    Profile()->setIsLeftHold(false);
+    Frame();
+    ASSERT_TRUE(InState(m_left, &SunKite::Idle_State));
+    EXPECT_EQ(m_left->getIdleArmature(), idle);
+    EXPECT_TRUE(idle->isVisible());
+    EXPECT_FALSE(m_left->getActiveArmature()->isVisible());
+
+    // Crying shows the cry armature, which the end keeps in view until the next run.
+    engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround);
+    ASSERT_NE(m_left->getCryArmature(), nullptr);
+    EXPECT_TRUE(m_left->getCryArmature()->isVisible());
+    Frame();
+    ASSERT_TRUE(InState(m_left, &SunKite::End_State));
+    EXPECT_TRUE(m_left->getCryArmature()->isVisible());
+    engine::NotificationCenter::getInstance()->postNotification(Notification::GameStart);
+    EXPECT_FALSE(m_left->getCryArmature()->isVisible());
+}
+
 TEST_F(SunKiteTest, HidingFadesAndSlidesThePictureTowardsTheOtherPart)
 {
     CreateHeroine();
@@ -311,6 +353,32 @@ TEST_F(SunKiteTest, LeavingTheSceneDestroysTheBodyAndListeners)
     Frame(); // the registry drops the left part
     engine::NotificationCenter::getInstance()->postNotification(Notification::GameStart);
     EXPECT_TRUE(InState(m_right, &SunKite::Hide_State));
+}
+
+} // namespace
+} // namespace ActorsTest
+
+namespace ActorsTest {
+namespace {
+
+using namespace Bramblewick;
+
+class ActorsWithoutWorldTest : public ActorStage {};
+
+TEST_F(ActorsWithoutWorldTest, BuildNothingAndTheirUpdatesDoNothing)
+{
+    PhysicsLogic::DestroySingleton();
+    CreateHeroine();
+    CreateCompanion(engine::Vec2(360.0f, 1260.0f));
+    RunFor(0.5f); // the registry updates them: no state was started, so nothing runs
+    for (PhysicsObject* actor : std::initializer_list<PhysicsObject*>{m_left, m_right, m_heron})
+        EXPECT_EQ(actor->GetBody(), nullptr);
+    EXPECT_EQ(m_left->GetFsm()->GetCurrentState(), nullptr);
+    EXPECT_EQ(m_heron->GetFsm()->GetCurrentState(), nullptr);
+    EXPECT_FALSE(engine::NotificationCenter::getInstance()->isObserved(m_left, Notification::GameStart));
+    m_left->Unspawn();
+    m_heron->Unspawn();
+    Frame();
 }
 
 } // namespace

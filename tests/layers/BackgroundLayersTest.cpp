@@ -135,6 +135,15 @@ TYPED_TEST(BackgroundTest, ReplacementLayerStartsAtZeroAndHidden)
     EXPECT_EQ(fresh->getScoreLabel()->getString(), "7");
 }
 
+TYPED_TEST(BackgroundTest, TakesNoTouches)
+{
+    this->InstallTouchProbe();
+    BackgroundBase* layer = this->Open();
+    this->TapNode(layer->getScoreLabel());
+    this->Tap(VisibleRect::center());
+    EXPECT_EQ(this->probe().total(), 4);
+}
+
 TYPED_TEST(BackgroundTest, LeftLayerIsNoLongerObserved)
 {
     BackgroundBase* layer = this->Open();

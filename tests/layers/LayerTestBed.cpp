@@ -170,7 +170,8 @@ bool LayerTest::Shows(const Sprite* sprite, const std::string& name)
 ui::Button* LayerTest::FindButton(Node* root, const std::string& normalFile)
 {
     for (Node* child : root->getChildren()) {
-        if (auto* button = dynamic_cast<ui::Button*>(child); button != nullptr && button->getNormalFile() == normalFile) {
+        auto* button = dynamic_cast<ui::Button*>(child);
+        if (button != nullptr && button->getNormalFile() == normalFile) {
             return button;
         }
         if (ui::Button* found = FindButton(child, normalFile)) {

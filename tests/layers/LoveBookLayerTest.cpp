@@ -146,6 +146,7 @@ TEST_F(LoveBookLayerTest, ChosenTabIsWhiteAndCarriesTheBookmark)
         TapNode(tabs[chosen]);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(tabs[i]->getColor(), i == chosen ? white : grey);
+            EXPECT_EQ(tabs[i]->getRendererNormal()->getDisplayedColor(), i == chosen ? white : grey);
         }
         const engine::Vec2 mark = tabs[chosen]->getPosition() -
                                   engine::Vec2(0.0f, tabs[chosen]->getContentSize().height * 0.47f);

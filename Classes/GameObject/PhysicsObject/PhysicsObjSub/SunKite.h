@@ -66,6 +66,9 @@ public:
     float getHappyTime() const { return m_happyTime; }
     bool getIsExploding() const { return m_isExploding; }
     engine::Sprite* getPicture() const { return m_picture; }
+    engine::Armature* getIdleArmature() const { return m_idleArmature; }
+    engine::Armature* getActiveArmature() const { return m_activeArmature; }
+    engine::Armature* getCryArmature() const { return m_cryArmature; }
 
 private:
     // Layout of a part, in points unless said.

@@ -1,0 +1,155 @@
+// The scene's own buttons (pause, costume shop, love book, day/night) and its notification handlers.
+#include "Scene/SceneMainMenu.h"
+
+#include "Scene/GameEvents.h"
+
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "Layers/BackgroundLayer.h"
+#include "Layers/Background_MarrigeLayer.h"
+#include "Layers/LoveBookLayer.h"
+#include "Layers/PauseLayer.h"
+#include "Layers/RatingLayer.h"
+#include "engine/EventCustom.h"
+#include "engine/LabelAtlas.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Sprite.h"
+
+#include <string>
+
+namespace Bramblewick {
+
+namespace {
+constexpr int kFlowerLabelTag = 1;
+constexpr int kBackgroundZ = -10;
+} // namespace
+
+void SceneMainMenu::touchPauseButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED || m_isPaused) {
+        return;
+    }
+    PlayEffect("btn.mp3");
+    m_isPaused = true;
+    FreezeActions();
+    addChild(PauseLayer::create(), 200);
+}
+
+void SceneMainMenu::HideEndPageButtons() {
+    if (m_playButton) {
+        m_playButton->setVisible(false);
+    }
+    if (m_clothesButton) {
+        m_clothesButton->setVisible(false);
+    }
+    if (m_sceneButton) {
+        m_sceneButton->setVisible(false);
+    }
+}
+
+void SceneMainMenu::touchClothesButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) {
+        return;
+    }
+    OpenClothesShop();
+    HideEndPageButtons();
+    PlayEffect("btn.mp3");
+}
+
+void SceneMainMenu::touchLoveBookButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) {
+        return;
+    }
+    addChild(LoveBookLayer::create(), 200);
+    HideEndPageButtons();
+    PlayEffect("btn.mp3");
+}
+
+void SceneMainMenu::touchDisableAdsBtnCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) {
+        return;
+    }
+    PlayEffect("btn.mp3");
+    MainCharacter* profile = MainCharacter::Singleton();
+    if (!profile->getIsAppRated()) {
+        addChild(RatingLayer::create(), 500);
+        return;
+    }
+    if (m_dayBackground) {
+        profile->setSceneIndex(1);
+        ShowNightBackground();
+        m_dayBackground->removeFromParent();
+        m_dayBackground = nullptr;
+        if (!profile->getIsDisableBgMusic()) {
+            PlayBackgroundMusic("NightLoveSceneBg.mp3");
+        }
+    } else {
+        profile->setSceneIndex(0);
+        ShowDayBackground();
+        if (m_nightBackground) {
+            m_nightBackground->removeFromParent();
+            m_nightBackground = nullptr;
+        }
+        if (!profile->getIsDisableBgMusic()) {
+            PlayBackgroundMusic("bg.mp3");
+        }
+    }
+}
+
+void SceneMainMenu::ShowDayBackground() {
+    m_dayBackground = BackgroundLayer::create();
+    addChild(m_dayBackground, kBackgroundZ);
+}
+
+void SceneMainMenu::ShowNightBackground() {
+    m_nightBackground = Background_MarrigeLayer::create();
+    addChild(m_nightBackground, kBackgroundZ);
+}
+
+void SceneMainMenu::OnGameStart(engine::Ref* /*object*/) {
+    ResetHold();
+}
+
+void SceneMainMenu::OnGameContinueFromPauseLayer(engine::Ref* /*object*/) {
+    setIsExiting(false);
+    setIsPaused(false);
+    resumeAllActions();
+    ResetHold();
+}
+
+void SceneMainMenu::OnContinueGame(engine::Ref* /*object*/) {
+    m_fsm.SwitchState(&SceneMainMenu::Run_Normal_State);
+    RemoveEndPageUi();
+    RemoveEndPageBtn();
+    engine::NotificationCenter::getInstance()->postNotification(Notification::GameStart);
+    RemoveTitle();
+    if (m_pauseButton) {
+        m_pauseButton->setVisible(true);
+    }
+}
+
+void SceneMainMenu::OnChangeSk(engine::Ref* /*object*/) {
+    RemoveSunKite();
+    CreateSunKite();
+}
+
+void SceneMainMenu::OnChangeMh(engine::Ref* /*object*/) {
+    RemoveMoonHeron();
+    CreateMoonHeron();
+}
+
+void SceneMainMenu::OnNeedUpdateNum(engine::Ref* /*object*/) {
+    if (!m_flowerIcon) {
+        return;
+    }
+    if (auto* label = dynamic_cast<engine::LabelAtlas*>(m_flowerIcon->getChildByTag(kFlowerLabelTag))) {
+        label->setString(std::to_string(MainCharacter::Singleton()->getFlowerNum()));
+    }
+}
+
+void SceneMainMenu::OnLoveStatusComplised(engine::EventCustom* event) {
+    // The user data points at the stage number only during the dispatch: copy it.
+    if (event && event->getUserData()) {
+        m_loveBookPending = *static_cast<int*>(event->getUserData());
+    }
+}
+
+} // namespace Bramblewick

@@ -1,0 +1,99 @@
+// Multi-touch holds: the left and right halves of the screen, counted per finger.
+#include "Scene/SceneMainMenu.h"
+
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "VisibleRect.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchAllAtOnce.h"
+#include "engine/Touch.h"
+
+namespace Bramblewick {
+
+namespace {
+bool IsOnRightHalf(const engine::Vec2& location) {
+    return location.x > VisibleRect::center().x;
+}
+} // namespace
+
+void SceneMainMenu::AddTouchEventListener() {
+    if (m_touchListener) {
+        return;
+    }
+    m_touchListener = engine::EventListenerTouchAllAtOnce::create();
+    m_touchListener->onTouchesBegan = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+        onTouchesBegan(touches, event);
+    };
+    m_touchListener->onTouchesMoved = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+        onTouchesMoved(touches, event);
+    };
+    m_touchListener->onTouchesEnded = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+        onTouchesEnded(touches, event);
+    };
+    m_touchListener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+        onTouchesEnded(touches, event);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+}
+
+void SceneMainMenu::RemoveTouchEventListener() {
+    if (!m_touchListener) {
+        return;
+    }
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_touchListener);
+    m_touchListener = nullptr;
+}
+
+void SceneMainMenu::ResetHold() {
+    RemoveTouchEventListener();
+    AddTouchEventListener();
+    m_rightTouchCount = 0;
+    m_leftTouchCount = 0;
+    MainCharacter::Singleton()->setIsRightHold(false);
+    MainCharacter::Singleton()->setIsLeftHold(false);
+}
+
+void SceneMainMenu::PublishHolds() {
+    MainCharacter::Singleton()->setIsRightHold(m_rightTouchCount > 0);
+    MainCharacter::Singleton()->setIsLeftHold(m_leftTouchCount > 0);
+}
+
+void SceneMainMenu::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
+    for (engine::Touch* touch : touches) {
+        if (IsOnRightHalf(touch->getLocation())) {
+            ++m_rightTouchCount;
+        } else {
+            ++m_leftTouchCount;
+        }
+    }
+    PublishHolds();
+}
+
+void SceneMainMenu::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
+    for (engine::Touch* touch : touches) {
+        const bool nowRight = IsOnRightHalf(touch->getLocation());
+        const bool wasRight = IsOnRightHalf(touch->getPreviousLocation());
+        if (nowRight && !wasRight) {
+            ++m_rightTouchCount;
+            --m_leftTouchCount;
+        } else if (!nowRight && wasRight) {
+            ++m_leftTouchCount;
+            --m_rightTouchCount;
+        }
+    }
+    PublishHolds();
+}
+
+void SceneMainMenu::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
+    for (engine::Touch* touch : touches) {
+        if (IsOnRightHalf(touch->getLocation())) {
+            --m_rightTouchCount;
+        } else {
+            --m_leftTouchCount;
+        }
+    }
+    PublishHolds();
+}
+
+} // namespace Bramblewick

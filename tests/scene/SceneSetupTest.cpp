@@ -1,0 +1,192 @@
+// What the scene builds when it enters, the title's pictures and sounds, and the actors' rebuilding.
+#include "SceneHarness.h"
+
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/PhysicsLogic/PhysicsLogic.h"
+#include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
+#include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
+#include "Layers/Background_MarrigeLayer.h"
+#include "Layers/BackgroundLayer.h"
+#include "Layers/LoveStatusLayer.h"
+#include "Scene/GameEvents.h"
+#include "VisibleRect.h"
+
+#include "engine/NotificationCenter.h"
+#include "engine/RecordingAudioBackend.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+namespace SceneTest {
+namespace {
+
+using Bramblewick::MainCharacter;
+
+TEST(SceneSetup, EnteringBuildsTheSceneInItsOrder) {
+    GameHarness game;
+    SceneMainMenu* scene = game.scene();
+    EXPECT_EQ(game.countChildren<engine::SpriteBatchNode>(), 4);
+    ASSERT_NE(scene->getDayBackground(), nullptr);
+    EXPECT_EQ(scene->getNightBackground(), nullptr);
+    EXPECT_EQ(scene->getDayBackground()->getLocalZOrder(), -10);
+    ASSERT_EQ(game.countChildren<Bramblewick::LoveStatusLayer>(), 1);
+    EXPECT_EQ(game.findChild<Bramblewick::LoveStatusLayer>()->getLocalZOrder(), 99);
+    EXPECT_TRUE(Bramblewick::PhysicsLogic::IsSingletonCreated());
+
+    // The actors, where the profile says they are.
+    MainCharacter* profile = game.profile();
+    EXPECT_EQ(profile->getLeftSk(), scene->getLeftSunKite());
+    EXPECT_EQ(profile->getRightSk(), scene->getRightSunKite());
+    EXPECT_EQ(profile->getMh(), scene->getMoonHeron());
+    EXPECT_EQ(profile->getLeftSkPos(), engine::Vec2(144.0f, 0.0f));
+    EXPECT_EQ(profile->getRightSkPos(), engine::Vec2(576.0f, 0.0f));
+    EXPECT_TRUE(scene->getLeftSunKite()->getIsLeft());
+    EXPECT_FALSE(scene->getRightSunKite()->getIsLeft());
+    EXPECT_EQ(scene->getMoonHeron()->getPosition(), engine::Vec2(360.0f, 1260.0f));
+    EXPECT_EQ(scene->getMoonHeron()->getLocalZOrder(), 10);
+    EXPECT_FLOAT_EQ(scene->getMoonHeron()->getLeftEdge(), 144.0f);
+    EXPECT_FLOAT_EQ(scene->getMoonHeron()->getRightEdge(), 576.0f);
+
+    // The pause button waits, invisible, in the top left corner.
+    engine::ui::Button* pause = scene->getPauseButton();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->isVisible());
+    EXPECT_EQ(pause->getPosition(), engine::Vec2(0.0f, 1280.0f));
+    EXPECT_EQ(pause->getAnchorPoint(), engine::Vec2(0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(pause->getScale(), 1.2f);
+    EXPECT_EQ(pause->getLocalZOrder(), 100);
+
+    // Sounds: the effects preloaded, the day music playing.
+    std::vector<std::string> preloaded;
+    for (const auto& call : game.audio()->getCalls("preloadEffect")) {
+        preloaded.push_back(call.file);
+    }
+    EXPECT_EQ(preloaded, (std::vector<std::string>{"comeon.mp3", "Eat.mp3", "EatHeart.mp3", "SkMove.mp3"}));
+    EXPECT_EQ(game.audio()->getBackgroundMusic(), "bg.mp3");
+    EXPECT_TRUE(game.inState(&SceneMainMenu::Start_State));
+}
+
+TEST(SceneSetup, TheNightSceneComesBackWithItsMusic) {
+    GameHarness::Options options;
+    options.prepareProfile = [](MainCharacter* profile) { profile->setSceneIndex(1); };
+    GameHarness game(options);
+    EXPECT_EQ(game.scene()->getDayBackground(), nullptr);
+    ASSERT_NE(game.scene()->getNightBackground(), nullptr);
+    EXPECT_EQ(game.audio()->getBackgroundMusic(), "NightLoveSceneBg.mp3");
+}
+
+TEST(SceneSetup, SoundsOffMeansASilentTitle) {
+    GameHarness::Options options;
+    options.prepareProfile = [](MainCharacter* profile) {
+        profile->setIsDisableEffectMusic(true);
+        profile->setIsDisableBgMusic(true);
+    };
+    GameHarness game(options);
+    game.waitForPlayButton();
+    EXPECT_TRUE(game.audio()->getPlayedEffects().empty());
+    EXPECT_TRUE(game.audio()->getCalls("preloadEffect").empty());
+    EXPECT_TRUE(game.audio()->getCalls("playBackgroundMusic").empty());
+}
+
+struct ScreenCase {
+    float width, height;
+    bool wide;
+};
+
+class WideScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(WideScreen, IsDecidedByTheVisibleCorner) {
+    GameHarness::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    GameHarness game(options);
+    EXPECT_EQ(game.profile()->getIsWideScreen(), GetParam().wide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WideScreen,
+                         ::testing::Values(ScreenCase{1080, 1920, false}, ScreenCase{1536, 2048, true},
+                                           ScreenCase{600, 1000, false}, ScreenCase{768, 1024, true}));
+
+struct LanguageCase {
+    const char* language;
+    const char* picture;
+};
+
+class TitleLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(TitleLanguage, PicksTheGameNamePicture) {
+    GameHarness::Options options;
+    options.language = GetParam().language;
+    GameHarness game(options);
+    game.step(0.6f);
+    engine::Node* title = game.scene()->getTitleNode();
+    ASSERT_NE(title, nullptr);
+    engine::Sprite* name = nullptr;
+    for (engine::Node* child : title->getChildren()) {
+        if (child->getLocalZOrder() == 3) {
+            name = dynamic_cast<engine::Sprite*>(child);
+        }
+    }
+    ASSERT_NE(name, nullptr);
+    engine::SpriteFrame* expected = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(GetParam().picture);
+    ASSERT_NE(expected, nullptr) << GetParam().picture;
+    EXPECT_TRUE(name->isFrameDisplayed(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TitleLanguage,
+                         ::testing::Values(LanguageCase{"ja", "title_name_Jp.png"}, LanguageCase{"zh", "title_name.png"},
+                                           LanguageCase{"zh-TW", "title_name_Tw.png"},
+                                           LanguageCase{"fr", "title_name_En.png"},
+                                           LanguageCase{"en", "title_name_En.png"}));
+
+TEST(SceneSetup, TheTitleTimesItsSoundsAndTheRingBringsThePlayButton) {
+    GameHarness game;
+    auto logos = [&] {
+        const auto played = game.audio()->getPlayedEffects();
+        return std::count(played.begin(), played.end(), "LOGO1.mp3");
+    };
+    game.step(0.5f + 0.95f);
+    EXPECT_EQ(logos(), 0);
+    game.step(0.1f);
+    EXPECT_EQ(logos(), 1); // the card, 1.0 s after the title
+    game.step(0.2f);
+    EXPECT_EQ(logos(), 2); // the name, 1.2 s
+    game.step(0.3f);
+    EXPECT_EQ(logos(), 3); // the ring, 1.5 s
+    EXPECT_EQ(game.scene()->getPlayButton(), nullptr);
+    game.step(0.5f); // the ring lands
+    ASSERT_NE(game.scene()->getPlayButton(), nullptr);
+    const engine::Vec2 expected(360.0f, 320.0f);
+    EXPECT_EQ(game.scene()->getPlayButton()->getPosition(), expected);
+    EXPECT_TRUE(game.scene()->getRightSunKite() && !game.scene()->getRightSunKite()->isVisible());
+}
+
+TEST(SceneSetup, CostumeChangesRebuildTheActors) {
+    GameHarness game;
+    SceneMainMenu* scene = game.scene();
+    Bramblewick::SunKite* left = scene->getLeftSunKite();
+    Bramblewick::MoonHeron* companion = scene->getMoonHeron();
+    left->retain();
+    companion->retain();
+
+    engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::ChangeSk);
+    EXPECT_NE(scene->getLeftSunKite(), left);
+    EXPECT_EQ(left->getParent(), nullptr);
+    EXPECT_EQ(game.profile()->getLeftSk(), scene->getLeftSunKite());
+    EXPECT_EQ(game.profile()->getRightSk(), scene->getRightSunKite());
+    EXPECT_EQ(scene->getLeftSunKite()->getParent(), scene);
+
+    engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::ChangeMh);
+    EXPECT_NE(scene->getMoonHeron(), companion);
+    EXPECT_EQ(companion->getParent(), nullptr);
+    EXPECT_EQ(game.profile()->getMh(), scene->getMoonHeron());
+    EXPECT_EQ(scene->getMoonHeron()->getLocalZOrder(), 10);
+    left->release();
+    companion->release();
+}
+
+} // namespace
+} // namespace SceneTest
