@@ -273,11 +273,13 @@ TEST_F(Actions, InstantHelpersInASequence)
     EXPECT_TRUE(node->isVisible());
 
     Node* doomed = Node::create();
+    doomed->retain();
     scene->addChild(doomed);
     doomed->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(), RemoveSelf::create(), nullptr));
     step(0.1f);
     EXPECT_EQ(doomed->getParent(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
+    doomed->release();
 }
 
 TEST_F(Actions, ARunningActionCannotRunTwice)

@@ -123,11 +123,10 @@ TEST_F(Notifications, ATargetWithRefAsSecondBaseIsFoundByAnyOfItsPointers)
         int x = 0;
     };
     struct Controller : Listener, Ref {
-        void onPing(Ref*) { ++pings; }
         int pings = 0;
     };
     Controller c;
-    center()->addObserver(&c, callfuncO_selector(Controller::onPing), "Ping");
+    center()->addObserver(&c, [&c](Ref*) { ++c.pings; }, "Ping");
     center()->addObserver(&c, [&c](Ref*) { ++c.pings; }, "Pong");
     center()->postNotification("Ping");
     center()->postNotification("Pong");
