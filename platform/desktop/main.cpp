@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     case CommandLineResult::ExitError: return 2;
     }
 
+    // Until the window exists, a run without --headless is headless too, but at the pace a player would see.
     if (!options.headless)
         std::printf("pondlight: the window comes later; running headless\n");
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pondlight: the launch failed\n");
         return 1;
     }
-    RunHeadless(session, options.frames);
+    RunHeadless(session, options.frames, options.headless ? FramePacing::AsFastAsPossible : FramePacing::RealTime);
     session.Shutdown();
     return 0;
 }

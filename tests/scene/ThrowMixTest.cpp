@@ -69,6 +69,10 @@ struct PhaseMix {
     double pairShare;  ///< percent of throws with two items
 };
 
+void PrintTo(const PhaseMix& mix, std::ostream* os) {
+    *os << mix.name;
+}
+
 class ThrowMix : public ::testing::TestWithParam<PhaseMix> {};
 
 TEST_P(ThrowMix, MatchesThePhaseShares) {
