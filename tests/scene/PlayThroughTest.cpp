@@ -117,7 +117,10 @@ private:
 };
 
 TEST(PlayThrough, FromLaunchToASecondRun) {
-    GameHarness game;
+    GameHarness::Options options;
+    // One ring short of the first love stage with Corvane (the companion's default costume feeds him).
+    options.prepareProfile = [](Bramblewick::MainCharacter* profile) { profile->setLoveStatusCorvane(199); };
+    GameHarness game(options);
     SceneMainMenu* scene = game.scene();
     engine::RecordingAudioBackend* audio = game.audio();
 
@@ -167,6 +170,8 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     ThrowRecorder throws(scene);
     std::set<std::string> phases;
     int items = 0;
+    bool bookDue = false;
+    int books = 0;
     const std::set<std::string> runPhases = {"Easy", "Normal", "HarderThanNormal", "Crazy", "Happy"};
     for (int frame = 0; frame < 60 * 240 && !game.inState(&SceneMainMenu::End_State); ++frame) {
         if (phases != runPhases) {
@@ -175,7 +180,16 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
             player.release(); // every phase was played through: let the next ring fall
         }
         game.frame();
-        items += static_cast<int>(throws.collect().size());
+        const std::vector<int> kinds = throws.collect();
+        items += static_cast<int>(kinds.size());
+        if (bookDue && !kinds.empty()) {
+            EXPECT_EQ(kinds.front(), Bramblewick::DROP_ITEM_TYPE_LOVEBOOK) << "the throw after the completed stage";
+            bookDue = false;
+            ++books;
+        }
+        if (scene->getLoveBookPending() != 0) {
+            bookDue = true;
+        }
         if (!game.inState(&SceneMainMenu::End_State)) {
             phases.insert(PhaseName(scene->GetFsm()->GetCurrentState()));
         }
@@ -187,6 +201,8 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
                           Count(audio->getPlayedEffects(), "EatFire.mp3") > 0;
     EXPECT_TRUE(ringsLost > 0 || exploded);
     EXPECT_GT(items, 0);
+    EXPECT_GE(books, 1) << "the 200th love point with Corvane completed a stage";
+    EXPECT_GE(game.profile()->getLoveStatusCorvane(), 200u);
     EXPECT_GT(game.profile()->getScore(), 20) << "rings were caught by holding the halves";
     EXPECT_EQ(game.profile()->getBestScore(), game.profile()->getScore());
     EXPECT_FALSE(scene->getPauseButton()->isVisible());
@@ -221,8 +237,12 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     EXPECT_EQ(scene->getPlayButton(), nullptr);
     EXPECT_TRUE(scene->getPauseButton()->isVisible());
     EXPECT_TRUE(scene->getLeftSunKite()->isVisible());
-    game.step(3.0f);
-    EXPECT_GT(throws.collect().size(), 0u) << "the companion throws again";
+    size_t thrownAgain = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        game.frame();
+        thrownAgain += throws.collect().size();
+    }
+    EXPECT_GT(thrownAgain, 0u) << "the companion throws again";
 }
 
 } // namespace
