@@ -466,6 +466,7 @@ void ClothesLayer::touchBuyButtonCB(engine::Ref*, Widget::TouchEventType type)
 
 void ClothesLayer::OpenBuyDetail()
 {
+    m_isBuyDetailOpen = true;
     PlayLayerEffect(kSpreadSound);
     m_buyButton->stopAllActions();
     m_buyButton->runAction(engine::ScaleTo::create(0.2f, 0.0f));
@@ -487,7 +488,7 @@ void ClothesLayer::OpenBuyDetail()
 
 void ClothesLayer::touchYesButtonCB(engine::Ref*, Widget::TouchEventType type)
 {
-    if (type != Widget::TouchEventType::ENDED)
+    if (type != Widget::TouchEventType::ENDED || !m_isBuyDetailOpen)
         return;
     MainCharacter* profile = MainCharacter::Singleton();
     const int price = m_cardPrices[static_cast<size_t>(m_currentCard - 1)];
@@ -505,7 +506,7 @@ void ClothesLayer::touchYesButtonCB(engine::Ref*, Widget::TouchEventType type)
 
 void ClothesLayer::touchNoButtonCB(engine::Ref*, Widget::TouchEventType type)
 {
-    if (type != Widget::TouchEventType::ENDED)
+    if (type != Widget::TouchEventType::ENDED || !m_isBuyDetailOpen)
         return;
     HideBuyDetail();
     PlayClickSound();
@@ -513,6 +514,7 @@ void ClothesLayer::touchNoButtonCB(engine::Ref*, Widget::TouchEventType type)
 
 void ClothesLayer::HideBuyDetail()
 {
+    m_isBuyDetailOpen = false;
     const engine::Vec2 home = m_buyButton->getPosition();
     for (engine::Node* node : {static_cast<engine::Node*>(m_yesButton), static_cast<engine::Node*>(m_noButton),
                                static_cast<engine::Node*>(m_flowerTip), static_cast<engine::Node*>(m_adsTip)}) {

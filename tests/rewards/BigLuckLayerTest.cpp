@@ -333,6 +333,11 @@ TEST_F(BigLuckLayerTest, OnNewYearsDayAGrantedSpinCanBeUsed)
     EXPECT_EQ(profile()->getLuckCircleChance(), 1u);
     EXPECT_TRUE(BigLuckLayer::IsSpinAvailable()) << "one more spin on 1 January too";
     EXPECT_EQ(profile()->getLoginYearDay(), -1);
+    // The stored day survives the save file.
+    Bramblewick::SaveGameLogic::Singleton()->SaveData();
+    profile()->setLoginYearDay(7);
+    Bramblewick::SaveGameLogic::Singleton()->InitData();
+    EXPECT_EQ(profile()->getLoginYearDay(), -1);
 
     SpinAt(FindSeed([](const SpinDraws& d) { return d.roll < 30; }), kNewYear);
     EXPECT_TRUE(m_wheel->getIsSpinning());
