@@ -27,7 +27,7 @@ namespace {
 
 using engine::ui::Widget;
 
-struct CardSpec
+struct CardEntry
 {
     const char* background;
     EGameObjectType owner;
@@ -38,7 +38,7 @@ constexpr EGameObjectType kHeroine = GAMEOBJECT_TYPE_HEROINE;
 constexpr EGameObjectType kCompanion = GAMEOBJECT_TYPE_COMPANION;
 
 // The row, left to right. A card's costume number is its place among its character's cards.
-constexpr std::array<CardSpec, ClothesLayer::kCardCount> kCardRow{{
+constexpr std::array<CardEntry, ClothesLayer::kCardCount> kCardRow{{
     {"card_bg_1.png", kHeroine, 20},
     {"card_bg_1.png", kCompanion, 100},
     {"card_bg_2.png", kHeroine, 300},
@@ -143,11 +143,11 @@ void ClothesLayer::onEnter()
     AddDimmer();
     BuildButtons();
 
-    for (const CardSpec& card : kCardRow) {
+    for (const CardEntry& card : kCardRow) {
         m_cardOwners.push_back(card.owner);
         m_cardPrices.push_back(card.price);
     }
-    for (const CardSpec& card : kCardRow)
+    for (const CardEntry& card : kCardRow)
         PushBackNewSprite(card.background);
 
     engine::Sprite* first = m_cards.front();

@@ -82,6 +82,7 @@ protected:
     BigLuckLayer* m_wheel = nullptr;
 };
 
+// Draws from the library here do not disturb the game: the wheel seeds the generator anew before every spin.
 TEST_F(BigLuckLayerTest, TheModelOfTheGeneratorMatchesTheLibrary)
 {
     for (long seed : {0L, 1L, 123456L, 999999L}) {
