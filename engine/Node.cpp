@@ -201,6 +201,8 @@ void Node::reorderChild(Node* child, int localZOrder)
 
 void Node::setLocalZOrder(int z)
 {
+    if (z == m_localZOrder)
+        return;
     if (m_parent)
         m_parent->reorderChild(this, z);
     else
