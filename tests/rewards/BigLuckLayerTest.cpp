@@ -367,6 +367,14 @@ TEST_F(BigLuckLayerTest, TheDailySignPageSitsLowerAndCarriesTheBanner)
     EXPECT_FLOAT_EQ(m_wheel->getWheelContainer()->getScale(), 1.1f);
 }
 
+TEST_F(BigLuckLayerTest, OnAWideScreenTheWheelIsSmaller)
+{
+    profile()->setIsWideScreen(true);
+    OpenWheel();
+    EXPECT_FLOAT_EQ(m_wheel->getWheelContainer()->getScale(), 1.2f * 0.9f - 0.1f);
+    EXPECT_EQ(m_wheel->getWheelContainer()->getOpacity(), 255);
+}
+
 TEST_F(BigLuckLayerTest, FromTheShopTheWheelIsCentredWithoutBanner)
 {
     OpenWheel(false);
