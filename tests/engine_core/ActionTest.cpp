@@ -322,3 +322,13 @@ TEST_F(Actions, SpawnAndRepeatRunInstantPartsOnTime)
     step(0.25f);
     EXPECT_NEAR(eased->getPositionX(), 50.0f, 1e-3f) << "sqrt(0.25) of the way";
 }
+
+TEST_F(Actions, LongActionsEndOnTheirFrameAt60Hz)
+{
+    bool done = false;
+    node->runAction(Sequence::create(DelayTime::create(10.0f), CallFunc::create([&] { done = true; }), nullptr));
+    steps(599, 1.0f / 60.0f);
+    EXPECT_FALSE(done);
+    step(1.0f / 60.0f);
+    EXPECT_TRUE(done);
+}
