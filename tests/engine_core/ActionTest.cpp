@@ -273,9 +273,30 @@ TEST_F(Actions, InstantHelpersInASequence)
     EXPECT_TRUE(node->isVisible());
 
     Node* doomed = Node::create();
+    doomed->retain();
     scene->addChild(doomed);
     doomed->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(), RemoveSelf::create(), nullptr));
     step(0.1f);
     EXPECT_EQ(doomed->getParent(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
+    doomed->release();
+}
+
+TEST_F(Actions, ARunningActionCannotRunTwice)
+{
+    LogCapture capture;
+    Node* other = Node::create();
+    scene->addChild(other);
+    Action* move = MoveBy::create(0.2f, Vec2{10, 0});
+    move->retain();
+    node->runAction(move);
+    other->runAction(move);
+    EXPECT_TRUE(capture.contains("already running"));
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    step(0.2f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.0f);
+    other->runAction(move); // finished: it may run again
+    step(0.2f);
+    EXPECT_FLOAT_EQ(other->getPositionX(), 10.0f);
+    move->release();
 }
