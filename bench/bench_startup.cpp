@@ -23,7 +23,9 @@ void BM_LaunchToFirstFrame(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond);
+// The first launch of the process decodes every picture; later ones find the engine's caches filled.
+BENCHMARK(BM_LaunchToFirstFrame)->Name("BM_LaunchToFirstFrame/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToFirstFrame)->Name("BM_LaunchToFirstFrame/warm")->Unit(benchmark::kMillisecond);
 
 void BM_InitData(benchmark::State& state)
 {

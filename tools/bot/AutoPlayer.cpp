@@ -32,12 +32,13 @@ AutoPlayer::AutoPlayer(const BotSkill& skill, std::uint64_t seed)
 
 void AutoPlayer::BeforeFrame(Bramblewick::SceneMainMenu* scene, float dt)
 {
-    m_reader.Look(scene, dt);
+    const bool playing = scene && RunObserver::RunPhaseOf(scene);
+    m_reader.Look(scene, dt, !playing);
     // A pressing finger comes up one frame after it went down.
     if (m_fingers.FinishTap())
         return;
     CloseShownAd(dt);
-    if (scene && RunObserver::RunPhaseOf(scene)) {
+    if (playing) {
         Play(scene, dt);
         return;
     }

@@ -12,7 +12,7 @@ namespace PondlightBot {
 using Bramblewick::GameObjectManager;
 using Bramblewick::PhysicsDropCube;
 
-void ScreenReader::Look(engine::Scene* scene, float dt)
+void ScreenReader::Look(engine::Scene* scene, float dt, bool lookForButtons)
 {
     m_items.clear();
     m_buttons.clear();
@@ -54,7 +54,8 @@ void ScreenReader::Look(engine::Scene* scene, float dt)
     // An item gone for a frame is forgotten, so that a new item at a reused address starts afresh.
     m_tracked = std::move(stillThere);
 
-    LookForButtons(scene, 1.0f);
+    if (lookForButtons)
+        LookForButtons(scene, 1.0f);
 }
 
 void ScreenReader::Forget()

@@ -43,8 +43,9 @@ struct ButtonSighting
 class ScreenReader
 {
 public:
-    /// Reads the screen after a frame of `dt` seconds.
-    void Look(engine::Scene* scene, float dt);
+    /// Reads the screen after a frame of `dt` seconds; the buttons only when asked (nobody reads the pages
+    /// while catching).
+    void Look(engine::Scene* scene, float dt, bool lookForButtons = true);
     void Forget();
 
     const std::vector<ItemSighting>& Items() const { return m_items; }
