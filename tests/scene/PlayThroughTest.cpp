@@ -6,6 +6,8 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Layers/AdsRetryLayer.h"
 #include "Layers/BigLuckLayer.h"
+#include "Layers/ClothesLayer.h"
+#include "Layers/LoveBookLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
@@ -222,6 +224,27 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     EXPECT_NE(scene->getClothesButton(), nullptr);
     EXPECT_NE(scene->getLoveBookButton(), nullptr);
     EXPECT_NE(scene->getSceneButton(), nullptr);
+
+    // The end-page buttons: the costume shop and the love book each hide the page's buttons while open.
+    game.step(1.0f);
+    game.tapNode(scene->getClothesButton());
+    auto* shop = game.findChild<Bramblewick::ClothesLayer>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(scene->getPlayButton()->isVisible());
+    game.step(1.0f);
+    game.tapNode(shop->getReturnButton());
+    game.frame();
+    EXPECT_EQ(game.findChild<Bramblewick::ClothesLayer>(), nullptr);
+    EXPECT_TRUE(scene->getPlayButton()->isVisible());
+    game.tapNode(scene->getLoveBookButton());
+    auto* book = game.findChild<Bramblewick::LoveBookLayer>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_FALSE(scene->getClothesButton()->isVisible());
+    game.step(1.0f);
+    book->touchReturnButtonCB(nullptr, engine::ui::Widget::TouchEventType::ENDED);
+    game.frame();
+    EXPECT_EQ(game.findChild<Bramblewick::LoveBookLayer>(), nullptr);
+    EXPECT_TRUE(scene->getClothesButton()->isVisible());
     EXPECT_EQ(game.profile()->getEndPageShowTime(), 1u);
     EXPECT_FALSE(game.profile()->getIsNeedTutorial()) << "a scoring run ends the tutorial";
 
