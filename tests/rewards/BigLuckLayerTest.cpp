@@ -82,6 +82,7 @@ protected:
     BigLuckLayer* m_wheel = nullptr;
 };
 
+// Draws from the library here do not disturb the game: the wheel seeds the generator anew before every spin.
 TEST_F(BigLuckLayerTest, TheModelOfTheGeneratorMatchesTheLibrary)
 {
     for (long seed : {0L, 1L, 123456L, 999999L}) {
@@ -332,6 +333,11 @@ TEST_F(BigLuckLayerTest, OnNewYearsDayAGrantedSpinCanBeUsed)
     Step(3.1f);
     EXPECT_EQ(profile()->getLuckCircleChance(), 1u);
     EXPECT_TRUE(BigLuckLayer::IsSpinAvailable()) << "one more spin on 1 January too";
+    EXPECT_EQ(profile()->getLoginYearDay(), -1);
+    // The stored day survives the save file.
+    Bramblewick::SaveGameLogic::Singleton()->SaveData();
+    profile()->setLoginYearDay(7);
+    Bramblewick::SaveGameLogic::Singleton()->InitData();
     EXPECT_EQ(profile()->getLoginYearDay(), -1);
 
     SpinAt(FindSeed([](const SpinDraws& d) { return d.roll < 30; }), kNewYear);

@@ -205,6 +205,30 @@ TEST_F(ClothesLayerTest, EveryClosedPopUpPaysWhileTheShopIsOpenWhoeverAskedForIt
     EXPECT_EQ(profile()->getFlowerNum(), 10);
 }
 
+TEST_F(ClothesLayerTest, ASecondTapOnTheClosingConfirmButtonBuysNothingMore)
+{
+    profile()->setFlowerNum(1000);
+    OpenShop();
+    GoToCard(3);
+    PressBuyButton();
+    Step(0.6f);
+    TapNode(m_shop->getYesButton());
+    ASSERT_EQ(profile()->getFlowerNum(), 700);
+    Step(0.1f); // the panel is shrinking, the button still under the finger
+    TapNode(m_shop->getYesButton());
+    EXPECT_EQ(profile()->getFlowerNum(), 700);
+
+    // Nor does a confirm caught while a move closes the panel buy the card that comes to the middle.
+    Tap(kRightEdge);
+    PressBuyButton();
+    Step(0.6f);
+    Tap(kRightEdge);
+    Step(0.1f);
+    TapNode(m_shop->getYesButton());
+    EXPECT_EQ(profile()->getFlowerNum(), 700);
+    EXPECT_EQ(m_shop->getCardState(5), EBuybuttonState::Locked);
+}
+
 TEST_F(ClothesLayerTest, TheNoButtonClosesThePanel)
 {
     profile()->setFlowerNum(500);
