@@ -16,6 +16,12 @@ struct LaunchOptions
     std::optional<std::string> language;   ///< device language text; none = from the environment
     std::optional<std::uint64_t> seed;     ///< start of the injected clock; none = the real clock
     std::vector<std::string> resourceRoots; ///< searched in order
+    // The auto-player (--bot).
+    bool bot = false;
+    double botSkill = 1.0;                 ///< 0 to 1
+    std::optional<int> botRuns;            ///< stop after this many runs
+    std::optional<double> botSeconds;      ///< or after this much game time
+    bool botJson = false;                  ///< JSON lines instead of text
 };
 
 enum class CommandLineResult

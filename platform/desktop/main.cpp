@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BotMode.h"
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "HeadlessRunner.h"
@@ -18,6 +19,9 @@ int main(int argc, char** argv)
     case CommandLineResult::ExitOk: return 0;
     case CommandLineResult::ExitError: return 2;
     }
+
+    if (options.bot)
+        return RunBotMode(options);
 
     // Until the window exists, a run without --headless is headless too, but at the pace a player would see.
     if (!options.headless)

@@ -317,6 +317,18 @@ TEST(SceneButtons, PausePressedTwiceOpensOnePauseLayer) {
     EXPECT_TRUE(scene->getIsPaused());
 }
 
+TEST(SceneButtons, TheHiddenPauseButtonTakesNoTouch) {
+    GameHarness game(Ready());
+    game.waitForPlayButton();
+    game.tapNode(game.scene()->getPauseButton()); // during the title
+    EXPECT_FALSE(game.scene()->getIsPaused());
+    game.startRun();
+    Post(Bramblewick::Notification::SkEnd);
+    game.tapNode(game.scene()->getPauseButton()); // after the run
+    EXPECT_FALSE(game.scene()->getIsPaused());
+    EXPECT_EQ(game.countChildren<Bramblewick::PauseLayer>(), 0);
+}
+
 TEST(SceneButtons, BackPressedTwiceOpensOneExitPrompt) {
     GameHarness game(Ready());
     game.startRun();

@@ -6,6 +6,8 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Layers/AdsRetryLayer.h"
 #include "Layers/BigLuckLayer.h"
+#include "Layers/ClothesLayer.h"
+#include "Layers/LoveBookLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -117,7 +120,10 @@ private:
 };
 
 TEST(PlayThrough, FromLaunchToASecondRun) {
-    GameHarness game;
+    GameHarness::Options options;
+    // One ring short of the first love stage with Corvane (the companion's default costume feeds him).
+    options.prepareProfile = [](Bramblewick::MainCharacter* profile) { profile->setLoveStatusCorvane(199); };
+    GameHarness game(options);
     SceneMainMenu* scene = game.scene();
     engine::RecordingAudioBackend* audio = game.audio();
 
@@ -167,6 +173,8 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     ThrowRecorder throws(scene);
     std::set<std::string> phases;
     int items = 0;
+    bool bookDue = false;
+    int books = 0;
     const std::set<std::string> runPhases = {"Easy", "Normal", "HarderThanNormal", "Crazy", "Happy"};
     for (int frame = 0; frame < 60 * 240 && !game.inState(&SceneMainMenu::End_State); ++frame) {
         if (phases != runPhases) {
@@ -175,7 +183,16 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
             player.release(); // every phase was played through: let the next ring fall
         }
         game.frame();
-        items += static_cast<int>(throws.collect().size());
+        const std::vector<int> kinds = throws.collect();
+        items += static_cast<int>(kinds.size());
+        if (bookDue && !kinds.empty()) {
+            EXPECT_EQ(kinds.front(), Bramblewick::DROP_ITEM_TYPE_LOVEBOOK) << "the throw after the completed stage";
+            bookDue = false;
+            ++books;
+        }
+        if (scene->getLoveBookPending() != 0) {
+            bookDue = true;
+        }
         if (!game.inState(&SceneMainMenu::End_State)) {
             phases.insert(PhaseName(scene->GetFsm()->GetCurrentState()));
         }
@@ -187,6 +204,8 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
                           Count(audio->getPlayedEffects(), "EatFire.mp3") > 0;
     EXPECT_TRUE(ringsLost > 0 || exploded);
     EXPECT_GT(items, 0);
+    EXPECT_GE(books, 1) << "the 200th love point with Corvane completed a stage";
+    EXPECT_GE(game.profile()->getLoveStatusCorvane(), 200u);
     EXPECT_GT(game.profile()->getScore(), 20) << "rings were caught by holding the halves";
     EXPECT_EQ(game.profile()->getBestScore(), game.profile()->getScore());
     EXPECT_FALSE(scene->getPauseButton()->isVisible());
@@ -206,6 +225,27 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     EXPECT_NE(scene->getClothesButton(), nullptr);
     EXPECT_NE(scene->getLoveBookButton(), nullptr);
     EXPECT_NE(scene->getSceneButton(), nullptr);
+
+    // The end-page buttons: the costume shop and the love book each hide the page's buttons while open.
+    game.step(1.0f);
+    game.tapNode(scene->getClothesButton());
+    auto* shop = game.findChild<Bramblewick::ClothesLayer>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(scene->getPlayButton()->isVisible());
+    game.step(1.0f);
+    game.tapNode(shop->getReturnButton());
+    game.frame();
+    EXPECT_EQ(game.findChild<Bramblewick::ClothesLayer>(), nullptr);
+    EXPECT_TRUE(scene->getPlayButton()->isVisible());
+    game.tapNode(scene->getLoveBookButton());
+    auto* book = game.findChild<Bramblewick::LoveBookLayer>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_FALSE(scene->getClothesButton()->isVisible());
+    game.step(1.0f);
+    book->touchReturnButtonCB(nullptr, engine::ui::Widget::TouchEventType::ENDED);
+    game.frame();
+    EXPECT_EQ(game.findChild<Bramblewick::LoveBookLayer>(), nullptr);
+    EXPECT_TRUE(scene->getClothesButton()->isVisible());
     EXPECT_EQ(game.profile()->getEndPageShowTime(), 1u);
     EXPECT_FALSE(game.profile()->getIsNeedTutorial()) << "a scoring run ends the tutorial";
 
@@ -221,8 +261,46 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     EXPECT_EQ(scene->getPlayButton(), nullptr);
     EXPECT_TRUE(scene->getPauseButton()->isVisible());
     EXPECT_TRUE(scene->getLeftSunKite()->isVisible());
-    game.step(3.0f);
-    EXPECT_GT(throws.collect().size(), 0u) << "the companion throws again";
+    size_t thrownAgain = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        game.frame();
+        thrownAgain += throws.collect().size();
+    }
+    EXPECT_GT(thrownAgain, 0u) << "the companion throws again";
+}
+
+/// What a played game leaves behind: every throw's kinds, where the items are now and then, the score.
+std::string PlayTrace(long clockMicroseconds) {
+    GameHarness::Options options;
+    options.skipTutorial = true;
+    options.clockMicroseconds = clockMicroseconds;
+    GameHarness game(options);
+    game.startRun();
+    HoldingPlayer player(game);
+    ThrowRecorder throws(game.scene());
+    std::string trace;
+    for (int frame = 0; frame < 60 * 20 && !game.inState(&SceneMainMenu::End_State); ++frame) {
+        player.play();
+        game.frame();
+        for (int kind : throws.collect()) {
+            trace += std::to_string(kind);
+        }
+        if (frame % 30 == 0) {
+            for (PhysicsDropCube* item : game.dropItems()) {
+                char where[48];
+                std::snprintf(where, sizeof where, " (%.3f,%.3f)", item->getPositionX(), item->getPositionY());
+                trace += where;
+            }
+            trace += "\n";
+        }
+    }
+    return trace + " score " + std::to_string(game.profile()->getScore());
+}
+
+TEST(PlayThrough, TheSameClockPlaysTheSameGame) {
+    const std::string first = PlayTrace(424242);
+    EXPECT_EQ(PlayTrace(424242), first);
+    EXPECT_NE(PlayTrace(424243), first);
 }
 
 } // namespace
