@@ -1,4 +1,4 @@
-// pondlight: the game on the desktop. For now it always runs headless: launch, frames, shut-down.
+// pondlight: the game on the desktop, in a window, headless, or drawing screenshots without a display.
 
 #include <cstdio>
 #include <string>
@@ -7,6 +7,8 @@
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "HeadlessRunner.h"
+#include "OffscreenRunner.h"
+#include "WindowRunner.h"
 
 int main(int argc, char** argv)
 {
@@ -19,10 +21,12 @@ int main(int argc, char** argv)
     case CommandLineResult::ExitError: return 2;
     }
 
-    if (!options.headless)
-        std::printf("pondlight: the window comes later; running headless\n");
-
     GameSession session(options);
+    if (options.IsOffscreen())
+        return RunOffscreen(session, options);
+    if (!options.headless)
+        return RunWindow(session, options);
+
     if (!session.Launch()) {
         std::fprintf(stderr, "pondlight: the launch failed\n");
         return 1;
