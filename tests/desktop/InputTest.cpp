@@ -2,6 +2,7 @@
 
 #include "DesktopGame.h"
 
+#include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/SceneMainMenu.h"
 
 #include "engine/Director.h"
@@ -70,12 +71,14 @@ TEST_F(InputTest, LosingFocusGoesToTheBackgroundAndSavesTheProfile)
     StartRun();
     Push(Key(SDLK_LEFT, true));
     const std::string profile = engine::FileUtils::getInstance()->getWritablePath() + "mainCharacter.xml";
-    std::filesystem::remove(profile);
+    ASSERT_TRUE(std::filesystem::exists(profile));
+    Bramblewick::MainCharacter::Singleton()->setBestScore(4321);
 
     Push(Window(SDL_WINDOWEVENT_FOCUS_LOST));
     EXPECT_TRUE(Router().IsInBackground());
     EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
-    EXPECT_TRUE(std::filesystem::exists(profile));
+    EXPECT_NE(engine::FileUtils::getInstance()->getStringFromFile(profile).find("bestScore=\"4321\""),
+              std::string::npos);
     EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getActiveTouchCount(), 0u); // the hold was lifted
 
     Push(Window(SDL_WINDOWEVENT_MINIMIZED)); // already away: nothing more

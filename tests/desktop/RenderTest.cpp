@@ -7,6 +7,7 @@
 #include "Scene/SceneMainMenu.h"
 #include "SceneRenderer.h"
 #include "TextureStore.h"
+#include "VisibleRect.h"
 
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -177,7 +178,13 @@ TEST_F(RenderTest, TheFlippedRightPartIsDrawnMirrored)
     ASSERT_NE(frame, nullptr);
     picture->setSpriteFrame(frame);
     const bool wasVisible = right->isVisible();
+    const engine::GLubyte wasOpacity = picture->getOpacity();
+    picture->setOpacity(255);
+    const engine::Vec2 wasAt = right->getPosition();
     right->setVisible(true);
+    right->setPosition(Bramblewick::VisibleRect::center()); // on screen whatever its state
+    const engine::Rect placed = OutputBox(*picture, Fit());
+    right->setPosition(right->getPosition() + engine::Vec2(Canvas().Width() * 0.5f - placed.getMidX(), 0.0f));
     std::vector<engine::Node*> hiddenSiblings;
     for (engine::Node* child : right->getChildren())
         if (child != picture && child->isVisible()) {
@@ -190,6 +197,7 @@ TEST_F(RenderTest, TheFlippedRightPartIsDrawnMirrored)
     const engine::GLView& view = *engine::Director::getInstance()->getOpenGLView();
     renderer.Draw(*right, view, Fit());
     const Samples flipped = Sample(Canvas());
+    const engine::Rect box = OutputBox(*picture, Fit());
     picture->setFlippedX(false);
     renderer.Draw(*right, view, Fit());
     const Samples plain = Sample(Canvas());
@@ -197,9 +205,10 @@ TEST_F(RenderTest, TheFlippedRightPartIsDrawnMirrored)
     for (engine::Node* child : hiddenSiblings)
         child->setVisible(true);
     right->setVisible(wasVisible);
+    picture->setOpacity(wasOpacity);
+    right->setPosition(wasAt);
 
     // Mirrored about the picture's centre column: compare each sample with the one across that column.
-    const engine::Rect box = OutputBox(*picture, Fit());
     const float centre = box.getMidX();
     int compared = 0, mirrored = 0, differentFromPlain = 0;
     for (int row = 0; row < flipped.rows; ++row)
