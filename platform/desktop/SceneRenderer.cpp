@@ -50,10 +50,16 @@ std::uint8_t Channel(float value)
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+bool IsSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureStore& textures)
-    : m_renderer(renderer), m_textures(textures), m_batch(renderer)
+    : m_renderer(renderer), m_textures(textures), m_batch(renderer, IsSoftware(renderer))
 {
 }
 
@@ -197,7 +203,7 @@ void SceneRenderer::AddPictureQuad(engine::Texture2D* picture, float x0, float y
     v1 = cv1 / th;
     const QuadBatch::Corner corners[4] = {MakeCorner(toOutput, x0, y0, u0, v1), MakeCorner(toOutput, x1, y0, u1, v1),
                                           MakeCorner(toOutput, x1, y1, u1, v0), MakeCorner(toOutput, x0, y1, u0, v0)};
-    m_batch.Add(texture, SDL_BLENDMODE_BLEND, corners, colour);
+    m_batch.Add(texture, SDL_BLENDMODE_BLEND, corners, colour, m_textures.IsOpaque(picture));
 }
 
 void SceneRenderer::DrawLayerColor(const engine::LayerColor& layer, const AffineTransform& toOutput)

@@ -7,7 +7,7 @@
 
 SurfaceCanvas::SurfaceCanvas(int width, int height)
 {
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (m_surface)
         m_renderer = SDL_CreateSoftwareRenderer(m_surface);
 }

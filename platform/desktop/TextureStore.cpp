@@ -4,6 +4,8 @@
 
 #include "engine/Texture2D.h"
 
+#include <vector>
+
 TextureStore::TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
 TextureStore::~TextureStore()
@@ -25,13 +27,15 @@ SDL_Texture* TextureStore::Get(engine::Texture2D* texture)
         if (entry.version != texture->getVersion()) {
             if (entry.texture)
                 SDL_DestroyTexture(entry.texture);
-            entry.texture = Upload(*texture);
+            entry.texture = Upload(*texture, entry.opaque);
             entry.version = texture->getVersion();
         }
         return entry.texture;
     }
     texture->retain();
-    Entry entry{Upload(*texture), texture->getVersion()};
+    Entry entry;
+    entry.texture = Upload(*texture, entry.opaque);
+    entry.version = texture->getVersion();
     m_entries.emplace(texture, entry);
     return entry.texture;
 }
@@ -50,20 +54,34 @@ void TextureStore::Prune()
     }
 }
 
-SDL_Texture* TextureStore::Upload(const engine::Texture2D& picture)
+bool TextureStore::IsOpaque(engine::Texture2D* texture) const
+{
+    const auto found = m_entries.find(texture);
+    return found != m_entries.end() && found->second.opaque;
+}
+
+SDL_Texture* TextureStore::Upload(const engine::Texture2D& picture, bool& opaque)
 {
     const int width = picture.getPixelsWide();
     const int height = picture.getPixelsHigh();
     const auto& pixels = picture.getPixels();
     if (pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u)
         return nullptr;
+    // ARGB words: the software renderer's own format, whose blits are the fast ones.
+    std::vector<Uint32> words(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    opaque = true;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::uint8_t* p = &pixels[i * 4];
+        words[i] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
+        opaque = opaque && p[3] == 255;
+    }
     SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         SDL_Log("pondlight: a %dx%d picture could not be made a texture: %s", width, height, SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, words.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }

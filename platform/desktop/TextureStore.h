@@ -22,6 +22,8 @@ public:
 
     /// The copy of the picture, or null when it has no pixels (or the renderer refused it).
     SDL_Texture* Get(engine::Texture2D* texture);
+    /// Whether every pixel of the picture's copy is opaque (it may then be drawn without blending).
+    bool IsOpaque(engine::Texture2D* texture) const;
     /// Drops the copies that only this store still holds.
     void Prune();
     std::size_t Size() const { return m_entries.size(); }
@@ -31,9 +33,10 @@ private:
     {
         SDL_Texture* texture = nullptr;
         unsigned version = 0;
+        bool opaque = false;
     };
 
-    SDL_Texture* Upload(const engine::Texture2D& texture);
+    SDL_Texture* Upload(const engine::Texture2D& texture, bool& opaque);
 
     SDL_Renderer* m_renderer;
     std::unordered_map<engine::Texture2D*, Entry> m_entries;

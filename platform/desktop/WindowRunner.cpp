@@ -72,6 +72,7 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
     bool cardWasUp = false;
     const Stopwatch clock;
     double lastFrame = clock.Seconds();
+    double nextFrame = lastFrame; // frames are due on a steady beat, so that small sleeps average out
     for (bool running = exitCode == 0; running;) {
         const double frameStart = clock.Seconds();
         const double interval = engine::Director::getInstance()->getAnimationInterval();
@@ -113,9 +114,12 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
 
         if (options.frames && frames >= *options.frames)
             break;
-        const double spent = clock.Seconds() - frameStart;
-        if (!options.uncapped && spent < interval)
-            SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+        nextFrame += interval;
+        const double now = clock.Seconds();
+        if (now > nextFrame + interval)
+            nextFrame = now; // fell behind: start a new beat instead of rushing to catch up
+        if (!options.uncapped && now < nextFrame)
+            SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000.0));
     }
     const double seconds = clock.Seconds();
 
