@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pondlight: the launch failed\n");
         return 1;
     }
-    RunHeadless(session, options.frames);
+    RunHeadless(session, options.frames, FramePacing::AsFastAsPossible);
     session.Shutdown();
     return 0;
 }

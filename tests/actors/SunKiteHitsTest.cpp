@@ -133,6 +133,9 @@ TEST_F(SunKiteHitsTest, HeartsKeepAnActivePartHappyUntilOneSecondAfterTheLast)
     RunFor(0.1f);
     EXPECT_TRUE(InState(m_left, &SunKite::Active_State));
     EXPECT_NEAR(BodyY(m_left), m_left->GetCollisionRadius() / 32.0f, 1e-5);
+    // Happy all along: entered once, left once.
+    EXPECT_EQ(m_log.count("Side = 1, state = Happy"), 1);
+    EXPECT_EQ(m_log.count("Side = 1, state = Active"), 2);
     EXPECT_EQ(Posted(Notification::OnSkHeartHit), 3);
     EXPECT_EQ(Count(PlayedEffects(), "EatHeart.mp3"), 3);
     ExpectPlainEffects();

@@ -73,11 +73,11 @@ TEST_P(SunKiteScreenTest, ScaleRadiusAndCatchBoxFollowTheScreen)
     }
 
     // A thrown item's circle follows the same screen rule.
-    PhysicsDropCube* ring = Throw(DROP_ITEM_TYPE_HEART, engine::Vec2(360, 900));
+    PhysicsDropCube* item = Throw(DROP_ITEM_TYPE_HEART, engine::Vec2(360, 900));
     Frame();
     const float circle = screen.wide ? 0.075f : 0.1f;
-    EXPECT_FLOAT_EQ(ring->GetBody()->GetFixtureList()->GetShape()->m_radius, circle);
-    EXPECT_NEAR(ring->GetMass(), 20.0f * b2_pi * circle * circle, 1e-5);
+    EXPECT_FLOAT_EQ(item->GetBody()->GetFixtureList()->GetShape()->m_radius, circle);
+    EXPECT_NEAR(item->GetMass(), 20.0f * b2_pi * circle * circle, 1e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SunKiteScreenTest,

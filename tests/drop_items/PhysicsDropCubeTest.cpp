@@ -438,6 +438,7 @@ TEST_F(PhysicsDropCubeTest, ItemsThrownOrRemovedInsideTheStepTouchNoBodyUntilItE
     // A listener of the ring's landing, which runs inside the world's step, throws a heart and removes a book.
     PhysicsDropCube* book = Throw(DROP_ITEM_TYPE_LOVEBOOK, engine::Vec2(600.0f, 1100.0f));
     PhysicsDropCube* ring = Throw(DROP_ITEM_TYPE_RING, engine::Vec2(200.0f, 60.0f));
+    book->retain(); // looked at after the registry let it go
     Frame();
     const int bodies = World()->GetBodyCount();
     PhysicsDropCube* heart = nullptr;
@@ -467,6 +468,7 @@ TEST_F(PhysicsDropCubeTest, ItemsThrownOrRemovedInsideTheStepTouchNoBodyUntilItE
     Frames(5);
     EXPECT_FALSE(IsAlive(book));
     EXPECT_TRUE(IsAlive(heart));
+    book->release();
 }
 
 } // namespace

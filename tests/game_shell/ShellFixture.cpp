@@ -30,6 +30,8 @@ void ShellFixture::SetUp()
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     m_writablePath = pattern + "/";
     engine::FileUtils::getInstance()->setWritablePath(m_writablePath);
+    // The project's resources, as the executable finds them, so the real scene can load what it names.
+    engine::FileUtils::getInstance()->setResourceRoots({PONDLIGHT_SOURCE_DIR "/Resources", PONDLIGHT_RESOURCE_DIR});
 }
 
 void ShellFixture::TearDown()

@@ -4,8 +4,8 @@
 
 #include <string>
 
-/// A clean engine for each test: fresh director without a view, default file utilities with a temporary
-/// writable folder, no observers, the default device and ads plug-in, and VisibleRect forgotten.
+/// A clean engine for each test: fresh director without a view, file utilities with the project's resources and
+/// a temporary writable folder, no observers, the default device and ads plug-in, and VisibleRect forgotten.
 class ShellFixture : public testing::Test
 {
 protected:

@@ -6,7 +6,9 @@
 
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
+#include "GameObject/GameObjectManager/GameObjectManager.h"
 #include "Scene/SceneManager.h"
 #include "ShellFixture.h"
 #include "engine/Log.h"
@@ -52,6 +54,8 @@ std::vector<SingletonCase> Cases()
         SINGLETON_CASE(MainCharacter, "Classes/GameLogic/CharacterLogic/MainCharacter.h"),
         SINGLETON_CASE(SaveGameLogic, "Classes/GameLogic/SaveGameLogic/SaveGameLogic.h"),
         SINGLETON_CASE(AdsLogic, "Classes/GameLogic/AdsLogic/AdsLogic.h"),
+        SINGLETON_CASE(GameObjectManager, "Classes/GameObject/GameObjectManager/GameObjectManager.h"),
+        SINGLETON_CASE(PhysicsLogic, "Classes/GameLogic/PhysicsLogic/PhysicsLogic.h"),
     };
 }
 
