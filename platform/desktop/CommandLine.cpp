@@ -74,6 +74,15 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
     every->needs(shots);
     shots->needs(every);
     shot->needs(at);
+    app.add_flag("--bot", options.bot, "Let the auto-player play (a fresh profile unless --data-dir is given)");
+    app.add_option("--skill", options.botSkill, "The auto-player's skill, 0 to 1 (default 1)")
+        ->check(CLI::Range(0.0, 1.0));
+    auto* runs = app.add_option("--runs", options.botRuns, "With --bot: stop after this many runs")
+                     ->check(CLI::Range(1, 1000000));
+    app.add_option("--seconds", options.botSeconds, "With --bot: stop after this much game time")
+        ->check(CLI::Range(0.0, 1.0e7))
+        ->excludes(runs);
+    app.add_flag("--json", options.botJson, "With --bot: one JSON object per line");
 
     try {
         app.parse(argc, argv);

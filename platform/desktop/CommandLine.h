@@ -28,6 +28,12 @@ struct LaunchOptions
     bool uncapped = false;                 ///< the window does not wait for the frame interval
 
     bool IsOffscreen() const { return !screenshot.empty() || !screenshotDir.empty() || (headless && !script.empty()); }
+    // The auto-player (--bot).
+    bool bot = false;
+    double botSkill = 1.0;                 ///< 0 to 1
+    std::optional<int> botRuns;            ///< stop after this many runs
+    std::optional<double> botSeconds;      ///< or after this much game time
+    bool botJson = false;                  ///< JSON lines instead of text
 };
 
 enum class CommandLineResult

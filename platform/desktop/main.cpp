@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BotMode.h"
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "HeadlessRunner.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv)
     case CommandLineResult::ExitOk: return 0;
     case CommandLineResult::ExitError: return 2;
     }
+
+    if (options.bot)
+        return RunBotMode(options);
 
     GameSession session(options);
     if (options.IsOffscreen())
