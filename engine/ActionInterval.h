@@ -9,20 +9,21 @@ namespace engine {
 /// Subclasses implement update(t) and clone(); Animate and the like derive from here.
 class ActionInterval : public FiniteTimeAction {
 public:
-    /// Time within which a nearly finished action counts as finished (float sums of frame times).
-    static constexpr float TIME_EPSILON = 1e-5f;
+    /// Time within which a nearly finished action counts as finished: frame times summed from
+    /// floats drift a little, and 0.1 ms is far below any frame.
+    static constexpr float TIME_EPSILON = 1e-4f;
 
     bool initWithDuration(float duration);
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    float getElapsed() const { return m_elapsed; }
+    float getElapsed() const { return static_cast<float>(m_elapsed); }
     ActionInterval* clone() const override = 0;
 
 protected:
     ActionInterval() = default;
 
-    float m_elapsed = 0.0f;
+    double m_elapsed = 0.0; // double: long actions sum many frame times
 };
 
 } // namespace engine

@@ -112,11 +112,11 @@ void BigLuckLayer::onEnter()
     const engine::Vec2 bottom = VisibleRect::bottom();
     const engine::Vec2 wheelCentre =
         m_isDailySignPage ? engine::Vec2(centre.x, bottom.y + (centre.y - bottom.y) * 0.9f) : centre;
-    BuildWheel(m_container, m_container->convertToNodeSpace(wheelCentre));
+    const engine::Sprite* outer = BuildWheel(m_container, m_container->convertToNodeSpace(wheelCentre));
 
     SwallowTouches();
 
-    const float outerWidth = m_container->getChildByName("outer")->getContentSize().width;
+    const float outerWidth = outer->getContentSize().width;
     float fit = outerWidth > 0.0f ? (VisibleRect::right().x - VisibleRect::left().x) / outerWidth : 1.0f;
     if (MainCharacter::Singleton()->getIsWideScreen())
         fit *= 0.9f;
@@ -128,10 +128,9 @@ void BigLuckLayer::onEnter()
         this, [this](engine::Ref* object) { OnVideoAdsFinished(object); }, Notification::AdsDismissedPopUp);
 }
 
-void BigLuckLayer::BuildWheel(engine::Node* container, const engine::Vec2& centre)
+engine::Sprite* BigLuckLayer::BuildWheel(engine::Node* container, const engine::Vec2& centre)
 {
     engine::Sprite* outer = engine::Sprite::create("Sprite_big_circle_outside.png");
-    outer->setName("outer");
     outer->setPosition(centre);
     container->addChild(outer, -1);
     const engine::Size outerSize = outer->getContentSize();
@@ -171,6 +170,7 @@ void BigLuckLayer::BuildWheel(engine::Node* container, const engine::Vec2& centr
         m_signBanner->setScale(1.2f);
         container->addChild(m_signBanner, 0);
     }
+    return outer;
 }
 
 void BigLuckLayer::onExit()
@@ -309,8 +309,11 @@ void BigLuckLayer::touchReturnButtonCB(engine::Ref*, Widget::TouchEventType type
     if (SaveGameLogic::IsSingletonCreated())
         SaveGameLogic::Singleton()->SaveData();
     PlayClickSound();
+    // Whoever hears it may let go of the wheel; it stays alive until it has removed itself.
+    retain();
     engine::NotificationCenter::getInstance()->postNotification(Notification::LuckCircleFinish);
     removeFromParent();
+    release();
 }
 
 } // namespace Bramblewick

@@ -75,7 +75,8 @@ public:
 private:
     BigLuckLayer() = default;
 
-    void BuildWheel(engine::Node* container, const engine::Vec2& centre);
+    /// Adds the wheel's pictures and the spin button around the centre; returns the outer wheel.
+    engine::Sprite* BuildWheel(engine::Node* container, const engine::Vec2& centre);
     /// Draws the roll and applies the costume rule; stores the segment.
     void ChooseSegment();
     void AwardCostume(int costume);

@@ -27,7 +27,7 @@ namespace {
 
 using engine::ui::Widget;
 
-struct CardSpec
+struct CardEntry
 {
     const char* background;
     EGameObjectType owner;
@@ -38,7 +38,7 @@ constexpr EGameObjectType kHeroine = GAMEOBJECT_TYPE_HEROINE;
 constexpr EGameObjectType kCompanion = GAMEOBJECT_TYPE_COMPANION;
 
 // The row, left to right. A card's costume number is its place among its character's cards.
-constexpr std::array<CardSpec, ClothesLayer::kCardCount> kCardRow{{
+constexpr std::array<CardEntry, ClothesLayer::kCardCount> kCardRow{{
     {"card_bg_1.png", kHeroine, 20},
     {"card_bg_1.png", kCompanion, 100},
     {"card_bg_2.png", kHeroine, 300},
@@ -143,11 +143,11 @@ void ClothesLayer::onEnter()
     AddDimmer();
     BuildButtons();
 
-    for (const CardSpec& card : kCardRow) {
+    for (const CardEntry& card : kCardRow) {
         m_cardOwners.push_back(card.owner);
         m_cardPrices.push_back(card.price);
     }
-    for (const CardSpec& card : kCardRow)
+    for (const CardEntry& card : kCardRow)
         PushBackNewSprite(card.background);
 
     engine::Sprite* first = m_cards.front();
@@ -466,6 +466,7 @@ void ClothesLayer::touchBuyButtonCB(engine::Ref*, Widget::TouchEventType type)
 
 void ClothesLayer::OpenBuyDetail()
 {
+    m_isBuyDetailOpen = true;
     PlayLayerEffect(kSpreadSound);
     m_buyButton->stopAllActions();
     m_buyButton->runAction(engine::ScaleTo::create(0.2f, 0.0f));
@@ -487,7 +488,7 @@ void ClothesLayer::OpenBuyDetail()
 
 void ClothesLayer::touchYesButtonCB(engine::Ref*, Widget::TouchEventType type)
 {
-    if (type != Widget::TouchEventType::ENDED)
+    if (type != Widget::TouchEventType::ENDED || !m_isBuyDetailOpen)
         return;
     MainCharacter* profile = MainCharacter::Singleton();
     const int price = m_cardPrices[static_cast<size_t>(m_currentCard - 1)];
@@ -505,7 +506,7 @@ void ClothesLayer::touchYesButtonCB(engine::Ref*, Widget::TouchEventType type)
 
 void ClothesLayer::touchNoButtonCB(engine::Ref*, Widget::TouchEventType type)
 {
-    if (type != Widget::TouchEventType::ENDED)
+    if (type != Widget::TouchEventType::ENDED || !m_isBuyDetailOpen)
         return;
     HideBuyDetail();
     PlayClickSound();
@@ -513,6 +514,7 @@ void ClothesLayer::touchNoButtonCB(engine::Ref*, Widget::TouchEventType type)
 
 void ClothesLayer::HideBuyDetail()
 {
+    m_isBuyDetailOpen = false;
     const engine::Vec2 home = m_buyButton->getPosition();
     for (engine::Node* node : {static_cast<engine::Node*>(m_yesButton), static_cast<engine::Node*>(m_noButton),
                                static_cast<engine::Node*>(m_flowerTip), static_cast<engine::Node*>(m_adsTip)}) {

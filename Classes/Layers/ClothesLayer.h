@@ -129,6 +129,9 @@ private:
 
     engine::ui::Button* m_returnButton = nullptr;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
+    /// The panel was opened and not yet closed: only then do its buttons act, so a second tap on a shrinking
+    /// confirm button cannot charge twice or buy a card the row has moved to meanwhile.
+    bool m_isBuyDetailOpen = false;
 };
 
 } // namespace Bramblewick

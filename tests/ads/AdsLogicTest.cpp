@@ -166,11 +166,14 @@ TEST_F(AdsLogicTest, MisuseIsLoggedWithTheDeclarationLine)
     EXPECT_TRUE(log.contains("The AdsLogic singleton was not created"));
     EXPECT_EQ(log.lines().size(), 1u);
 
-    AdsLogic::CreateSingleton();
+    AdsLogic* first = AdsLogic::CreateSingleton();
     log.clear();
     AdsLogic::CreateSingleton();
     EXPECT_TRUE(log.contains("The AdsLogic singleton is already created"));
     EXPECT_TRUE(log.contains("function CreateSingleton, line 20"));
+    EXPECT_EQ(ads()->getListener(), AdsLogic::Singleton());
+    delete first; // the pattern replaced it without deleting it
+    EXPECT_EQ(ads()->getListener(), AdsLogic::Singleton()) << "the old one leaves the new listener alone";
 }
 
 } // namespace

@@ -82,6 +82,7 @@ protected:
     BigLuckLayer* m_wheel = nullptr;
 };
 
+// Draws from the library here do not disturb the game: the wheel seeds the generator anew before every spin.
 TEST_F(BigLuckLayerTest, TheModelOfTheGeneratorMatchesTheLibrary)
 {
     for (long seed : {0L, 1L, 123456L, 999999L}) {
@@ -333,6 +334,11 @@ TEST_F(BigLuckLayerTest, OnNewYearsDayAGrantedSpinCanBeUsed)
     EXPECT_EQ(profile()->getLuckCircleChance(), 1u);
     EXPECT_TRUE(BigLuckLayer::IsSpinAvailable()) << "one more spin on 1 January too";
     EXPECT_EQ(profile()->getLoginYearDay(), -1);
+    // The stored day survives the save file.
+    Bramblewick::SaveGameLogic::Singleton()->SaveData();
+    profile()->setLoginYearDay(7);
+    Bramblewick::SaveGameLogic::Singleton()->InitData();
+    EXPECT_EQ(profile()->getLoginYearDay(), -1);
 
     SpinAt(FindSeed([](const SpinDraws& d) { return d.roll < 30; }), kNewYear);
     EXPECT_TRUE(m_wheel->getIsSpinning());
@@ -359,6 +365,14 @@ TEST_F(BigLuckLayerTest, TheDailySignPageSitsLowerAndCarriesTheBanner)
     EXPECT_TRUE(ShowsFile(m_wheel->getSignBanner(), "Sprite_bigCircle_sign_En.png"));
     // 720 wide over a 600 wide wheel, settled 0.1 below the fit.
     EXPECT_FLOAT_EQ(m_wheel->getWheelContainer()->getScale(), 1.1f);
+}
+
+TEST_F(BigLuckLayerTest, OnAWideScreenTheWheelIsSmaller)
+{
+    profile()->setIsWideScreen(true);
+    OpenWheel();
+    EXPECT_FLOAT_EQ(m_wheel->getWheelContainer()->getScale(), 1.2f * 0.9f - 0.1f);
+    EXPECT_EQ(m_wheel->getWheelContainer()->getOpacity(), 255);
 }
 
 TEST_F(BigLuckLayerTest, FromTheShopTheWheelIsCentredWithoutBanner)

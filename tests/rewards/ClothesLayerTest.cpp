@@ -101,6 +101,18 @@ TEST_F(ClothesLayerTest, AFreshProfileOpensOnCard2WithCards8And9Worn)
     EXPECT_FLOAT_EQ(m_shop->getPriceLabel()->getPositionX(), 360.0f);
 }
 
+TEST_F(ClothesLayerTest, TheButtonsSitLowerOnAWideScreen)
+{
+    for (bool wide : {false, true}) {
+        profile()->setIsWideScreen(wide);
+        OpenShop();
+        const float share = wide ? 0.4f : 0.55f;
+        EXPECT_EQ(m_shop->getBuyButton()->getPosition(), engine::Vec2(360.0f, 640.0f * share)) << wide;
+        EXPECT_EQ(m_shop->getReturnButton()->getPosition(), engine::Vec2(0.0f, 1280.0f)) << wide;
+        m_shop->removeFromParent();
+    }
+}
+
 TEST_F(ClothesLayerTest, PricesShowOnlyOnCardsThatCost)
 {
     OpenShop();
@@ -203,6 +215,30 @@ TEST_F(ClothesLayerTest, EveryClosedPopUpPaysWhileTheShopIsOpenWhoeverAskedForIt
     Bramblewick::AdsLogic::Singleton()->PopUpPopUpAdds();
     CloseAd();
     EXPECT_EQ(profile()->getFlowerNum(), 10);
+}
+
+TEST_F(ClothesLayerTest, ASecondTapOnTheClosingConfirmButtonBuysNothingMore)
+{
+    profile()->setFlowerNum(1000);
+    OpenShop();
+    GoToCard(3);
+    PressBuyButton();
+    Step(0.6f);
+    TapNode(m_shop->getYesButton());
+    ASSERT_EQ(profile()->getFlowerNum(), 700);
+    Step(0.1f); // the panel is shrinking, the button still under the finger
+    TapNode(m_shop->getYesButton());
+    EXPECT_EQ(profile()->getFlowerNum(), 700);
+
+    // Nor does a confirm caught while a move closes the panel buy the card that comes to the middle.
+    Tap(kRightEdge);
+    PressBuyButton();
+    Step(0.6f);
+    Tap(kRightEdge);
+    Step(0.1f);
+    TapNode(m_shop->getYesButton());
+    EXPECT_EQ(profile()->getFlowerNum(), 700);
+    EXPECT_EQ(m_shop->getCardState(5), EBuybuttonState::Locked);
 }
 
 TEST_F(ClothesLayerTest, TheNoButtonClosesThePanel)
