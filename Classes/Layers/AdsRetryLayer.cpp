@@ -74,8 +74,7 @@ void AdsRetryLayer::touchCancelBtnCB(engine::Ref*, Widget::TouchEventType type)
     PlayClickSound();
     // The flag is down before the scene hears the refusal, so its end page never offers to continue again.
     MainCharacter::Singleton()->setIsGameRetied(true);
-    engine::NotificationCenter::getInstance()->postNotification(Notification::WillNotContinueGame);
-    removeFromParent();
+    PostAndLeave(Notification::WillNotContinueGame);
 }
 
 void AdsRetryLayer::touchOkBtnCB(engine::Ref*, Widget::TouchEventType type)
@@ -86,11 +85,19 @@ void AdsRetryLayer::touchOkBtnCB(engine::Ref*, Widget::TouchEventType type)
     AdsLogic::Singleton()->PopUpPopUpAdds();
 }
 
+void AdsRetryLayer::PostAndLeave(const char* notification)
+{
+    // Whoever hears it may let go of the page; it stays alive until it has removed itself.
+    retain();
+    engine::NotificationCenter::getInstance()->postNotification(notification);
+    removeFromParent();
+    release();
+}
+
 void AdsRetryLayer::OnPopUpAdsFinished(engine::Ref*)
 {
     MainCharacter::Singleton()->setIsGameRetied(true);
-    engine::NotificationCenter::getInstance()->postNotification(Notification::ContinueGame);
-    removeFromParent();
+    PostAndLeave(Notification::ContinueGame);
 }
 
 } // namespace Bramblewick

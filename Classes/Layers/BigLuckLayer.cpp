@@ -309,8 +309,11 @@ void BigLuckLayer::touchReturnButtonCB(engine::Ref*, Widget::TouchEventType type
     if (SaveGameLogic::IsSingletonCreated())
         SaveGameLogic::Singleton()->SaveData();
     PlayClickSound();
+    // Whoever hears it may let go of the wheel; it stays alive until it has removed itself.
+    retain();
     engine::NotificationCenter::getInstance()->postNotification(Notification::LuckCircleFinish);
     removeFromParent();
+    release();
 }
 
 } // namespace Bramblewick
