@@ -1,4 +1,4 @@
-// pondlight: the game on the desktop. For now it always runs headless: launch, frames, shut-down.
+// pondlight: the game on the desktop, in a window, headless, or drawing screenshots without a display.
 
 #include <cstdio>
 #include <string>
@@ -8,6 +8,8 @@
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "HeadlessRunner.h"
+#include "OffscreenRunner.h"
+#include "WindowRunner.h"
 
 int main(int argc, char** argv)
 {
@@ -23,16 +25,17 @@ int main(int argc, char** argv)
     if (options.bot)
         return RunBotMode(options);
 
-    // Until the window exists, a run without --headless is headless too, but at the pace a player would see.
-    if (!options.headless)
-        std::printf("pondlight: the window comes later; running headless\n");
-
     GameSession session(options);
+    if (options.IsOffscreen())
+        return RunOffscreen(session, options);
+    if (!options.headless)
+        return RunWindow(session, options);
+
     if (!session.Launch()) {
         std::fprintf(stderr, "pondlight: the launch failed\n");
         return 1;
     }
-    RunHeadless(session, options.frames, options.headless ? FramePacing::AsFastAsPossible : FramePacing::RealTime);
+    RunHeadless(session, options.frames, FramePacing::AsFastAsPossible);
     session.Shutdown();
     return 0;
 }
