@@ -66,7 +66,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
                       ->check(CLI::Range(0.01f, 86400.0f));
     app.add_option("--scale", options.pictureScale, "Picture pixels per screen pixel for screenshots (default 1)")
         ->check(CLI::Range(0.05f, 4.0f));
-    app.add_option("--script", options.script,
+    auto* script = app.add_option("--script", options.script,
                    "Scripted player, steps such as play,tutorial,wait:1,left:0.5,right:0.5,both:1,back,quit");
     app.add_flag("--software", options.software, "Draw the window with the software renderer");
     app.add_flag("--uncapped", options.uncapped, "Do not wait for the frame interval (to measure the frame rate)");
@@ -74,7 +74,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
     every->needs(shots);
     shots->needs(every);
     shot->needs(at);
-    app.add_flag("--bot", options.bot, "Let the auto-player play (a fresh profile unless --data-dir is given)");
+    auto* bot = app.add_flag("--bot", options.bot, "Let the auto-player play (a fresh profile unless --data-dir is given)");
     app.add_option("--skill", options.botSkill, "The auto-player's skill, 0 to 1 (default 1)")
         ->check(CLI::Range(0.0, 1.0));
     auto* runs = app.add_option("--runs", options.botRuns, "With --bot: stop after this many runs")
@@ -83,6 +83,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
         ->check(CLI::Range(0.0, 1.0e7))
         ->excludes(runs);
     app.add_flag("--json", options.botJson, "With --bot: one JSON object per line");
+    bot->excludes(script); // one player at a time
 
     try {
         app.parse(argc, argv);

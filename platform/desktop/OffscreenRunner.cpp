@@ -31,7 +31,7 @@ std::string SeriesPicture(const std::string& folder, int index, long frame)
 
 } // namespace
 
-int RunOffscreen(GameSession& session, const LaunchOptions& options)
+int RunOffscreen(GameSession& session, const LaunchOptions& options, const FrameDriver& driver)
 {
     SdlSystem sdl(SDL_INIT_EVENTS);
     if (!sdl.IsReady())
@@ -84,19 +84,28 @@ int RunOffscreen(GameSession& session, const LaunchOptions& options)
     };
 
     long frame = 0;
-    for (; !lastFrame || frame < *lastFrame; ++frame) {
+    const FrameStep step = [&](float /*driverTime*/) -> bool {
+        if (lastFrame && frame >= *lastFrame)
+            return false;
         const ScreenFit fit = painter.FitToCanvas();
         router.SetFit(fit);
         if (script)
             script->Advance(static_cast<float>(frame * static_cast<double>(GameSession::kFrameTime)), fit);
-        bool running = true;
-        for (SDL_Event event; running && SDL_PollEvent(&event);)
-            running = router.Handle(event);
-        if (!running || !session.StepFrame(GameSession::kFrameTime))
-            break;
-        if (series && (frame + 1) % picturesEvery == 0)
-            takePicture(SeriesPicture(options.screenshotDir, pictures + 1, frame + 1));
-    }
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            if (!router.Handle(event))
+                return false;
+        if (!session.StepFrame(GameSession::kFrameTime))
+            return false;
+        ++frame;
+        if (series && frame % picturesEvery == 0)
+            takePicture(SeriesPicture(options.screenshotDir, pictures + 1, frame));
+        return true;
+    };
+    if (driver)
+        driver(step);
+    else
+        while (step(GameSession::kFrameTime)) {
+        }
     if (!options.screenshot.empty())
         takePicture(options.screenshot);
     session.Shutdown();

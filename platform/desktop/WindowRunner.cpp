@@ -73,7 +73,8 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
     const Stopwatch clock;
     double lastFrame = clock.Seconds();
     double nextFrame = lastFrame; // frames are due on a steady beat, so that small sleeps average out
-    for (bool running = exitCode == 0; running;) {
+    // One frame with the measured frame time (the driver's own frame time is not the window's).
+    const FrameStep frame = [&](float /*driverTime*/) -> bool {
         const double frameStart = clock.Seconds();
         const double interval = engine::Director::getInstance()->getAnimationInterval();
         const double dt = frames == 0 ? interval : std::clamp(frameStart - lastFrame, 0.0, kLongestStep);
@@ -81,21 +82,21 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
 
         int windowWidth = 0, windowHeight = 0;
         SDL_GetWindowSize(canvas.Window(), &windowWidth, &windowHeight);
-        router.SetFit(ScreenFit::Fit(options.screenWidth, options.screenHeight, windowWidth, windowHeight));
+        const ScreenFit fit = ScreenFit::Fit(options.screenWidth, options.screenHeight, windowWidth, windowHeight);
+        router.SetFit(fit);
         if (script)
-            script->Advance(static_cast<float>(gameTime), ScreenFit::Fit(options.screenWidth, options.screenHeight,
-                                                                         windowWidth, windowHeight));
-        for (SDL_Event event; running && SDL_PollEvent(&event);)
-            running = router.Handle(event);
-        if (!running)
-            break;
-
-        if (router.IsInBackground()) {
-            SDL_WaitEventTimeout(nullptr, 100);
-            continue;
+            script->Advance(static_cast<float>(gameTime), fit);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            if (!router.Handle(event))
+                return false;
+        while (router.IsInBackground()) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, 100) && !router.Handle(event))
+                return false;
+            lastFrame = nextFrame = clock.Seconds(); // the time away is no frame time
         }
         if (!session.StepFrame(static_cast<float>(dt)))
-            break; // the game ended itself
+            return false; // the game ended itself
         gameTime += dt;
         ++frames;
 
@@ -113,13 +114,21 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
             hooks.afterFrame();
 
         if (options.frames && frames >= *options.frames)
-            break;
+            return false;
         nextFrame += interval;
         const double now = clock.Seconds();
         if (now > nextFrame + interval)
             nextFrame = now; // fell behind: start a new beat instead of rushing to catch up
         if (!options.uncapped && now < nextFrame)
             SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000.0));
+        return true;
+    };
+    if (exitCode == 0) {
+        if (hooks.driver)
+            hooks.driver(frame);
+        else
+            while (frame(GameSession::kFrameTime)) {
+            }
     }
     const double seconds = clock.Seconds();
 

@@ -2,14 +2,17 @@
 
 #include "CommandLine.h"
 
+#include "FrameDriver.h"
+
 #include <functional>
 
 class GameSession;
 
-/// Lets a test look at the game between frames.
+/// Lets a test look at the game between frames, and the auto-player drive them.
 struct WindowHooks
 {
     std::function<void()> afterFrame;
+    FrameDriver driver; ///< none: the window's own loop
 };
 
 /// Plays the session in a window: launches it, runs the frame loop at the frame interval with the measured

@@ -1,6 +1,7 @@
 // pondlight: the game on the desktop, in a window, headless, or drawing screenshots without a display.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,28 @@ int main(int argc, char** argv)
     case CommandLineResult::ExitError: return 2;
     }
 
-    if (options.bot)
+    // The auto-player alone plays headless; with pictures or a window it drives their frames.
+    if (options.bot && options.headless && !options.IsOffscreen())
         return RunBotMode(options);
+    std::optional<BotProfileFolder> botFolder;
+    FrameDriver driver;
+    if (options.bot) {
+        botFolder.emplace(options);
+        if (!botFolder->IsReady())
+            return 1;
+        if (options.IsOffscreen() && !options.botRuns && !options.botSeconds)
+            options.botSeconds = options.at.value_or(60.0f); // it plays until the last picture
+        driver = BotDriver(options);
+    }
 
     GameSession session(options);
     if (options.IsOffscreen())
-        return RunOffscreen(session, options);
-    if (!options.headless)
-        return RunWindow(session, options);
+        return RunOffscreen(session, options, driver);
+    if (!options.headless) {
+        WindowHooks hooks;
+        hooks.driver = driver;
+        return RunWindow(session, options, hooks);
+    }
 
     if (!session.Launch()) {
         std::fprintf(stderr, "pondlight: the launch failed\n");

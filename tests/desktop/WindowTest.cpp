@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSaved)
 {
@@ -16,7 +19,7 @@ TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSa
         GTEST_SKIP() << "no display";
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     DesktopGame::ResetEngine();
-    const auto folder = std::filesystem::temp_directory_path() / "pondlight-window-test";
+    const auto folder = std::filesystem::temp_directory_path() / ("pondlight-window-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 
