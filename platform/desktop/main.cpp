@@ -1,6 +1,7 @@
-// pondlight: the game on the desktop. For now it always runs headless: launch, frames, shut-down.
+// pondlight: the game on the desktop, in a window, headless, or drawing screenshots without a display.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "HeadlessRunner.h"
+#include "OffscreenRunner.h"
+#include "WindowRunner.h"
 
 int main(int argc, char** argv)
 {
@@ -20,19 +23,34 @@ int main(int argc, char** argv)
     case CommandLineResult::ExitError: return 2;
     }
 
-    if (options.bot)
+    // The auto-player alone plays headless; with pictures or a window it drives their frames.
+    if (options.bot && options.headless && !options.IsOffscreen())
         return RunBotMode(options);
-
-    // Until the window exists, a run without --headless is headless too, but at the pace a player would see.
-    if (!options.headless)
-        std::printf("pondlight: the window comes later; running headless\n");
+    std::optional<BotProfileFolder> botFolder;
+    FrameDriver driver;
+    if (options.bot) {
+        botFolder.emplace(options);
+        if (!botFolder->IsReady())
+            return 1;
+        if (options.IsOffscreen() && !options.botRuns && !options.botSeconds)
+            options.botSeconds = options.at.value_or(60.0f); // it plays until the last picture
+        driver = BotDriver(options);
+    }
 
     GameSession session(options);
+    if (options.IsOffscreen())
+        return RunOffscreen(session, options, driver);
+    if (!options.headless) {
+        WindowHooks hooks;
+        hooks.driver = driver;
+        return RunWindow(session, options, hooks);
+    }
+
     if (!session.Launch()) {
         std::fprintf(stderr, "pondlight: the launch failed\n");
         return 1;
     }
-    RunHeadless(session, options.frames, options.headless ? FramePacing::AsFastAsPossible : FramePacing::RealTime);
+    RunHeadless(session, options.frames, FramePacing::AsFastAsPossible);
     session.Shutdown();
     return 0;
 }
