@@ -4,6 +4,8 @@
 // back-end and a temporary writable folder, frames stepped with an injected frame time and touches sent through
 // the view at design points. One at a time per process (the engine's singletons are shared).
 
+#include "ResourceRoots.h"
+
 #include "engine/Vec2.h"
 
 #include <filesystem>
@@ -37,13 +39,6 @@ struct GameLaunchOptions {
     /// Where the resources are looked up, the first one winning.
     std::vector<std::string> resourceRoots;
 };
-
-#ifdef PONDLIGHT_SOURCE_DIR
-/// The source folder's resources over the generated ones, as the test programs find them.
-inline std::vector<std::string> GameResourceRoots() {
-    return {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
-}
-#endif
 
 class GameHarness {
 public:
