@@ -292,6 +292,33 @@ TEST(EndPage, DisabledAdsHideTheDayNightButton) {
     EXPECT_EQ(game.scene()->getChildByTag(102), game.scene()->getSceneButton());
 }
 
+TEST(EndPage, DisabledAdsStillBringThePopUpOnEveryThirdEndPage) {
+    GameHarness::Options options = Ready();
+    options.prepareProfile = [](MainCharacter* profile) {
+        profile->setIsDisableAds(true);
+        profile->setBestScore(21);
+    };
+    GameHarness game(options);
+    auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+    ASSERT_NE(ads, nullptr);
+    std::vector<int> pagesWithAd;
+    for (int page = 1; page <= 3; ++page) {
+        game.startRunFromAnyPlayButton();
+        game.profile()->setIsGameRetied(true);
+        const int shown = ads->getShowCount();
+        EndRun(game, 5);
+        if (ads->getShowCount() > shown) {
+            pagesWithAd.push_back(page);
+        }
+        game.frame();
+        if (ads->isShowing()) {
+            ads->closeAd();
+        }
+        game.step(1.5f);
+    }
+    EXPECT_EQ(pagesWithAd, std::vector<int>{3}) << "the flag hides a button; it asks no ad to stay away";
+}
+
 TEST(EndPage, LoveBookButtonOpensTheBookAndHidesTheButtons) {
     GameHarness game(Ready());
     game.startRun();
