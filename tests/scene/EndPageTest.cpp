@@ -280,6 +280,54 @@ TEST(EndPage, DayNightButtonAsksForARatingFirst) {
     EXPECT_EQ(game.audio()->getBackgroundMusic(), "NightLoveSceneBg.mp3") << "music off: nothing new starts";
 }
 
+/// The button with this normal picture somewhere under `root`, or null.
+engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile) {
+    for (engine::Node* child : root->getChildren()) {
+        auto* button = dynamic_cast<engine::ui::Button*>(child);
+        if (button && button->getNormalFile() == normalFile) {
+            return button;
+        }
+        if (engine::ui::Button* found = FindButton(child, normalFile)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST(EndPage, RefusingToRateAsksAgainAndRatingSwitchesTheSceneFromThenOn) {
+    GameHarness game(Ready());
+    game.startRun();
+    game.profile()->setIsGameRetied(true);
+    EndRun(game, 4);
+    game.step(1.0f);
+    SceneMainMenu* scene = game.scene();
+
+    game.tapNode(scene->getSceneButton());
+    auto* rating = game.findChild<Bramblewick::RatingLayer>();
+    ASSERT_NE(rating, nullptr);
+    game.step(0.5f); // popped in
+    game.tapNode(FindButton(rating, "Btn_willnotrate_normal_En.png"));
+    game.frame();
+    EXPECT_EQ(game.countChildren<Bramblewick::RatingLayer>(), 0);
+    EXPECT_EQ(game.profile()->getSceneIndex(), 0u);
+
+    game.tapNode(scene->getSceneButton());
+    rating = game.findChild<Bramblewick::RatingLayer>();
+    ASSERT_NE(rating, nullptr) << "a refusal is not remembered";
+    game.step(0.5f);
+    game.tapNode(FindButton(rating, "Btn_rate_normal_En.png"));
+    game.frame();
+    EXPECT_TRUE(game.profile()->getIsAppRated());
+    EXPECT_EQ(game.countChildren<Bramblewick::RatingLayer>(), 0);
+    EXPECT_EQ(game.profile()->getSceneIndex(), 0u) << "rating itself does not switch the scene";
+
+    for (unsigned expected : {1u, 0u}) {
+        game.tapNode(scene->getSceneButton());
+        EXPECT_EQ(game.countChildren<Bramblewick::RatingLayer>(), 0);
+        EXPECT_EQ(game.profile()->getSceneIndex(), expected);
+    }
+}
+
 TEST(EndPage, DisabledAdsHideTheDayNightButton) {
     GameHarness::Options options = Ready();
     options.prepareProfile = [](MainCharacter* profile) { profile->setIsDisableAds(true); };
