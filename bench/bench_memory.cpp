@@ -6,6 +6,8 @@
 
 #include "bot/BotSession.h"
 
+#include "engine/TextureCache.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -40,6 +42,8 @@ void BM_HundredRunsMemory(benchmark::State& state)
         };
         session.Play();
         state.counters["game_seconds"] = session.GameSeconds();
+        // Decoded pictures stay in memory for the whole game: most of the resident set.
+        state.counters["textures_cached"] = static_cast<double>(engine::TextureCache::getInstance()->getTextureCount());
     }
     std::fclose(sink);
     if (residentAfterRun.size() < 10)

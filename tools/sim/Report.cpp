@@ -45,7 +45,7 @@ std::vector<double> Scores(const std::vector<SimRun>& runs)
     return scores;
 }
 
-/// A histogram of `values` in about 20 bins of a round width.
+/// A histogram of `values` in at most 30 bins of a round width.
 BarChart Histogram(const std::string& title, const std::string& xLabel, const std::vector<double>& values,
                    const char* colour)
 {
@@ -57,7 +57,7 @@ BarChart Histogram(const std::string& title, const std::string& xLabel, const st
     double width = 1;
     for (double candidate : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
         width = candidate;
-        if (top / candidate <= 20)
+        if (top / candidate < 30)
             break;
     }
     const int bins = std::max(1, static_cast<int>(std::floor(top / width)) + 1);

@@ -48,7 +48,8 @@ double NiceStep(double top)
 
 std::string BarChart::ToSvg() const
 {
-    const double left = 64, right = 16, top = 40, bottom = 64;
+    const bool legend = series.size() > 1;
+    const double left = 64, right = 16, top = legend ? 56 : 40, bottom = 64;
     const double plotWidth = width - left - right;
     const double plotHeight = height - top - bottom;
     double maxValue = 0;
@@ -116,12 +117,13 @@ std::string BarChart::ToSvg() const
     svg += "<line x1=\"" + Format("%.0f", left) + "\" x2=\"" + Format("%.0f", left + plotWidth) + "\" y1=\"" +
            Format("%.1f", top + plotHeight) + "\" y2=\"" + Format("%.1f", top + plotHeight) + "\" stroke=\"#333\"/>";
     // Legend.
-    if (series.size() > 1) {
+    if (legend) {
+        // On its own line under the title, right-aligned, so that long titles stay readable.
         double x = left + plotWidth;
         for (std::size_t s = series.size(); s-- > 0;) {
             x -= 14 + 7.0 * static_cast<double>(series[s].name.size()) + 12;
-            svg += "<rect x=\"" + Format("%.0f", x) + "\" y=\"12\" width=\"12\" height=\"12\" fill=\"" +
-                   series[s].colour + "\"/><text x=\"" + Format("%.0f", x + 16) + "\" y=\"22\">" +
+            svg += "<rect x=\"" + Format("%.0f", x) + "\" y=\"31\" width=\"12\" height=\"12\" fill=\"" +
+                   series[s].colour + "\"/><text x=\"" + Format("%.0f", x + 16) + "\" y=\"41\">" +
                    Escape(series[s].name) + "</text>";
         }
     }
