@@ -1,4 +1,5 @@
-// Every modal layer dims the whole screen with black at alpha 179, beneath its own pictures.
+// The modal rules shared by every overlay: a black dimmer at alpha 179 over the whole screen, and no touch
+// reaching what lies beneath while the layer is shown.
 #include <functional>
 #include <string>
 
@@ -22,11 +23,11 @@ struct ModalCase {
     std::function<engine::Layer*()> create;
 };
 
-class Dimmer : public LayerTest, public ::testing::WithParamInterface<ModalCase>
+class ModalRules : public LayerTest, public ::testing::WithParamInterface<ModalCase>
 {
 };
 
-TEST_P(Dimmer, IsBlackAtAlpha179AndCoversTheScreenAtTheBottomOfTheLayer)
+TEST_P(ModalRules, DimmerIsBlackAtAlpha179AndCoversTheScreenAtTheBottomOfTheLayer)
 {
     engine::Layer* layer = GetParam().create();
     scene()->addChild(layer, 200);
@@ -57,8 +58,29 @@ TEST_P(Dimmer, IsBlackAtAlpha179AndCoversTheScreenAtTheBottomOfTheLayer)
     }
 }
 
+TEST_P(ModalRules, TouchesAwayFromItsButtonsReachNothingBeneath)
+{
+    InstallTouchProbe();
+    engine::Layer* layer = GetParam().create();
+    scene()->addChild(layer, 200);
+    Step(0.6f);
+    const engine::Vec2 low = Bramblewick::VisibleRect::leftBottom();
+    const engine::Vec2 high = Bramblewick::VisibleRect::rightTop();
+    // The screen's bottom corners and the middle of its left edge: no layer has a button there.
+    for (const engine::Vec2& point : {low + engine::Vec2(8, 8), engine::Vec2(high.x - 8, low.y + 8),
+                                      engine::Vec2(low.x + 8, (low.y + high.y) * 0.5f)}) {
+        Tap(point);
+        Drag(point, point + engine::Vec2(0, 40));
+    }
+    EXPECT_EQ(probe().total(), 0);
+    EXPECT_EQ(layer->getParent(), scene()) << "a touch beside the buttons does not close the layer";
+    layer->removeFromParent();
+    Tap(low + engine::Vec2(8, 8));
+    EXPECT_GT(probe().total(), 0) << "without the layer the touch arrives";
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    ModalLayers, Dimmer,
+    ModalLayers, ModalRules,
     ::testing::Values(ModalCase{"Pause", [] { return static_cast<engine::Layer*>(Bramblewick::PauseLayer::create()); }},
                       ModalCase{"Tutorial",
                                 [] { return static_cast<engine::Layer*>(Bramblewick::TutorialLayer::create()); }},
