@@ -55,6 +55,27 @@ void EndRun(GameHarness& game, int score) {
     ASSERT_NE(game.scene()->getPlayButton(), nullptr);
 }
 
+/// Plays runs to that many end pages (scoring 5, refusing the continue offer), closing every ad shown; the
+/// numbers of the pages (from 1) that brought one.
+std::vector<int> PagesWithAd(GameHarness& game, engine::LocalInterstitialPlugin& ads, int pages) {
+    std::vector<int> pagesWithAd;
+    for (int page = 1; page <= pages; ++page) {
+        game.startRunFromAnyPlayButton();
+        game.profile()->setIsGameRetied(true);
+        const int shown = ads.getShowCount();
+        EndRun(game, 5);
+        if (ads.getShowCount() > shown) {
+            pagesWithAd.push_back(page);
+        }
+        game.frame();
+        if (ads.isShowing()) {
+            ads.closeAd();
+        }
+        game.step(1.5f); // the next ad loads meanwhile
+    }
+    return pagesWithAd;
+}
+
 int PlayedCount(GameHarness& game, const std::string& effect) {
     const auto played = game.audio()->getPlayedEffects();
     return static_cast<int>(std::count(played.begin(), played.end(), effect));
@@ -198,21 +219,7 @@ TEST_P(EndPageAds, EveryThirdEndPageShowsAnAdOnceTheBestScoreReached21) {
     auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
     ASSERT_NE(ads, nullptr);
     game.profile()->setBestScore(bestScore);
-    std::vector<int> pagesWithAd;
-    for (int page = 1; page <= 9; ++page) {
-        game.startRunFromAnyPlayButton();
-        game.profile()->setIsGameRetied(true);
-        const int shown = ads->getShowCount();
-        EndRun(game, 5);
-        if (ads->getShowCount() > shown) {
-            pagesWithAd.push_back(page);
-        }
-        game.frame();
-        if (ads->isShowing()) {
-            ads->closeAd();
-        }
-        game.step(1.5f); // the next ad loads meanwhile
-    }
+    const std::vector<int> pagesWithAd = PagesWithAd(game, *ads, 9);
     EXPECT_EQ(game.profile()->getEndPageShowTime(), 9u);
     EXPECT_EQ(pagesWithAd, bestScore >= 21 ? std::vector<int>({3, 6, 9}) : std::vector<int>{});
 }
@@ -349,21 +356,7 @@ TEST(EndPage, DisabledAdsStillBringThePopUpOnEveryThirdEndPage) {
     GameHarness game(options);
     auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
     ASSERT_NE(ads, nullptr);
-    std::vector<int> pagesWithAd;
-    for (int page = 1; page <= 3; ++page) {
-        game.startRunFromAnyPlayButton();
-        game.profile()->setIsGameRetied(true);
-        const int shown = ads->getShowCount();
-        EndRun(game, 5);
-        if (ads->getShowCount() > shown) {
-            pagesWithAd.push_back(page);
-        }
-        game.frame();
-        if (ads->isShowing()) {
-            ads->closeAd();
-        }
-        game.step(1.5f);
-    }
+    const std::vector<int> pagesWithAd = PagesWithAd(game, *ads, 3);
     EXPECT_EQ(pagesWithAd, std::vector<int>{3}) << "the flag hides a button; it asks no ad to stay away";
 }
 
