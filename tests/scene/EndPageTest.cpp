@@ -55,6 +55,14 @@ void EndRun(GameHarness& game, int score) {
     ASSERT_NE(game.scene()->getPlayButton(), nullptr);
 }
 
+/// A run started and ended with a score of 4 (no continue offer), the end page's buttons grown.
+void OpenEndPage(GameHarness& game) {
+    game.startRun();
+    game.profile()->setIsGameRetied(true);
+    EndRun(game, 4);
+    game.step(1.0f);
+}
+
 /// Plays runs to that many end pages (scoring 5, refusing the continue offer), closing every ad shown; the
 /// numbers of the pages (from 1) that brought one.
 std::vector<int> PagesWithAd(GameHarness& game, engine::LocalInterstitialPlugin& ads, int pages) {
@@ -167,10 +175,7 @@ TEST(EndPage, AWatchedAdContinuesTheRunAtTheNormalPhaseWithItsScore) {
 
 TEST(EndPage, CostumeButtonOpensTheShopAndHidesTheButtons) {
     GameHarness game(Ready());
-    game.startRun();
-    game.profile()->setIsGameRetied(true);
-    EndRun(game, 4);
-    game.step(1.0f);
+    OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
     game.tapNode(scene->getClothesButton());
     ASSERT_NE(scene->getClothesLayer(), nullptr);
@@ -257,10 +262,7 @@ TEST(EndPage, TheTutorialEndsAfterAScoringRunAndTheWheelComesFirstNextTime) {
 
 TEST(EndPage, DayNightButtonAsksForARatingFirst) {
     GameHarness game(Ready());
-    game.startRun();
-    game.profile()->setIsGameRetied(true);
-    EndRun(game, 4);
-    game.step(1.0f);
+    OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
     ASSERT_NE(scene->getDayBackground(), nullptr);
 
@@ -303,10 +305,7 @@ engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile
 
 TEST(EndPage, RefusingToRateAsksAgainAndRatingSwitchesTheSceneFromThenOn) {
     GameHarness game(Ready());
-    game.startRun();
-    game.profile()->setIsGameRetied(true);
-    EndRun(game, 4);
-    game.step(1.0f);
+    OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
 
     game.tapNode(scene->getSceneButton());
@@ -362,10 +361,7 @@ TEST(EndPage, DisabledAdsStillBringThePopUpOnEveryThirdEndPage) {
 
 TEST(EndPage, LoveBookButtonOpensTheBookAndHidesTheButtons) {
     GameHarness game(Ready());
-    game.startRun();
-    game.profile()->setIsGameRetied(true);
-    EndRun(game, 4);
-    game.step(1.0f);
+    OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
     game.tapNode(scene->getLoveBookButton());
     EXPECT_EQ(game.countChildren<Bramblewick::LoveBookLayer>(), 1);
