@@ -76,27 +76,38 @@ void QuadBatch::Flush()
 bool QuadBatch::TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&c)[4], SDL_Color colour,
                         bool opaque)
 {
-    // The texture rectangle must stand upright in the box: left and right edges share u, top and bottom v.
-    if (c[0].u != c[3].u || c[1].u != c[2].u || c[0].v != c[1].v || c[2].v != c[3].v || c[0].u >= c[1].u ||
-        c[3].v >= c[0].v)
-        return false;
     Frame frame;
     if (!RectangleFrame(c, frame))
         return false;
+    // Where the texture's own axes (u to the right, v down) lie on the output: an upright rectangle has u along
+    // the box's bottom edge and v down its left edge; a sheet's quarter-turned rectangle has u up the left edge
+    // and v along the bottom edge.
+    const bool upright = c[0].u == c[3].u && c[1].u == c[2].u && c[0].v == c[1].v && c[2].v == c[3].v &&
+                         c[0].u < c[1].u && c[3].v < c[0].v;
+    const bool turned = c[0].u == c[1].u && c[2].u == c[3].u && c[0].v == c[3].v && c[1].v == c[2].v &&
+                        c[0].u < c[3].u && c[0].v < c[1].v;
+    if (!upright && !turned)
+        return false;
+    const float uX = upright ? frame.ex : frame.fx, uY = upright ? frame.ey : frame.fy;
+    const float vX = upright ? -frame.fx : frame.ex, vY = upright ? -frame.fy : frame.ey;
+    const float uLength = upright ? frame.width : frame.height, vLength = upright ? frame.height : frame.width;
+    const float u0 = upright ? c[3].u : c[0].u, u1 = upright ? c[2].u : c[3].u;
+    const float v0 = upright ? c[3].v : c[0].v, v1 = upright ? c[0].v : c[1].v;
+
     int textureWidth = 0, textureHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0)
         return false;
-    const int left = static_cast<int>(std::lround(c[3].u * textureWidth));
-    const int top = static_cast<int>(std::lround(c[3].v * textureHeight));
-    const SDL_Rect source{left, top, static_cast<int>(std::lround(c[2].u * textureWidth)) - left,
-                          static_cast<int>(std::lround(c[0].v * textureHeight)) - top};
+    const int left = static_cast<int>(std::lround(u0 * textureWidth));
+    const int top = static_cast<int>(std::lround(v0 * textureHeight));
+    const SDL_Rect source{left, top, static_cast<int>(std::lround(u1 * textureWidth)) - left,
+                          static_cast<int>(std::lround(v1 * textureHeight)) - top};
     if (source.w <= 0 || source.h <= 0)
         return true; // less than a pixel of picture: nothing to show
 
     Flush(); // keep the drawing order
-    // Turn (clockwise on screen) of the bottom edge; the box is mirrored when its left edge points down.
-    float degrees = std::atan2(frame.ey, frame.ex) * 180.0f / kPi;
-    const bool mirrored = frame.ex * frame.fy - frame.ey * frame.fx > 0.0f;
+    // Turn (clockwise on screen) of the texture's u axis; mirrored when v is not a clockwise quarter from u.
+    float degrees = std::atan2(uY, uX) * 180.0f / kPi;
+    const bool mirrored = uX * vY - uY * vX < 0.0f;
     int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     if (mirrored && std::fabs(std::fabs(degrees) - 180.0f) < 0.01f) {
         degrees = 0.0f; // turned half round and mirrored top to bottom = mirrored left to right
@@ -105,7 +116,7 @@ bool QuadBatch::TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner 
     if (std::fabs(degrees) < 0.01f)
         degrees = 0.0f;
     const float centreX = c[0].x + (frame.ex + frame.fx) * 0.5f, centreY = c[0].y + (frame.ey + frame.fy) * 0.5f;
-    const SDL_FRect target{centreX - frame.width * 0.5f, centreY - frame.height * 0.5f, frame.width, frame.height};
+    const SDL_FRect target{centreX - uLength * 0.5f, centreY - vLength * 0.5f, uLength, vLength};
     if (opaque && blend == SDL_BLENDMODE_BLEND && colour.a == 255 && degrees == 0.0f && flip == SDL_FLIP_NONE)
         blend = SDL_BLENDMODE_NONE; // nothing shows through: a plain copy
     SDL_SetTextureBlendMode(texture, blend);

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr double kLongestStep = 0.25; // a stall (a dragged window, a debugger) must not throw items through walls
+constexpr double kCatchUpFrames = 4.0; // a slow frame or two is made up by the next ones not waiting
 
 class Stopwatch
 {
@@ -73,6 +74,7 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
     const Stopwatch clock;
     double lastFrame = clock.Seconds();
     double nextFrame = lastFrame; // frames are due on a steady beat, so that small sleeps average out
+    double steadyFrom = lastFrame;
     // One frame with the measured frame time (the driver's own frame time is not the window's).
     const FrameStep frame = [&](float /*driverTime*/) -> bool {
         const double frameStart = clock.Seconds();
@@ -109,7 +111,10 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
         const double drawStart = clock.Seconds();
         painter.Paint(painter.FitToCanvas());
         canvas.Present();
-        drawing += clock.Seconds() - drawStart;
+        if (frames > 1)
+            drawing += clock.Seconds() - drawStart;
+        else
+            steadyFrom = clock.Seconds(); // the first frame loads the scene's pictures: not counted
         if (hooks.afterFrame)
             hooks.afterFrame();
 
@@ -117,8 +122,8 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
             return false;
         nextFrame += interval;
         const double now = clock.Seconds();
-        if (now > nextFrame + interval)
-            nextFrame = now; // fell behind: start a new beat instead of rushing to catch up
+        if (now > nextFrame + kCatchUpFrames * interval)
+            nextFrame = now; // far behind (a stall): start a new beat instead of rushing to catch up
         if (!options.uncapped && now < nextFrame)
             SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000.0));
         return true;
@@ -130,13 +135,15 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
             while (frame(GameSession::kFrameTime)) {
             }
     }
-    const double seconds = clock.Seconds();
+    const double seconds = clock.Seconds() - steadyFrom;
 
     session.Shutdown(); // saves the profile
     engine::SimpleAudioEngine::end();
-    if (frames > 0)
-        std::printf("pondlight: %ld frames in %.2f s: %.1f frames per second, %.2f ms drawing a frame (%s renderer)\n",
-                    frames, seconds, static_cast<double>(frames) / seconds, 1000.0 * drawing / static_cast<double>(frames),
-                    canvas.RendererName().c_str());
+    if (frames > 1 && seconds > 0.0) {
+        const double steady = static_cast<double>(frames - 1);
+        std::printf("pondlight: %ld frames in %.2f s after the first: %.1f frames per second, %.2f ms drawing a frame "
+                    "(%s renderer)\n",
+                    frames - 1, seconds, steady / seconds, 1000.0 * drawing / steady, canvas.RendererName().c_str());
+    }
     return exitCode;
 }

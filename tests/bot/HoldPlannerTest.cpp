@@ -20,8 +20,6 @@ PondlightBot::HeroineView Heroine()
     view.middleX = 360;
     view.groundY = 0;
     view.height = 279;
-    view.homeX[0] = 144;
-    view.homeX[1] = 576;
     return view;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,23 @@ engine::Texture2D* HalfAndHalf()
         }
     engine::Image image;
     EXPECT_TRUE(image.initWithRawData(std::move(rgba), 40, 20));
+    auto* texture = new engine::Texture2D();
+    EXPECT_TRUE(texture->initWithImage(image));
+    texture->autorelease();
+    return texture;
+}
+
+/// The same picture as a sheet would keep it turned a quarter clockwise: 20 x 40, red on top, blue below.
+engine::Texture2D* TurnedHalfAndHalf()
+{
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool top = y < 20;
+            rgba.insert(rgba.end(), {std::uint8_t(top ? 255 : 0), 0, std::uint8_t(top ? 0 : 255), 255});
+        }
+    engine::Image image;
+    EXPECT_TRUE(image.initWithRawData(std::move(rgba), 20, 40));
     auto* texture = new engine::Texture2D();
     EXPECT_TRUE(texture->initWithImage(image));
     texture->autorelease();
@@ -113,6 +131,18 @@ TEST_F(TurnAndFlipTest, OrbitTurnsSqueezeTheWidthAndMirrorPastAQuarterTurn)
         Draw();
         EXPECT_EQ(Row(), c.row) << "orbit " << c.orbit << (c.flipped ? " flipped" : "");
     }
+}
+
+TEST_F(TurnAndFlipTest, ATurnedSheetFrameIsShownUpright)
+{
+    engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(
+        TurnedHalfAndHalf(), engine::Rect(0, 0, 40, 20), true, engine::Vec2(0, 0), engine::Size(40, 20));
+    m_sprite->setSpriteFrame(frame);
+    Draw();
+    EXPECT_EQ(Row(), "-RRRRBBBB-");
+    m_sprite->setFlippedX(true);
+    Draw();
+    EXPECT_EQ(Row(), "-BBBBRRRR-");
 }
 
 TEST_F(TurnAndFlipTest, RotationTurnsAboutTheAnchorAndNegativeZGoesBehindTheParent)

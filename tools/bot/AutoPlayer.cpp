@@ -59,12 +59,8 @@ void AutoPlayer::Play(Bramblewick::SceneMainMenu* scene, float dt)
     HeroineView heroine;
     heroine.middleX = Bramblewick::VisibleRect::center().x;
     heroine.groundY = Bramblewick::VisibleRect::bottom().y;
-    if (Bramblewick::SunKite* part = scene->getLeftSunKite()) {
-        heroine.height = part->GetCollisionRadius();
-        heroine.homeX[0] = part->getPositionX();
-    }
-    if (Bramblewick::SunKite* part = scene->getRightSunKite())
-        heroine.homeX[1] = part->getPositionX();
+    if (Bramblewick::SunKite* part = scene->getLeftSunKite())
+        heroine.height = part->GetCollisionRadius(); // her height on screen, where she catches
 
     const HoldPlanner::Holds holds = m_planner.Plan(m_reader.Items(), heroine, dt);
     m_fingers.SetHold(0, holds[0], engine::Vec2(heroine.middleX * 0.5f, heroine.groundY + kHoldHeight));

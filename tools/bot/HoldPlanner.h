@@ -17,7 +17,6 @@ struct HeroineView
     float middleX = 0.0f;    ///< the line between the two halves of the screen
     float groundY = 0.0f;    ///< her feet
     float height = 0.0f;     ///< from her feet to the top of her head, where she catches
-    float homeX[2] = {0, 0}; ///< where the left and the right part stand
 };
 
 /// Decides, frame by frame during a run, which halves of the screen to hold: the half where a ring, a heart or a

@@ -99,7 +99,8 @@ void RunObserver::AfterFrame(SceneMainMenu* scene, float dt)
 
 void RunObserver::CountNewItems(SceneMainMenu* scene, std::optional<Phase> thrownIn)
 {
-    std::unordered_set<const void*> present;
+    std::unordered_set<const void*>& present = m_itemsScratch;
+    present.clear();
     if (scene) {
         for (engine::Node* child : scene->getChildren()) {
             auto* item = dynamic_cast<Bramblewick::PhysicsDropCube*>(child);
@@ -114,7 +115,7 @@ void RunObserver::CountNewItems(SceneMainMenu* scene, std::optional<Phase> throw
             }
         }
     }
-    m_itemsInScene = std::move(present);
+    std::swap(m_itemsInScene, present);
 }
 
 void RunObserver::OnGameStart()

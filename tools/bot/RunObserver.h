@@ -56,6 +56,7 @@ private:
     double m_runStartSeconds = 0.0;
     std::optional<Phase> m_phaseBeforeFrame;
     std::unordered_set<const void*> m_itemsInScene;
+    std::unordered_set<const void*> m_itemsScratch; // reused from frame to frame
     engine::EventListenerCustom* m_fireBallListener = nullptr;
 };
 
