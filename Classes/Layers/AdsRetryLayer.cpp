@@ -7,6 +7,7 @@
 #include "VisibleRect.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -16,13 +17,7 @@ using engine::ui::Widget;
 
 AdsRetryLayer* AdsRetryLayer::create()
 {
-    auto* layer = new AdsRetryLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new AdsRetryLayer());
 }
 
 void AdsRetryLayer::onEnter()

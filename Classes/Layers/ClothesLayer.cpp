@@ -20,6 +20,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -128,13 +129,7 @@ engine::Action* SpreadTo(const engine::Vec2& target, float scale)
 
 ClothesLayer* ClothesLayer::create()
 {
-    auto* layer = new ClothesLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new ClothesLayer());
 }
 
 void ClothesLayer::onEnter()
@@ -177,13 +172,9 @@ void ClothesLayer::onEnter()
 
 void ClothesLayer::BuildButtons()
 {
-    m_returnButton = MakeButton("BtnReturn.png", "", [this](engine::Ref* sender, Widget::TouchEventType type) {
+    m_returnButton = AddReturnButton([this](engine::Ref* sender, Widget::TouchEventType type) {
         touchReturnButtonCB(sender, type);
     });
-    m_returnButton->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
-    m_returnButton->setPosition(VisibleRect::leftTop());
-    m_returnButton->setScale(0.8f);
-    addChild(m_returnButton, 1);
 
     const float share = MainCharacter::Singleton()->getIsWideScreen() ? 0.4f : 0.55f;
     const engine::Vec2 centre = VisibleRect::center();

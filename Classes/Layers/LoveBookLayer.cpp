@@ -8,6 +8,7 @@
 #include "VisibleRect.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -40,13 +41,7 @@ constexpr float kUnlockFraction[] = {0.2f, 0.5f, 1.0f};
 
 LoveBookLayer* LoveBookLayer::create()
 {
-    auto* layer = new LoveBookLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new LoveBookLayer());
 }
 
 unsigned LoveBookLayer::getPage() const
@@ -70,14 +65,7 @@ void LoveBookLayer::onEnter()
     book->addChild(background, 0);
     const engine::Size bookSize = background->getContentSize();
 
-    engine::ui::Button* returnButton =
-        MakeButton("BtnReturn.png", "", [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {
-            touchReturnButtonCB(s, t);
-        });
-    returnButton->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
-    returnButton->setPosition(VisibleRect::leftTop());
-    returnButton->setScale(0.8f);
-    addChild(returnButton, 1);
+    AddReturnButton([this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { touchReturnButtonCB(s, t); });
 
     engine::ui::Button* next =
         MakeButton("Btn_LoveBook_Next.png", "", [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {

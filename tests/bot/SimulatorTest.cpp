@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,16 +49,19 @@ TEST(ExpectedMix, SharesFollowThePhaseRules)
 
 TEST(ChunkPlan, SplitsTheRunsOverDistinctSeeds)
 {
-    const auto plans = PondlightSim::PlanChunks(1000, 4, 7);
-    ASSERT_EQ(plans.size(), 20u);
+    const auto plans = PondlightSim::PlanChunks(1000, 7);
+    ASSERT_EQ(plans.size(), 40u);
     int runs = 0;
     for (std::size_t i = 0; i < plans.size(); ++i) {
         runs += plans[i].runs;
         EXPECT_EQ(plans[i].seed, 7u + i);
-        EXPECT_LE(plans[i].runs, 50);
+        EXPECT_EQ(plans[i].runs, 25);
     }
     EXPECT_EQ(runs, 1000);
-    EXPECT_EQ(PondlightSim::PlanChunks(3, 8, 1).size(), 3u) << "never an empty chunk";
+    const auto small = PondlightSim::PlanChunks(30, 1);
+    ASSERT_EQ(small.size(), 2u);
+    EXPECT_EQ(small[0].runs + small[1].runs, 30);
+    EXPECT_GT(small[1].runs, 0) << "never an empty chunk";
 }
 
 #if defined(PONDLIGHT_SIM_EXE) && defined(PONDLIGHT_EXE)
@@ -96,6 +100,27 @@ TEST(Simulator, ThrownMixesMatchThePhasesPercentages)
     for (const char* outside : {"src=\"http", "href=\"http", "<script", "@import"})
         EXPECT_EQ(report.str().find(outside), std::string::npos) << "self-contained: " << outside;
     std::filesystem::remove_all(out);
+}
+
+TEST(Simulator, TheSameSeedGivesTheSameResultsWhateverTheProcessesDo)
+{
+    std::string csv[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                          ("pondlight-sim-repeat-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(i));
+        std::filesystem::remove_all(out);
+        const ProgramResult result =
+            RunProgram(PONDLIGHT_SIM_EXE, {"--runs", "30", "--jobs", i == 0 ? "2" : "1", "--skill", "0.6", "--seed",
+                                           "9", "--out", out.string(), "--pondlight", PONDLIGHT_EXE});
+        ASSERT_EQ(result.status, 0);
+        std::stringstream text;
+        text << std::ifstream(out / "runs.csv").rdbuf();
+        csv[i] = text.str();
+        std::filesystem::remove_all(out);
+    }
+    EXPECT_EQ(std::count(csv[0].begin(), csv[0].end(), '\n'), 31) << "a header and thirty runs";
+    EXPECT_EQ(csv[0], csv[1]);
 }
 
 #endif

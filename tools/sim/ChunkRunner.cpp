@@ -13,12 +13,12 @@
 
 namespace PondlightSim {
 
-std::vector<ChunkPlan> PlanChunks(int runs, int jobs, std::uint64_t seed, int perChunk)
+std::vector<ChunkPlan> PlanChunks(int runs, std::uint64_t seed, int perChunk)
 {
     std::vector<ChunkPlan> plans;
     if (runs <= 0)
         return plans;
-    const int chunks = std::min(runs, std::max(std::max(jobs, 1), (runs + perChunk - 1) / perChunk));
+    const int chunks = (runs + perChunk - 1) / std::max(1, perChunk);
     for (int chunk = 0; chunk < chunks; ++chunk) {
         ChunkPlan plan;
         plan.chunk = chunk;

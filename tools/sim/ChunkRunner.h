@@ -17,8 +17,9 @@ struct ChunkPlan
     int runs = 0;
 };
 
-/// Splits `runs` into chunks of at most `perChunk` runs, at least one per job, seeded `seed`, `seed` + 1, ...
-std::vector<ChunkPlan> PlanChunks(int runs, int jobs, std::uint64_t seed, int perChunk = 50);
+/// Splits `runs` into chunks of at most `perChunk` runs, seeded `seed`, `seed` + 1, ... The split does not depend
+/// on how many processes run at a time, so that a seed gives the same results on any machine.
+std::vector<ChunkPlan> PlanChunks(int runs, std::uint64_t seed, int perChunk = 25);
 
 /// Plays the chunks with `pondlight --headless --bot --json`, one process per chunk (the game is built on
 /// singletons: one game per process), at most `jobs` at a time. The executable is started directly, without a

@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     }
 
     const std::vector<PondlightSim::ChunkPlan> chunks =
-        PondlightSim::PlanChunks(options.runs, options.jobs, options.seed);
+        PondlightSim::PlanChunks(options.runs, options.seed);
     ProgressBar bar(options.runs);
     bar.Show(0);
     std::vector<std::string> failures;
