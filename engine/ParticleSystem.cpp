@@ -8,9 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <unordered_map>
-
-#include <sys/stat.h>
+#include <utility>
 
 namespace engine {
 
@@ -24,23 +25,21 @@ std::uint32_t nextSeed()
     return 0x9E3779B9u * s_created + 0x7F4A7C15u;
 }
 
-/// Parsed descriptions by full path, so that an effect made again and again (one per fire ball) is read once. The
-/// file's size and modification time are kept with it: a description rewritten in place is read again.
+/// Parsed descriptions by full path, so that an effect made again and again (one per fire ball) is parsed once. The
+/// file's text is kept with it and compared (a small read, unlike the parse): a description rewritten is parsed again.
 struct ParsedParticleFile {
-    long long size;
-    long long modified;
+    std::string text;
     ParticleConfig config;
 };
 
-bool fileStamp(const std::string& path, long long& size, long long& modified)
+bool readWholeFile(const std::string& path, std::string& text)
 {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
         return false;
     }
-    size = static_cast<long long>(info.st_size);
-    modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-    return true;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
 }
 
 std::unordered_map<std::string, ParsedParticleFile>& parsedParticleFiles()
@@ -86,13 +85,11 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
     std::string error;
     ParticleConfig config;
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
-    long long size = 0;
-    long long modified = 0;
-    const bool stamped = !fullPath.empty() && fileStamp(fullPath, size, modified);
-    if (stamped) {
+    std::string text;
+    const bool readable = !fullPath.empty() && readWholeFile(fullPath, text);
+    if (readable) {
         auto parsed = parsedParticleFiles().find(fullPath);
-        if (parsed != parsedParticleFiles().end() && parsed->second.size == size
-            && parsed->second.modified == modified) {
+        if (parsed != parsedParticleFiles().end() && parsed->second.text == text) {
             return initWithConfig(parsed->second.config);
         }
     }
@@ -106,8 +103,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
         m_active = false;
         return false;
     }
-    if (stamped) {
-        parsedParticleFiles()[fullPath] = ParsedParticleFile{size, modified, config};
+    if (readable) {
+        parsedParticleFiles()[fullPath] = ParsedParticleFile{std::move(text), config};
     }
     return initWithConfig(config);
 }
