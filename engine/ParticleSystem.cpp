@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +23,29 @@ std::uint32_t nextSeed()
     static std::uint32_t s_created = 0;
     ++s_created;
     return 0x9E3779B9u * s_created + 0x7F4A7C15u;
+}
+
+/// Parsed descriptions by full path, so that an effect made again and again (one per fire ball) is parsed once. The
+/// file's text is kept with it and compared (a small read, unlike the parse): a description rewritten is parsed again.
+struct ParsedParticleFile {
+    std::string text;
+    ParticleConfig config;
+};
+
+bool readWholeFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::unordered_map<std::string, ParsedParticleFile>& parsedParticleFiles()
+{
+    static std::unordered_map<std::string, ParsedParticleFile> s_parsed;
+    return s_parsed;
 }
 
 float clamp01(float value)
@@ -58,6 +85,14 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
     std::string error;
     ParticleConfig config;
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
+    std::string text;
+    const bool readable = !fullPath.empty() && readWholeFile(fullPath, text);
+    if (readable) {
+        auto parsed = parsedParticleFiles().find(fullPath);
+        if (parsed != parsedParticleFiles().end() && parsed->second.text == text) {
+            return initWithConfig(parsed->second.config);
+        }
+    }
     if (fullPath.empty()) {
         error = "not found in the search paths";
     }
@@ -67,6 +102,9 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
         init();
         m_active = false;
         return false;
+    }
+    if (readable) {
+        parsedParticleFiles()[fullPath] = ParsedParticleFile{std::move(text), config};
     }
     return initWithConfig(config);
 }
@@ -156,7 +194,7 @@ Vec2 ParticleSystem::getParticleLocalPosition(const Particle& particle, const Ve
                 particle.pos.y + particle.startPos.y - emitterOrigin.y);
 }
 
-void ParticleSystem::emitParticle()
+void ParticleSystem::emitParticle(const Vec2& origin)
 {
     Particle& p = m_particles[static_cast<std::size_t>(m_particleCount)];
     ++m_particleCount;
@@ -164,7 +202,7 @@ void ParticleSystem::emitParticle()
 
     p.timeToLive = std::max(0.0f, c.life + c.lifeVariance * randomMinus1To1());
     p.pos = Vec2(c.sourceVarianceX * randomMinus1To1(), c.sourceVarianceY * randomMinus1To1());
-    p.startPos = getEmitterOrigin();
+    p.startPos = origin;
 
     const float life = std::max(p.timeToLive, 1e-6f);
     const Colour start{clamp01(c.startColour.r + c.startColourVariance.r * randomMinus1To1()),
@@ -208,9 +246,13 @@ void ParticleSystem::update(float dt)
         if (m_particleCount < capacity) {
             m_emitCounter += static_cast<double>(m_config.emissionRate) * dt;
         }
-        while (m_particleCount < capacity && m_emitCounter >= 1.0) {
-            emitParticle();
-            m_emitCounter -= 1.0;
+        if (m_particleCount < capacity && m_emitCounter >= 1.0) {
+            // The emitter does not move during the burst: find its origin once.
+            const Vec2 origin = getEmitterOrigin();
+            while (m_particleCount < capacity && m_emitCounter >= 1.0) {
+                emitParticle(origin);
+                m_emitCounter -= 1.0;
+            }
         }
     }
     if (m_active) {
@@ -242,14 +284,18 @@ void ParticleSystem::ageParticles(float dt)
             }
             continue;
         }
-        Vec2 radial(0.0f, 0.0f);
-        const float length = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
-        if (length > 0.0f) {
-            radial = Vec2(p.pos.x / length, p.pos.y / length);
-        }
-        const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
-        const Vec2 accel(radial.x * p.radialAccel + tangential.x + m_config.gravityX,
+        Vec2 accel(m_config.gravityX, m_config.gravityY);
+        // Most effects have no radial or tangential pull: skip the square root for their particles.
+        if (p.radialAccel != 0.0f || p.tangentialAccel != 0.0f) {
+            Vec2 radial(0.0f, 0.0f);
+            const float length = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
+            if (length > 0.0f) {
+                radial = Vec2(p.pos.x / length, p.pos.y / length);
+            }
+            const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
+            accel = Vec2(radial.x * p.radialAccel + tangential.x + m_config.gravityX,
                          radial.y * p.radialAccel + tangential.y + m_config.gravityY);
+        }
         p.dir = Vec2(p.dir.x + accel.x * dt, p.dir.y + accel.y * dt);
         p.pos = Vec2(p.pos.x + p.dir.x * dt, p.pos.y + p.dir.y * dt);
         p.colour = {p.colour.r + p.deltaColour.r * dt, p.colour.g + p.deltaColour.g * dt,

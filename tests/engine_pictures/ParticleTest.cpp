@@ -71,6 +71,18 @@ TEST_F(ParticleTest, ReadsItsDescription)
     EXPECT_TRUE(glow->isBlendAdditive());
 }
 
+TEST_F(ParticleTest, ADescriptionRewrittenIsReadAgain)
+{
+    writeText("Fire.plist", effect(""));
+    ParticleSystemQuad* first = ParticleSystemQuad::create("Fire.plist");
+    ParticleSystemQuad* again = ParticleSystemQuad::create("Fire.plist");
+    EXPECT_FLOAT_EQ(again->getConfig().gravityY, first->getConfig().gravityY);
+    EXPECT_EQ(again->getTotalParticles(), 50);
+
+    writeText("Fire.plist", effect("<key>blendFuncDestination</key><integer>1</integer>"));
+    EXPECT_TRUE(ParticleSystemQuad::create("Fire.plist")->isBlendAdditive());
+}
+
 TEST_F(ParticleTest, EmitsAndAgesEveryFrame)
 {
     writeText("Fire.plist", effect(""));
