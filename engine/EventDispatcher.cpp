@@ -188,6 +188,10 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
         Node* node = l->getAssociatedNode();
         return l->isRegistered() && node && (node == target || (recursive && isDescendantOf(node, target)));
     };
+    // Every node that dies asks; most have no listener, so look before copying the lists.
+    if (std::none_of(m_listeners.begin(), m_listeners.end(), matches)
+        && std::none_of(m_pendingAdds.begin(), m_pendingAdds.end(), matches))
+        return;
     std::vector<EventListener*> all = m_listeners;
     all.insert(all.end(), m_pendingAdds.begin(), m_pendingAdds.end());
     for (EventListener* l : all)

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+
+#include <sys/stat.h>
 
 namespace engine {
 
@@ -19,6 +22,31 @@ std::uint32_t nextSeed()
     static std::uint32_t s_created = 0;
     ++s_created;
     return 0x9E3779B9u * s_created + 0x7F4A7C15u;
+}
+
+/// Parsed descriptions by full path, so that an effect made again and again (one per fire ball) is read once. The
+/// file's size and modification time are kept with it: a description rewritten in place is read again.
+struct ParsedParticleFile {
+    long long size;
+    long long modified;
+    ParticleConfig config;
+};
+
+bool fileStamp(const std::string& path, long long& size, long long& modified)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    size = static_cast<long long>(info.st_size);
+    modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return true;
+}
+
+std::unordered_map<std::string, ParsedParticleFile>& parsedParticleFiles()
+{
+    static std::unordered_map<std::string, ParsedParticleFile> s_parsed;
+    return s_parsed;
 }
 
 float clamp01(float value)
@@ -58,6 +86,16 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
     std::string error;
     ParticleConfig config;
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
+    long long size = 0;
+    long long modified = 0;
+    const bool stamped = !fullPath.empty() && fileStamp(fullPath, size, modified);
+    if (stamped) {
+        auto parsed = parsedParticleFiles().find(fullPath);
+        if (parsed != parsedParticleFiles().end() && parsed->second.size == size
+            && parsed->second.modified == modified) {
+            return initWithConfig(parsed->second.config);
+        }
+    }
     if (fullPath.empty()) {
         error = "not found in the search paths";
     }
@@ -67,6 +105,9 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
         init();
         m_active = false;
         return false;
+    }
+    if (stamped) {
+        parsedParticleFiles()[fullPath] = ParsedParticleFile{size, modified, config};
     }
     return initWithConfig(config);
 }
