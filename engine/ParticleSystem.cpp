@@ -274,14 +274,18 @@ void ParticleSystem::ageParticles(float dt)
             }
             continue;
         }
-        Vec2 radial(0.0f, 0.0f);
-        const float length = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
-        if (length > 0.0f) {
-            radial = Vec2(p.pos.x / length, p.pos.y / length);
-        }
-        const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
-        const Vec2 accel(radial.x * p.radialAccel + tangential.x + m_config.gravityX,
+        Vec2 accel(m_config.gravityX, m_config.gravityY);
+        // Most effects have no radial or tangential pull: skip the square root for their particles.
+        if (p.radialAccel != 0.0f || p.tangentialAccel != 0.0f) {
+            Vec2 radial(0.0f, 0.0f);
+            const float length = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
+            if (length > 0.0f) {
+                radial = Vec2(p.pos.x / length, p.pos.y / length);
+            }
+            const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
+            accel = Vec2(radial.x * p.radialAccel + tangential.x + m_config.gravityX,
                          radial.y * p.radialAccel + tangential.y + m_config.gravityY);
+        }
         p.dir = Vec2(p.dir.x + accel.x * dt, p.dir.y + accel.y * dt);
         p.pos = Vec2(p.pos.x + p.dir.x * dt, p.pos.y + p.dir.y * dt);
         p.colour = {p.colour.r + p.deltaColour.r * dt, p.colour.g + p.deltaColour.g * dt,
