@@ -98,15 +98,21 @@ void ActionManager::removeAction(Action* action)
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    removeByTag(tag, target, false);
+    Element* element = find(target);
+    if (!element)
+        return;
+    for (Action*& slot : element->actions) {
+        if (slot && slot->getTag() == tag) {
+            Action* a = slot;
+            slot = nullptr;
+            discard(a);
+            break;
+        }
+    }
+    compact();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
-{
-    removeByTag(tag, target, true);
-}
-
-void ActionManager::removeByTag(int tag, Node* target, bool every)
 {
     Element* element = find(target);
     if (!element)
@@ -116,8 +122,6 @@ void ActionManager::removeByTag(int tag, Node* target, bool every)
             Action* a = slot;
             slot = nullptr;
             discard(a);
-            if (!every)
-                break;
         }
     }
     compact();

@@ -12,7 +12,13 @@ Layer::Layer()
 
 Layer* Layer::create()
 {
-    return initAutoreleased(new Layer());
+    auto* layer = new Layer();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
 }
 
 bool Layer::init()

@@ -8,7 +8,13 @@ LayerColor::LayerColor() { m_cascadeOpacity = false; }
 
 LayerColor* LayerColor::create()
 {
-    return initAutoreleased(new LayerColor());
+    auto* layer = new LayerColor();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
 }
 
 LayerColor* LayerColor::create(const Color4B& color)

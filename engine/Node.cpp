@@ -73,7 +73,13 @@ Node::~Node()
 
 Node* Node::create()
 {
-    return initAutoreleased(new Node());
+    auto* node = new Node();
+    if (node->init()) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
 }
 
 bool Node::init() { return true; }
@@ -215,7 +221,9 @@ void Node::setLocalZOrder(int z)
 
 void Node::setUserObject(Ref* object)
 {
-    assignRetained(m_userObject, object);
+    ENGINE_SAFE_RETAIN(object);
+    ENGINE_SAFE_RELEASE(m_userObject);
+    m_userObject = object;
 }
 
 // ---------------------------------------------------------------- geometry

@@ -130,7 +130,16 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config)
 
 void ParticleSystem::setTexture(Texture2D* texture)
 {
-    assignRetained(m_texture, texture);
+    if (texture == m_texture) {
+        return;
+    }
+    if (texture != nullptr) {
+        texture->retain();
+    }
+    if (m_texture != nullptr) {
+        m_texture->release();
+    }
+    m_texture = texture;
 }
 
 void ParticleSystem::onEnter()

@@ -120,11 +120,7 @@ bool readDocument(tinyxml2::XMLDocument& document, PlistValue& out, std::string&
         error = "no property list in it";
         return false;
     }
-    if (!readValue(root, out, error, 0)) {
-        out = PlistValue{}; // nothing half-read is handed out
-        return false;
-    }
-    return true;
+    return readValue(root, out, error, 0);
 }
 
 } // namespace
@@ -142,7 +138,11 @@ bool PlistReader::readFile(const std::string& fullPath, PlistValue& out, std::st
         error = std::string("not valid XML (") + document.ErrorStr() + ")";
         return false;
     }
-    return readDocument(document, out, error);
+    if (!readDocument(document, out, error)) {
+        out = PlistValue{};
+        return false;
+    }
+    return true;
 }
 
 bool PlistReader::readText(const std::string& text, PlistValue& out, std::string& error)
@@ -153,7 +153,11 @@ bool PlistReader::readText(const std::string& text, PlistValue& out, std::string
         error = std::string("not valid XML (") + document.ErrorStr() + ")";
         return false;
     }
-    return readDocument(document, out, error);
+    if (!readDocument(document, out, error)) {
+        out = PlistValue{};
+        return false;
+    }
+    return true;
 }
 
 bool PlistReader::parseNumbers(const std::string& text, std::vector<float>& numbers)

@@ -12,7 +12,13 @@ Scene::Scene()
 
 Scene* Scene::create()
 {
-    return initAutoreleased(new Scene());
+    auto* scene = new Scene();
+    if (scene->init()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
 }
 
 bool Scene::init()

@@ -1,7 +1,5 @@
 #include "engine/Spawn.h"
 
-#include "engine/ActionList.h"
-
 #include <algorithm>
 #include <cstdarg>
 
@@ -9,9 +7,11 @@ namespace engine {
 
 Spawn* Spawn::create(FiniteTimeAction* action1, ...)
 {
+    Vector<FiniteTimeAction*> actions;
     va_list args;
     va_start(args, action1);
-    const Vector<FiniteTimeAction*> actions = collectActions(action1, args);
+    for (FiniteTimeAction* action = action1; action != nullptr; action = va_arg(args, FiniteTimeAction*))
+        actions.pushBack(action);
     va_end(args);
     return create(actions);
 }
@@ -78,7 +78,10 @@ void Spawn::update(float t)
 
 Spawn* Spawn::clone() const
 {
-    return create(cloneActions(m_actions));
+    Vector<FiniteTimeAction*> copies;
+    for (FiniteTimeAction* action : m_actions)
+        copies.pushBack(action->clone());
+    return create(copies);
 }
 
 } // namespace engine

@@ -48,7 +48,16 @@ SpriteFrame::~SpriteFrame()
 
 void SpriteFrame::setTexture(Texture2D* texture)
 {
-    assignRetained(m_texture, texture);
+    if (texture == m_texture) {
+        return;
+    }
+    if (texture != nullptr) {
+        texture->retain();
+    }
+    if (m_texture != nullptr) {
+        m_texture->release();
+    }
+    m_texture = texture;
 }
 
 void SpriteFrame::setRect(const Rect& rect)
