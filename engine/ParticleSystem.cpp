@@ -197,7 +197,7 @@ Vec2 ParticleSystem::getParticleLocalPosition(const Particle& particle, const Ve
                 particle.pos.y + particle.startPos.y - emitterOrigin.y);
 }
 
-void ParticleSystem::emitParticle()
+void ParticleSystem::emitParticle(const Vec2& origin)
 {
     Particle& p = m_particles[static_cast<std::size_t>(m_particleCount)];
     ++m_particleCount;
@@ -205,7 +205,7 @@ void ParticleSystem::emitParticle()
 
     p.timeToLive = std::max(0.0f, c.life + c.lifeVariance * randomMinus1To1());
     p.pos = Vec2(c.sourceVarianceX * randomMinus1To1(), c.sourceVarianceY * randomMinus1To1());
-    p.startPos = getEmitterOrigin();
+    p.startPos = origin;
 
     const float life = std::max(p.timeToLive, 1e-6f);
     const Colour start{clamp01(c.startColour.r + c.startColourVariance.r * randomMinus1To1()),
@@ -249,9 +249,13 @@ void ParticleSystem::update(float dt)
         if (m_particleCount < capacity) {
             m_emitCounter += static_cast<double>(m_config.emissionRate) * dt;
         }
-        while (m_particleCount < capacity && m_emitCounter >= 1.0) {
-            emitParticle();
-            m_emitCounter -= 1.0;
+        if (m_particleCount < capacity && m_emitCounter >= 1.0) {
+            // The emitter does not move during the burst: find its origin once.
+            const Vec2 origin = getEmitterOrigin();
+            while (m_particleCount < capacity && m_emitCounter >= 1.0) {
+                emitParticle(origin);
+                m_emitCounter -= 1.0;
+            }
         }
     }
     if (m_active) {
