@@ -4,17 +4,20 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "VisibleRect.h"
 
+#include "engine/AdsPluginRegistry.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/LocalInterstitialPlugin.h"
 #include "engine/NotificationCenter.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/SimpleAudioEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <unistd.h>
 
@@ -82,6 +85,15 @@ Bramblewick::MainCharacter* GameHarness::profile() const {
 
 engine::RecordingAudioBackend* GameHarness::audio() const {
     return engine::SimpleAudioEngine::getInstance()->getRecordingBackend();
+}
+
+int GameHarness::playCount(const std::string& effect) const {
+    const auto played = audio()->getPlayedEffects();
+    return static_cast<int>(std::count(played.begin(), played.end(), effect));
+}
+
+engine::LocalInterstitialPlugin* GameHarness::ads() const {
+    return dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
 }
 
 engine::GLView* GameHarness::view() const {

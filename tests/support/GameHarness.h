@@ -17,6 +17,7 @@
 namespace engine {
 class Application;
 class GLView;
+class LocalInterstitialPlugin;
 class Node;
 class RecordingAudioBackend;
 } // namespace engine
@@ -55,6 +56,10 @@ public:
     Bramblewick::SceneMainMenu* scene() const;
     Bramblewick::MainCharacter* profile() const;
     engine::RecordingAudioBackend* audio() const;
+    /// How often the effect was played since the launch (or the audio record was last cleared).
+    int playCount(const std::string& effect) const;
+    /// The ads plug-in in the registry, when it is the local interstitial one (null otherwise).
+    engine::LocalInterstitialPlugin* ads() const;
     engine::GLView* view() const;
 
     void frame(float dt = kGameFrame);
