@@ -273,9 +273,11 @@ TEST_F(Actions, InstantHelpersInASequence)
     EXPECT_TRUE(node->isVisible());
 
     Node* doomed = Node::create();
+    doomed->retain(); // held, so that it can be looked at once its parent has let it go
     scene->addChild(doomed);
     doomed->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(), RemoveSelf::create(), nullptr));
     step(0.1f);
     EXPECT_EQ(doomed->getParent(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
+    doomed->release();
 }
