@@ -21,11 +21,13 @@ AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate()
 {
+    // The running scene leaves first, so that its game objects leave the registry while it still exists
+    // and the registry's destruction drops their creation references; otherwise they would outlive the game.
+    engine::Director::getInstance()->end();
     GameObjectManager::DestroySingleton();
     SceneManager::DestroySingleton();
     AdsLogic::DestroySingleton();
     ResourceManager::purgeInstance();
-    engine::Director::getInstance()->end();
 }
 
 void AppDelegate::initGLContextAttrs()

@@ -10,8 +10,8 @@ class AppDelegate : public engine::Application
 {
 public:
     AppDelegate();
-    /// Shut-down: the registry, the scene manager (which saves the profile), the ads controller and the
-    /// resource manager go, in this order; then the director is ended.
+    /// Shut-down: the running scene leaves (the director ends), then the registry, the scene manager (which
+    /// saves the profile), the ads controller and the resource manager go, in this order.
     ~AppDelegate() override;
 
     /// Red, green, blue and alpha 8 bits, depth 24, stencil 8.

@@ -16,13 +16,13 @@ public:
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    float getElapsed() const { return m_elapsed; }
+    float getElapsed() const { return static_cast<float>(m_elapsed); }
     ActionInterval* clone() const override = 0;
 
 protected:
     ActionInterval() = default;
 
-    float m_elapsed = 0.0f;
+    double m_elapsed = 0.0; // double: long actions sum many frame times
 };
 
 } // namespace engine

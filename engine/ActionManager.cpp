@@ -41,6 +41,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     ENGINE_ASSERT(target != nullptr, "target must not be null");
     if (!action || !target)
         return;
+    ENGINE_ASSERT(action->getTarget() == nullptr, "the action is already running; run a clone() instead");
+    if (action->getTarget() != nullptr)
+        return;
     Element* element = find(target);
     if (!element) {
         element = new Element();
@@ -48,8 +51,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         element->paused = paused;
         m_elements.push_back(element);
     }
-    ENGINE_ASSERT(std::find(element->actions.begin(), element->actions.end(), action) == element->actions.end(),
-                  "action already running");
     action->retain();
     element->actions.push_back(action);
     action->startWithTarget(target);

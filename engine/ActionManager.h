@@ -23,6 +23,7 @@ public:
     ActionManager& operator=(const ActionManager&) = delete;
 
     /// Starts the action on the target (retains the action). A paused target keeps it waiting.
+    /// An action runs on one node at a time: starting it while it runs is refused.
     void addAction(Action* action, Node* target, bool paused);
     void removeAllActions();
     void removeAllActionsFromTarget(Node* target);

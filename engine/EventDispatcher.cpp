@@ -56,6 +56,26 @@ struct Held {
     Held& operator=(const Held&) = delete;
 };
 
+/// Keeps a listener's node alive while its callback runs: a handler may remove its own node.
+class NodeHold {
+public:
+    explicit NodeHold(Node* node) : m_node(node)
+    {
+        if (m_node)
+            m_node->retain();
+    }
+    ~NodeHold()
+    {
+        if (m_node)
+            m_node->release();
+    }
+    NodeHold(const NodeHold&) = delete;
+    NodeHold& operator=(const NodeHold&) = delete;
+
+private:
+    Node* m_node;
+};
+
 } // namespace
 
 EventDispatcher::EventDispatcher() = default;
@@ -304,6 +324,7 @@ void EventDispatcher::dispatchEvent(Event* event)
             if (!isCallable(l))
                 continue;
             auto* listener = static_cast<EventListenerKeyboard*>(l);
+            NodeHold hold(l->getAssociatedNode());
             event->setCurrentTarget(l->getAssociatedNode());
             auto callback = key->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
             if (callback)
@@ -319,6 +340,7 @@ void EventDispatcher::dispatchEvent(Event* event)
                 break;
             if (!isCallable(l) || l->getType() != EventListener::Type::CUSTOM)
                 continue;
+            NodeHold hold(l->getAssociatedNode());
             event->setCurrentTarget(l->getAssociatedNode());
             static_cast<EventListenerCustom*>(l)->invoke(custom);
         }
@@ -358,6 +380,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
                         std::erase(claimed, touch);
                     continue;
                 }
+                NodeHold hold(l->getAssociatedNode());
                 event->setCurrentTarget(l->getAssociatedNode());
                 bool claimedNow = false;
                 if (code == EventTouch::EventCode::BEGAN) {
@@ -401,6 +424,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
         if (!isCallable(l))
             continue;
         auto* listener = static_cast<EventListenerTouchAllAtOnce*>(l);
+        NodeHold hold(l->getAssociatedNode());
         event->setCurrentTarget(l->getAssociatedNode());
         std::function<void(const std::vector<Touch*>&, Event*)> callback;
         switch (code) {

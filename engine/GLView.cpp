@@ -129,15 +129,14 @@ Vec2 GLView::convertPointsToScreen(const Vec2& point) const
     return Vec2{x, m_frameSize.height - yUp};
 }
 
-void GLView::dispatchTouch(int code, int id, const Vec2& point)
+void GLView::dispatchTouch(EventTouch::EventCode eventCode, int id, const Vec2& point)
 {
-    auto eventCode = static_cast<EventTouch::EventCode>(code);
     Touch* touch = nullptr;
     auto it = m_touches.find(id);
     if (eventCode == EventTouch::EventCode::BEGAN) {
         if (it != m_touches.end()) {
             // A begin for a finger that is already down: treat the old one as cancelled.
-            dispatchTouch(static_cast<int>(EventTouch::EventCode::CANCELLED), id, it->second->getLocation());
+            dispatchTouch(EventTouch::EventCode::CANCELLED, id, it->second->getLocation());
         }
         touch = new Touch();
         touch->setTouchInfo(id, point);
@@ -167,42 +166,42 @@ void GLView::dispatchTouch(int code, int id, const Vec2& point)
 
 void GLView::handleTouchBegan(int id, const Vec2& screenPoint)
 {
-    dispatchTouch(static_cast<int>(EventTouch::EventCode::BEGAN), id, convertScreenToPoints(screenPoint));
+    dispatchTouch(EventTouch::EventCode::BEGAN, id, convertScreenToPoints(screenPoint));
 }
 
 void GLView::handleTouchMoved(int id, const Vec2& screenPoint)
 {
-    dispatchTouch(static_cast<int>(EventTouch::EventCode::MOVED), id, convertScreenToPoints(screenPoint));
+    dispatchTouch(EventTouch::EventCode::MOVED, id, convertScreenToPoints(screenPoint));
 }
 
 void GLView::handleTouchEnded(int id, const Vec2& screenPoint)
 {
-    dispatchTouch(static_cast<int>(EventTouch::EventCode::ENDED), id, convertScreenToPoints(screenPoint));
+    dispatchTouch(EventTouch::EventCode::ENDED, id, convertScreenToPoints(screenPoint));
 }
 
 void GLView::handleTouchCancelled(int id, const Vec2& screenPoint)
 {
-    dispatchTouch(static_cast<int>(EventTouch::EventCode::CANCELLED), id, convertScreenToPoints(screenPoint));
+    dispatchTouch(EventTouch::EventCode::CANCELLED, id, convertScreenToPoints(screenPoint));
 }
 
 void GLView::handleTouchBeganInPoints(int id, const Vec2& point)
 {
-    dispatchTouch(static_cast<int>(EventTouch::EventCode::BEGAN), id, point);
+    dispatchTouch(EventTouch::EventCode::BEGAN, id, point);
 }
 
 void GLView::handleTouchMovedInPoints(int id, const Vec2& point)
 {
-    dispatchTouch(static_cast<int>(EventTouch::EventCode::MOVED), id, point);
+    dispatchTouch(EventTouch::EventCode::MOVED, id, point);
 }
 
 void GLView::handleTouchEndedInPoints(int id, const Vec2& point)
 {
-    dispatchTouch(static_cast<int>(EventTouch::EventCode::ENDED), id, point);
+    dispatchTouch(EventTouch::EventCode::ENDED, id, point);
 }
 
 void GLView::handleTouchCancelledInPoints(int id, const Vec2& point)
 {
-    dispatchTouch(static_cast<int>(EventTouch::EventCode::CANCELLED), id, point);
+    dispatchTouch(EventTouch::EventCode::CANCELLED, id, point);
 }
 
 void GLView::cancelAllTouches()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EventKeyboard.h"
+#include "engine/EventTouch.h"
 #include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Size.h"
@@ -91,7 +92,7 @@ public:
 protected:
     GLView() = default;
     void updateDesignResolution();
-    void dispatchTouch(int code, int id, const Vec2& point);
+    void dispatchTouch(EventTouch::EventCode code, int id, const Vec2& point);
 
     std::string m_viewName;
     Size m_frameSize;

@@ -27,6 +27,16 @@ unsigned int nextOrderOfArrival()
 }
 
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+
+/// Wraps a node's scheduled call so that the node outlives it even if the call removes the node.
+SchedulerFunc held(Node* node, SchedulerFunc callback)
+{
+    return [node, callback = std::move(callback)](float dt) {
+        node->retain();
+        callback(dt);
+        node->release();
+    };
+}
 ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
 EventDispatcher* eventDispatcher() { return Director::getInstance()->getEventDispatcher(); }
 
@@ -201,6 +211,8 @@ void Node::reorderChild(Node* child, int localZOrder)
 
 void Node::setLocalZOrder(int z)
 {
+    if (z == m_localZOrder)
+        return;
     if (m_parent)
         m_parent->reorderChild(this, z);
     else
@@ -413,7 +425,7 @@ void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
-    scheduler()->scheduleUpdate(this, priority, !m_running, [this](float dt) { update(dt); });
+    scheduler()->scheduleUpdate(this, priority, !m_running, held(this, [this](float dt) { update(dt); }));
 }
 
 void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
@@ -422,7 +434,7 @@ void Node::update(float) {}
 
 void Node::schedule(const SchedulerFunc& callback, float interval, const std::string& key)
 {
-    scheduler()->schedule(callback, this, interval, Scheduler::REPEAT_FOREVER, 0.0f, !m_running, key);
+    scheduler()->schedule(held(this, callback), this, interval, Scheduler::REPEAT_FOREVER, 0.0f, !m_running, key);
 }
 
 void Node::schedule(const SchedulerFunc& callback, const std::string& key) { schedule(callback, 0.0f, key); }
@@ -430,12 +442,12 @@ void Node::schedule(const SchedulerFunc& callback, const std::string& key) { sch
 void Node::schedule(const SchedulerFunc& callback, float interval, unsigned int repeat, float delay,
                     const std::string& key)
 {
-    scheduler()->schedule(callback, this, interval, repeat, delay, !m_running, key);
+    scheduler()->schedule(held(this, callback), this, interval, repeat, delay, !m_running, key);
 }
 
 void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::string& key)
 {
-    scheduler()->schedule(callback, this, 0.0f, 0, delay, !m_running, key);
+    scheduler()->schedule(held(this, callback), this, 0.0f, 0, delay, !m_running, key);
 }
 
 std::string Node::selectorKey(SEL_SCHEDULE selector)

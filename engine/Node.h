@@ -62,6 +62,7 @@ public:
     /// Moves a child to another z-order; it then comes last among its new siblings of that z-order.
     virtual void reorderChild(Node* child, int localZOrder);
 
+    /// A new z-order puts the node last among its siblings of that z-order; the same one changes nothing.
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return m_localZOrder; }
     void setZOrder(int z) { setLocalZOrder(z); }

@@ -34,6 +34,11 @@ bool NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, const 
                        name, sender);
 }
 
+bool NotificationCenter::addObserver(Ref* target, Handler handler, const std::string& name, Ref* sender)
+{
+    return addObserver(static_cast<const void*>(target), std::move(handler), name, sender);
+}
+
 bool NotificationCenter::addObserver(const void* target, Handler handler, const std::string& name, Ref* sender)
 {
     if (!handler || isObserved(target, name))

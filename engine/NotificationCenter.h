@@ -28,10 +28,18 @@ public:
     /// Calls (target->*selector)(object). `sender`, when set, limits the observer to posts of that object.
     /// Returns false when the target was already registered for the name.
     bool addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name, Ref* sender = nullptr);
+    bool addObserver(Ref* target, Handler handler, const std::string& name, Ref* sender = nullptr);
     bool addObserver(const void* target, Handler handler, const std::string& name, Ref* sender = nullptr);
+    // A Ref-derived target is always identified by its Ref part, whatever the pointer type passed.
+    void removeObserver(Ref* target, const std::string& name) { removeObserver(static_cast<const void*>(target), name); }
     void removeObserver(const void* target, const std::string& name);
     /// Removes every registration of the target; returns how many.
+    int removeAllObservers(Ref* target) { return removeAllObservers(static_cast<const void*>(target)); }
     int removeAllObservers(const void* target);
+    bool isObserved(Ref* target, const std::string& name) const
+    {
+        return isObserved(static_cast<const void*>(target), name);
+    }
     bool isObserved(const void* target, const std::string& name) const;
     size_t getObserverCount() const { return m_observers.size(); }
 

@@ -58,7 +58,6 @@ public:
 private:
     struct UpdateEntry;
     struct TimerEntry;
-    struct PausedTarget;
 
     void compact();
     bool targetPausedFlag(void* target) const;

@@ -7,14 +7,11 @@
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
-#include "Layers/BackgroundLayer.h"
-#include "Layers/Background_MarrigeLayer.h"
 #include "Layers/ExitGameLayer.h"
 #include "Layers/LoveStatusLayer.h"
 #include "VisibleRect.h"
 
 #include "engine/ActionManager.h"
-#include "engine/SimpleAudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
@@ -24,6 +21,7 @@
 #include "engine/EventListenerCustom.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/NotificationCenter.h"
+#include "engine/SimpleAudioEngine.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -34,7 +32,6 @@ namespace Bramblewick {
 
 namespace {
 constexpr int kPromptZ = 1000;
-constexpr int kBackgroundZ = -10;
 constexpr int kSheetBatchCapacity = 29;
 
 // The scene's observers, in the order they are added.
@@ -143,11 +140,9 @@ void SceneMainMenu::onEnter() {
     }
 
     if (profile->getSceneIndex() == 0) {
-        m_dayBackground = BackgroundLayer::create();
-        addChild(m_dayBackground, kBackgroundZ);
+        ShowDayBackground();
     } else {
-        m_nightBackground = Background_MarrigeLayer::create();
-        addChild(m_nightBackground, kBackgroundZ);
+        ShowNightBackground();
     }
 
     PhysicsLogic::CreateSingleton();

@@ -137,6 +137,7 @@ public:
     engine::Sprite* getBestScoreTitle() const { return m_bestScoreTitle; }
     engine::Sprite* getFlowerIcon() const { return m_flowerIcon; }
     engine::Node* getTitleNode() const { return m_titleNode; }
+    /// The costume shop last opened; valid only while it is open (the shop removes itself).
     engine::Layer* getClothesLayer() const { return m_clothesLayer; }
     BackgroundLayer* getDayBackground() const { return m_dayBackground; }
     Background_MarrigeLayer* getNightBackground() const { return m_nightBackground; }

@@ -20,12 +20,11 @@
 namespace Bramblewick {
 
 namespace {
-constexpr int kRing = 0;
-constexpr int kHeart = 1;
-constexpr int kFireBall = 2;
-constexpr int kLoveBook = 3;
+constexpr int kRing = DROP_ITEM_TYPE_RING;
+constexpr int kHeart = DROP_ITEM_TYPE_HEART;
+constexpr int kFireBall = DROP_ITEM_TYPE_FIREBALL;
+constexpr int kLoveBook = DROP_ITEM_TYPE_LOVEBOOK;
 
-constexpr float kPtmRatio = 32.0f;
 // Height of the heroine's catching point above her base, per unit of her scale.
 constexpr float kCatchHeightPerScale = 87.2f;
 constexpr float kFirstNormalThrowDelay = 0.6f;
@@ -384,12 +383,12 @@ void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemT
         const engine::Vec2 from = companion->getPosition();
         if (itemType == kFireBall && allowFromSide) {
             if (target) {
-                const float h = (from.y - target->getPositionY() - target->GetCollisionRadius()) / kPtmRatio -
-                                profile->getSkScale() * kCatchHeightPerScale / kPtmRatio;
+                const float h = (from.y - target->getPositionY() - target->GetCollisionRadius()) / PTM_RATIO -
+                                profile->getSkScale() * kCatchHeightPerScale / PTM_RATIO;
                 item->setIsFromSide(true);
                 const double g = -PhysicsLogic::Singleton()->GetB2World()->GetGravity().y;
                 item->setTime(static_cast<float>(std::sqrt(2.0 * h / g) * 1.1));
-                item->setHeight(h * kPtmRatio);
+                item->setHeight(h * PTM_RATIO);
                 const float w = (VisibleRect::center().x - VisibleRect::left().x) * 0.5f;
                 if (towardsRight) {
                     item->setPosition(VisibleRect::rightBottom() + engine::Vec2(w, 0.0f));
@@ -399,11 +398,11 @@ void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemT
             }
         } else {
             if (target) {
-                const float h = (from.y - target->getPositionY() - target->GetCollisionRadius()) / kPtmRatio -
-                                profile->getSkScale() * kCatchHeightPerScale / kPtmRatio;
+                const float h = (from.y - target->getPositionY() - target->GetCollisionRadius()) / PTM_RATIO -
+                                profile->getSkScale() * kCatchHeightPerScale / PTM_RATIO;
                 item->setPosition(engine::Vec2(from.x, from.y - companion->GetCollisionRadius()));
                 const float t = static_cast<float>(std::sqrt(2.0 * h / 15.0));
-                item->setSpeed((homeX - from.x) / (t * kPtmRatio));
+                item->setSpeed((homeX - from.x) / (t * PTM_RATIO));
                 item->setTime(t);
             }
             PlayEffect(itemType == kFireBall ? "throw_fireball.mp3" : "throw_normal.mp3");

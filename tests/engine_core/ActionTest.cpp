@@ -273,11 +273,62 @@ TEST_F(Actions, InstantHelpersInASequence)
     EXPECT_TRUE(node->isVisible());
 
     Node* doomed = Node::create();
-    doomed->retain(); // held, so that it can be looked at once its parent has let it go
+    doomed->retain();
     scene->addChild(doomed);
     doomed->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(), RemoveSelf::create(), nullptr));
     step(0.1f);
     EXPECT_EQ(doomed->getParent(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     doomed->release();
+}
+
+TEST_F(Actions, ARunningActionCannotRunTwice)
+{
+    LogCapture capture;
+    Node* other = Node::create();
+    scene->addChild(other);
+    Action* move = MoveBy::create(0.2f, Vec2{10, 0});
+    move->retain();
+    node->runAction(move);
+    other->runAction(move);
+    EXPECT_TRUE(capture.contains("already running"));
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    step(0.2f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.0f);
+    other->runAction(move); // finished: it may run again
+    step(0.2f);
+    EXPECT_FLOAT_EQ(other->getPositionX(), 10.0f);
+    move->release();
+}
+
+TEST_F(Actions, SpawnAndRepeatRunInstantPartsOnTime)
+{
+    int calls = 0;
+    node->runAction(Spawn::create(CallFunc::create([&] { ++calls; }), MoveBy::create(0.2f, Vec2{2, 0}), nullptr));
+    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { calls += 10; }),
+                                                    nullptr),
+                                   3));
+    step(0.05f);
+    EXPECT_EQ(calls, 1) << "the spawn's call at once";
+    step(0.1f); // 0.15 s
+    EXPECT_EQ(calls, 11);
+    step(0.3f); // 0.45 s: the other two rounds in one frame
+    EXPECT_EQ(calls, 31);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+
+    Node* eased = Node::create();
+    scene->addChild(eased);
+    eased->runAction(EaseOut::create(MoveTo::create(1.0f, Vec2{100, 0}), 2.0f));
+    step(0.25f);
+    EXPECT_NEAR(eased->getPositionX(), 50.0f, 1e-3f) << "sqrt(0.25) of the way";
+}
+
+TEST_F(Actions, LongActionsEndOnTheirFrameAt60Hz)
+{
+    bool done = false;
+    node->runAction(Sequence::create(DelayTime::create(10.0f), CallFunc::create([&] { done = true; }), nullptr));
+    steps(599, 1.0f / 60.0f);
+    EXPECT_FALSE(done);
+    step(1.0f / 60.0f);
+    EXPECT_TRUE(done);
 }

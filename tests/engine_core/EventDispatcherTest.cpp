@@ -251,7 +251,10 @@ TEST_F(Events, ATouchHandlerMayRemoveItsOwnLayer)
     auto* l = EventListenerTouchOneByOne::create();
     l->setSwallowTouches(true);
     l->onTouchBegan = [](Touch*, Event*) { return true; };
-    l->onTouchEnded = [layer](Touch*, Event*) { layer->removeFromParent(); };
+    l->onTouchEnded = [layer](Touch*, Event*) {
+        layer->removeFromParent();
+        layer->setTag(5); // still alive until the handler returns
+    };
     dispatcher()->addEventListenerWithSceneGraphPriority(l, layer);
     dispatcher()->addEventListenerWithFixedPriority(touchListener("after", true, false), 1);
     view()->handleTouchBeganInPoints(1, Vec2{1, 1});

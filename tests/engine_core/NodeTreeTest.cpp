@@ -101,10 +101,12 @@ TEST_F(NodeTree, ChildrenOrderedByZThenOrderOfAddition)
     add("e5", 5);
     EXPECT_EQ(childNames(parent), (std::vector<std::string>{"a-1", "b0", "d0", "c5", "e5"}));
 
-    high->setLocalZOrder(5); // moved again: last among equals
-    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"a-1", "b0", "d0", "e5", "c5"}));
+    high->setLocalZOrder(5); // unchanged
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"a-1", "b0", "d0", "c5", "e5"}));
+    high->setLocalZOrder(0); // last among its new equals
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"a-1", "b0", "d0", "c5", "e5"}));
     parent->getChildByName("a-1")->setLocalZOrder(10);
-    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b0", "d0", "e5", "c5", "a-1"}));
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b0", "d0", "c5", "e5", "a-1"}));
 }
 
 TEST_F(NodeTree, FindByTagAndNameAndRemove)

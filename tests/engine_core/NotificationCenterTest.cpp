@@ -115,3 +115,26 @@ TEST_F(Notifications, RemoveAllObserversOfATarget)
     center()->postNotification("Two");
     EXPECT_TRUE(journal.empty());
 }
+
+TEST_F(Notifications, ATargetWithRefAsSecondBaseIsFoundByAnyOfItsPointers)
+{
+    struct Listener {
+        virtual ~Listener() = default;
+        int x = 0;
+    };
+    struct Controller : Listener, Ref {
+        int pings = 0;
+    };
+    Controller c;
+    center()->addObserver(&c, [&c](Ref*) { ++c.pings; }, "Ping");
+    center()->addObserver(&c, [&c](Ref*) { ++c.pings; }, "Pong");
+    center()->postNotification("Ping");
+    center()->postNotification("Pong");
+    EXPECT_EQ(c.pings, 2);
+    EXPECT_TRUE(center()->isObserved(&c, "Ping"));
+    center()->removeObserver(&c, "Ping");
+    EXPECT_EQ(center()->removeAllObservers(&c), 1);
+    center()->postNotification("Ping");
+    center()->postNotification("Pong");
+    EXPECT_EQ(c.pings, 2);
+}

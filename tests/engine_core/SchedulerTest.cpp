@@ -164,3 +164,25 @@ TEST_F(Scheduling, TimeScaleMultipliesFrameTime)
     step(0.1f);
     EXPECT_FLOAT_EQ(n->total, 0.2f);
 }
+
+TEST_F(Scheduling, AnUpdateMayRemoveItsOwnNode)
+{
+    struct SelfRemover : Node {
+        int updates = 0;
+        void update(float) override
+        {
+            removeFromParent();
+            ++updates; // still alive until the call returns
+        }
+    };
+    auto* n = new SelfRemover();
+    scene->addChild(n);
+    n->release(); // the scene holds the last reference
+    n->scheduleUpdate();
+    int ticks = 0;
+    n->schedule([&](float) { ++ticks; }, "tick");
+    step(0.1f);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(ticks, 0) << "the node's timers ended with it";
+    step(0.1f);
+}

@@ -54,6 +54,17 @@ protected:
     std::unique_ptr<AppDelegate> m_application;
 };
 
+/// A game object that reports its destruction.
+class CountedObject : public GameObject
+{
+public:
+    explicit CountedObject(bool& destroyed) : GameObject(GAMEOBJECT_TYPE_DROP_ITEM, 1.0f), m_destroyed(destroyed) {}
+    ~CountedObject() override { m_destroyed = true; }
+
+private:
+    bool& m_destroyed;
+};
+
 /// What the game had set up when the scene manager announced the first scene.
 struct StateAtFirstScene
 {
@@ -197,4 +208,19 @@ TEST_F(AppDelegateTest, ShutDownSavesAndDestroysEverySingletonThenEndsTheDirecto
     EXPECT_FALSE(AdsLogic::IsSingletonCreated());
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+}
+
+TEST_F(AppDelegateTest, ShutDownDestroysTheGameObjectsStillInTheScene)
+{
+    SetScreen(720, 1280);
+    LaunchWithSavedBestScore(0);
+    m_application->stepFrame(1.0f / 60.0f);
+    bool destroyed = false;
+    // Created with new and handed to the scene; the registry holds the creation reference.
+    engine::Director::getInstance()->getRunningScene()->addChild(new CountedObject(destroyed));
+    m_application->stepFrame(1.0f / 60.0f);
+    ASSERT_FALSE(destroyed);
+
+    m_application.reset();
+    EXPECT_TRUE(destroyed);
 }

@@ -51,14 +51,10 @@ void LayerTest::SetUp()
     m_audio = SimpleAudioEngine::getInstance()->useRecordingBackend();
 
     Bramblewick::MainCharacter::CreateSingleton();
-    // The pictures never change, so the sheets are decoded once for the whole program.
-    static bool sheetsLoaded = false;
-    if (!sheetsLoaded) {
-        for (int i = 1; i <= 4; ++i) {
-            const std::string sheet = "sk_res" + std::to_string(i);
-            SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
-        }
-        sheetsLoaded = true;
+    // Kept between tests (the pictures never change); a sheet already loaded is not decoded again.
+    for (int i = 1; i <= 4; ++i) {
+        const std::string sheet = "sk_res" + std::to_string(i);
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
     }
 
     m_scene = Scene::create();
@@ -159,15 +155,14 @@ bool LayerTest::ShowsFile(const Sprite* sprite, const std::string& name)
 
 bool LayerTest::Shows(const Sprite* sprite, const std::string& name)
 {
-    // A picture file first; only then ask the sheets (which log names they do not hold).
     if (ShowsFile(sprite, name)) {
         return true;
     }
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(name);
     return frame != nullptr && sprite->isFrameDisplayed(frame);
 }
 
-ui::Button* LayerTest::FindButton(Node* root, const std::string& normalFile)
+ui::Button* FindButton(Node* root, const std::string& normalFile)
 {
     for (Node* child : root->getChildren()) {
         auto* button = dynamic_cast<ui::Button*>(child);
@@ -181,7 +176,7 @@ ui::Button* LayerTest::FindButton(Node* root, const std::string& normalFile)
     return nullptr;
 }
 
-Node* LayerTest::FindNamed(Node* root, const std::string& name)
+Node* FindNamed(Node* root, const std::string& name)
 {
     for (Node* child : root->getChildren()) {
         if (child->getName() == name) {

@@ -34,6 +34,11 @@ struct TouchProbe {
     int total() const { return claimedOneByOne + seenAllAtOnce; }
 };
 
+/// The first button below the root (depth first) whose normal picture is that file, or null.
+engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile);
+/// The first node below the root (depth first) of that name, or null.
+engine::Node* FindNamed(engine::Node* root, const std::string& name);
+
 /// The real engine headless on a 720 x 1280 screen: generated resources, the game's sprite sheets, a fresh
 /// profile, recorded audio and device calls, a running scene, frames stepped with injected time and touches
 /// dispatched at screen points through the view.
@@ -75,11 +80,6 @@ protected:
     static bool Shows(const engine::Sprite* sprite, const std::string& name);
     /// Whether the sprite shows the whole picture file of that name.
     static bool ShowsFile(const engine::Sprite* sprite, const std::string& name);
-
-    /// The first button below the root (depth first) whose normal picture is that file, or null.
-    static engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile);
-    /// The first node below the root (depth first) of that name, or null.
-    static engine::Node* FindNamed(engine::Node* root, const std::string& name);
 
     /// Listens for the notification and counts its posts.
     int* CountPosts(const std::string& name);

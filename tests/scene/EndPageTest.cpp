@@ -1,9 +1,12 @@
 // The end page, its buttons, the difficulty counters, the tutorial rule and the scene's own buttons and keys.
 #include "SceneHarness.h"
 
-#include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "Layers/AdsEndLayer.h"
+#include "Layers/AdsRetryLayer.h"
 #include "Layers/Background_MarrigeLayer.h"
+#include "Layers/BigLuckLayer.h"
+#include "Layers/ClothesLayer.h"
 #include "Layers/BackgroundLayer.h"
 #include "Layers/ExitGameLayer.h"
 #include "Layers/LoveBookLayer.h"
@@ -47,7 +50,7 @@ void EndRun(GameHarness& game, int score) {
     game.step(2.1f);
     ASSERT_NE(game.scene()->getScoreLabel(), nullptr);
     if (!game.scene()->getPlayButton()) {
-        Post(Bramblewick::Notification::WillNotContinueGame); // what the continue page sends on refusal
+        game.refuseContinue();
     }
     ASSERT_NE(game.scene()->getPlayButton(), nullptr);
 }
@@ -76,7 +79,9 @@ TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
     EXPECT_EQ(flowers->getString(), "34");
     EXPECT_NE(scene->getChildByName("BackLayerColor"), nullptr);
     EXPECT_EQ(PlayedCount(game, "endScoreShow.mp3"), 1);
-    // The continue offer is still open for this run: no buttons yet.
+    // The continue offer is still open for this run: the continue page, no buttons yet.
+    ASSERT_EQ(game.countChildren<Bramblewick::AdsRetryLayer>(), 1);
+    EXPECT_EQ(game.findChild<Bramblewick::AdsRetryLayer>()->getLocalZOrder(), 200);
     EXPECT_EQ(scene->getPlayButton(), nullptr);
     EXPECT_EQ(game.profile()->getEndPageShowTime(), 0u);
 
@@ -87,8 +92,12 @@ TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
 
     // Refused: the buttons fly in, the labels are not built again.
     engine::LabelAtlas* label = scene->getScoreLabel();
-    Post(Bramblewick::Notification::WillNotContinueGame);
+    game.refuseContinue();
+    EXPECT_TRUE(game.profile()->getIsGameRetied());
     EXPECT_EQ(scene->getScoreLabel(), label);
+    ASSERT_NE(scene->getAdsEndLayer(), nullptr);
+    EXPECT_EQ(game.countChildren<Bramblewick::AdsEndLayer>(), 1);
+    EXPECT_EQ(scene->getAdsEndLayer()->getLocalZOrder(), 100);
     ASSERT_NE(scene->getPlayButton(), nullptr);
     EXPECT_EQ(scene->getChildByTag(100), scene->getPlayButton());
     EXPECT_EQ(scene->getChildByTag(101), scene->getClothesButton());
@@ -102,18 +111,27 @@ TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
     EXPECT_EQ(PlayedCount(game, "btnSpread.mp3"), 1);
 }
 
-TEST(EndPage, ContinuingKeepsTheScoreAndResumesAtTheNormalPhase) {
+TEST(EndPage, AWatchedAdContinuesTheRunAtTheNormalPhaseWithItsScore) {
     GameHarness game(Ready());
+    auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+    ASSERT_NE(ads, nullptr);
     game.startRun();
+    game.step(1.0f); // the pop-up has loaded
     game.profile()->setScore(15);
     Post(Bramblewick::Notification::SkEnd);
-    game.step(2.1f);
-    ASSERT_NE(game.scene()->getScoreLabel(), nullptr);
-    game.profile()->setIsGameRetied(true); // the continue page marks the offer used
-    Post(Bramblewick::Notification::ContinueGame);
+    game.step(3.0f);
+    auto* page = game.findChild<Bramblewick::AdsRetryLayer>();
+    ASSERT_NE(page, nullptr);
+    game.tapNode(page->getPlayButton());
+    ASSERT_TRUE(ads->isShowing());
+    ads->closeAd();
+    game.step(0.1f);
+
     SceneMainMenu* scene = game.scene();
     EXPECT_TRUE(game.inState(&SceneMainMenu::Run_Normal_State));
+    EXPECT_EQ(game.findChild<Bramblewick::AdsRetryLayer>(), nullptr);
     EXPECT_EQ(game.profile()->getScore(), 15);
+    EXPECT_TRUE(game.profile()->getIsGameRetied());
     EXPECT_EQ(scene->getScoreLabel(), nullptr);
     EXPECT_EQ(scene->getChildByName("BackLayerColor"), nullptr);
     EXPECT_TRUE(scene->getPauseButton()->isVisible());
@@ -122,13 +140,34 @@ TEST(EndPage, ContinuingKeepsTheScoreAndResumesAtTheNormalPhase) {
     // The next end of this run goes straight to the buttons.
     Post(Bramblewick::Notification::SkEnd);
     game.step(2.1f);
+    EXPECT_EQ(game.findChild<Bramblewick::AdsRetryLayer>(), nullptr);
     EXPECT_NE(scene->getPlayButton(), nullptr);
+}
+
+TEST(EndPage, CostumeButtonOpensTheShopAndHidesTheButtons) {
+    GameHarness game(Ready());
+    game.startRun();
+    game.profile()->setIsGameRetied(true);
+    EndRun(game, 4);
+    game.step(1.0f);
+    SceneMainMenu* scene = game.scene();
+    game.tapNode(scene->getClothesButton());
+    ASSERT_NE(scene->getClothesLayer(), nullptr);
+    EXPECT_EQ(game.findChild<Bramblewick::ClothesLayer>(), scene->getClothesLayer());
+    EXPECT_EQ(scene->getClothesLayer()->getLocalZOrder(), 200);
+    EXPECT_FALSE(scene->getPlayButton()->isVisible());
+    EXPECT_FALSE(scene->getClothesButton()->isVisible());
+    EXPECT_FALSE(scene->getSceneButton()->isVisible());
 }
 
 struct CounterCase {
     int score;
     int reduce, increase, hard; // after the run, from 1, 1, 1
 };
+
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << "score " << c.score;
+}
 
 class DifficultyCounters : public ::testing::TestWithParam<CounterCase> {};
 
@@ -151,16 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Scores, DifficultyCounters,
                                            CounterCase{20, 0, 0, 0}, CounterCase{21, 0, 2, 0},
                                            CounterCase{50, 0, 2, 0}, CounterCase{51, 0, 2, 2}));
 
-template <class Controller>
-constexpr bool kCanPopUp = requires(Controller* controller) { controller->PopUpPopUpAdds(); };
-
 class EndPageAds : public ::testing::TestWithParam<int> {};
 
 TEST_P(EndPageAds, EveryThirdEndPageShowsAnAdOnceTheBestScoreReached21) {
     const int bestScore = GetParam();
-    if (!kCanPopUp<Bramblewick::AdsLogic>) {
-        GTEST_SKIP() << "the ads controller cannot show a pop-up yet";
-    }
     GameHarness game(Ready());
     auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
     ASSERT_NE(ads, nullptr);
@@ -199,8 +232,11 @@ TEST(EndPage, TheTutorialEndsAfterAScoringRunAndTheWheelComesFirstNextTime) {
     game.tapNode(game.scene()->getPlayButton());
     EXPECT_FALSE(game.scene()->getLuckWheelOnNextPlay());
     EXPECT_EQ(game.scene()->getPlayButton(), nullptr) << "the end page makes room for the wheel";
+    ASSERT_NE(game.findChild<Bramblewick::BigLuckLayer>(), nullptr);
+    EXPECT_TRUE(game.findChild<Bramblewick::BigLuckLayer>()->getIsDailySignPage());
+    EXPECT_EQ(game.findChild<Bramblewick::BigLuckLayer>()->getLocalZOrder(), 1000);
     EXPECT_TRUE(game.inState(&SceneMainMenu::End_State)) << "the run starts when the wheel closes";
-    Post(Bramblewick::Notification::LuckCircleFinish);
+    game.closeLuckWheel();
     EXPECT_TRUE(game.inState(&SceneMainMenu::Run_Easy_State));
     Post(Bramblewick::Notification::LuckCircleFinish); // no longer observed
     EXPECT_TRUE(game.inState(&SceneMainMenu::Run_Easy_State));
@@ -279,6 +315,18 @@ TEST(SceneButtons, PausePressedTwiceOpensOnePauseLayer) {
     scene->touchPauseButtonCB(scene->getPauseButton(), engine::ui::Widget::TouchEventType::ENDED);
     EXPECT_EQ(game.countChildren<Bramblewick::PauseLayer>(), 1);
     EXPECT_TRUE(scene->getIsPaused());
+}
+
+TEST(SceneButtons, TheHiddenPauseButtonTakesNoTouch) {
+    GameHarness game(Ready());
+    game.waitForPlayButton();
+    game.tapNode(game.scene()->getPauseButton()); // during the title
+    EXPECT_FALSE(game.scene()->getIsPaused());
+    game.startRun();
+    Post(Bramblewick::Notification::SkEnd);
+    game.tapNode(game.scene()->getPauseButton()); // after the run
+    EXPECT_FALSE(game.scene()->getIsPaused());
+    EXPECT_EQ(game.countChildren<Bramblewick::PauseLayer>(), 0);
 }
 
 TEST(SceneButtons, BackPressedTwiceOpensOneExitPrompt) {

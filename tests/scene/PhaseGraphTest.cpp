@@ -80,6 +80,10 @@ struct OffsetCase {
     float expected;
 };
 
+void PrintTo(const OffsetCase& c, std::ostream* os) {
+    *os << "counters " << c.reduce << "/" << c.increase << "/" << c.hard << " after " << c.previous;
+}
+
 class DifficultyOffset : public ::testing::TestWithParam<OffsetCase> {};
 
 TEST_P(DifficultyOffset, IsSetWhenTheFirstPhaseIsEntered) {

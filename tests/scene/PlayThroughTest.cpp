@@ -4,6 +4,10 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
+#include "Layers/AdsRetryLayer.h"
+#include "Layers/BigLuckLayer.h"
+#include "Layers/ClothesLayer.h"
+#include "Layers/LoveBookLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
@@ -115,7 +119,10 @@ private:
 };
 
 TEST(PlayThrough, FromLaunchToASecondRun) {
-    GameHarness game;
+    GameHarness::Options options;
+    // One ring short of the first love stage with Corvane (the companion's default costume feeds him).
+    options.prepareProfile = [](Bramblewick::MainCharacter* profile) { profile->setLoveStatusCorvane(199); };
+    GameHarness game(options);
     SceneMainMenu* scene = game.scene();
     engine::RecordingAudioBackend* audio = game.audio();
 
@@ -165,6 +172,8 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     ThrowRecorder throws(scene);
     std::set<std::string> phases;
     int items = 0;
+    bool bookDue = false;
+    int books = 0;
     const std::set<std::string> runPhases = {"Easy", "Normal", "HarderThanNormal", "Crazy", "Happy"};
     for (int frame = 0; frame < 60 * 240 && !game.inState(&SceneMainMenu::End_State); ++frame) {
         if (phases != runPhases) {
@@ -173,7 +182,16 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
             player.release(); // every phase was played through: let the next ring fall
         }
         game.frame();
-        items += static_cast<int>(throws.collect().size());
+        const std::vector<int> kinds = throws.collect();
+        items += static_cast<int>(kinds.size());
+        if (bookDue && !kinds.empty()) {
+            EXPECT_EQ(kinds.front(), Bramblewick::DROP_ITEM_TYPE_LOVEBOOK) << "the throw after the completed stage";
+            bookDue = false;
+            ++books;
+        }
+        if (scene->getLoveBookPending() != 0) {
+            bookDue = true;
+        }
         if (!game.inState(&SceneMainMenu::End_State)) {
             phases.insert(PhaseName(scene->GetFsm()->GetCurrentState()));
         }
@@ -185,6 +203,8 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
                           Count(audio->getPlayedEffects(), "EatFire.mp3") > 0;
     EXPECT_TRUE(ringsLost > 0 || exploded);
     EXPECT_GT(items, 0);
+    EXPECT_GE(books, 1) << "the 200th love point with Corvane completed a stage";
+    EXPECT_GE(game.profile()->getLoveStatusCorvane(), 200u);
     EXPECT_GT(game.profile()->getScore(), 20) << "rings were caught by holding the halves";
     EXPECT_EQ(game.profile()->getBestScore(), game.profile()->getScore());
     EXPECT_FALSE(scene->getPauseButton()->isVisible());
@@ -197,23 +217,55 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     EXPECT_EQ(scene->getScoreLabel()->getString(), std::to_string(score));
     EXPECT_EQ(scene->getBestScoreLabel()->getString(), std::to_string(score));
     EXPECT_EQ(scene->getPlayButton(), nullptr);
-    engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::WillNotContinueGame);
+    ASSERT_NE(game.findChild<Bramblewick::AdsRetryLayer>(), nullptr) << "the continue offer";
+    game.refuseContinue();
     ASSERT_NE(scene->getPlayButton(), nullptr);
+    EXPECT_NE(scene->getAdsEndLayer(), nullptr) << "the reward offer";
+    EXPECT_NE(scene->getClothesButton(), nullptr);
+    EXPECT_NE(scene->getLoveBookButton(), nullptr);
+    EXPECT_NE(scene->getSceneButton(), nullptr);
+
+    // The end-page buttons: the costume shop and the love book each hide the page's buttons while open.
+    game.step(1.0f);
+    game.tapNode(scene->getClothesButton());
+    auto* shop = game.findChild<Bramblewick::ClothesLayer>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(scene->getPlayButton()->isVisible());
+    game.step(1.0f);
+    game.tapNode(shop->getReturnButton());
+    game.frame();
+    EXPECT_EQ(game.findChild<Bramblewick::ClothesLayer>(), nullptr);
+    EXPECT_TRUE(scene->getPlayButton()->isVisible());
+    game.tapNode(scene->getLoveBookButton());
+    auto* book = game.findChild<Bramblewick::LoveBookLayer>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_FALSE(scene->getClothesButton()->isVisible());
+    game.step(1.0f);
+    book->touchReturnButtonCB(nullptr, engine::ui::Widget::TouchEventType::ENDED);
+    game.frame();
+    EXPECT_EQ(game.findChild<Bramblewick::LoveBookLayer>(), nullptr);
+    EXPECT_TRUE(scene->getClothesButton()->isVisible());
     EXPECT_EQ(game.profile()->getEndPageShowTime(), 1u);
     EXPECT_FALSE(game.profile()->getIsNeedTutorial()) << "a scoring run ends the tutorial";
 
     // Second run: the play button opens the daily wheel first, the run starts when it closes.
     game.step(1.0f);
     game.tapNode(scene->getPlayButton());
-    engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::LuckCircleFinish);
+    ASSERT_NE(game.findChild<Bramblewick::BigLuckLayer>(), nullptr);
+    EXPECT_TRUE(game.inState(&SceneMainMenu::End_State));
+    game.closeLuckWheel();
     ASSERT_TRUE(game.inState(&SceneMainMenu::Run_Easy_State));
     EXPECT_EQ(game.profile()->getScore(), 0);
     EXPECT_EQ(scene->getScoreLabel(), nullptr);
     EXPECT_EQ(scene->getPlayButton(), nullptr);
     EXPECT_TRUE(scene->getPauseButton()->isVisible());
     EXPECT_TRUE(scene->getLeftSunKite()->isVisible());
-    game.step(3.0f);
-    EXPECT_GT(throws.collect().size(), 0u) << "the companion throws again";
+    size_t thrownAgain = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        game.frame();
+        thrownAgain += throws.collect().size();
+    }
+    EXPECT_GT(thrownAgain, 0u) << "the companion throws again";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "AppDelegate.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
+#include "Layers/AdsRetryLayer.h"
+#include "Layers/BigLuckLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/GameEvents.h"
 #include "Scene/SceneManager.h"
@@ -193,6 +195,24 @@ void GameHarness::startRun() {
         frame();
     }
     ASSERT_TRUE(inState(&SceneMainMenu::Run_Easy_State));
+}
+
+void GameHarness::refuseContinue() {
+    auto* page = findChild<Bramblewick::AdsRetryLayer>();
+    ASSERT_NE(page, nullptr);
+    step(1.0f); // the page has flown in
+    tapNode(page->getCancelButton());
+    frame();
+    ASSERT_EQ(findChild<Bramblewick::AdsRetryLayer>(), nullptr);
+}
+
+void GameHarness::closeLuckWheel() {
+    auto* wheel = findChild<Bramblewick::BigLuckLayer>();
+    ASSERT_NE(wheel, nullptr);
+    step(1.0f); // popped in
+    tapNode(wheel->getReturnButton());
+    frame();
+    ASSERT_EQ(findChild<Bramblewick::BigLuckLayer>(), nullptr);
 }
 
 void GameHarness::startRunFromAnyPlayButton() {

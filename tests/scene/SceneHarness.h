@@ -82,6 +82,10 @@ public:
     void waitForPlayButton();
     /// Play pressed, the tutorial (if any) closed: a run is in its first phase.
     void startRun();
+    /// The continue page's refusal pressed, once its buttons are there.
+    void refuseContinue();
+    /// The luck wheel's return button pressed.
+    void closeLuckWheel();
     /// The title's or the end page's play button pressed, as soon as it has grown: a run starts.
     void startRunFromAnyPlayButton();
 

@@ -6,6 +6,7 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Layers/Background_MarrigeLayer.h"
+#include "Layers/BigLuckLayer.h"
 #include "Layers/BackgroundLayer.h"
 #include "Layers/LoveStatusLayer.h"
 #include "Scene/GameEvents.h"
@@ -91,10 +92,52 @@ TEST(SceneSetup, SoundsOffMeansASilentTitle) {
     EXPECT_TRUE(game.audio()->getCalls("playBackgroundMusic").empty());
 }
 
+struct DailyWheelCase {
+    const char* name;
+    bool tutorialDue;
+    int daysSinceLastSpin; ///< 0: the spin of today was used
+    bool opens;
+};
+
+void PrintTo(const DailyWheelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DailyWheel : public ::testing::TestWithParam<DailyWheelCase> {};
+
+TEST_P(DailyWheel, OpensAtEntryOnANewDayOnceTheTutorialIsDone) {
+    const DailyWheelCase c = GetParam();
+    GameHarness::Options options;
+    const int today = GameHarness::TodayYearDay(options);
+    options.prepareProfile = [&](MainCharacter* profile) {
+        profile->setIsNeedTutorial(c.tutorialDue);
+        profile->setLoginYearDay(today - c.daysSinceLastSpin);
+    };
+    GameHarness game(options);
+    auto* wheel = game.findChild<Bramblewick::BigLuckLayer>();
+    ASSERT_EQ(wheel != nullptr, c.opens);
+    if (wheel) {
+        EXPECT_TRUE(wheel->getIsDailySignPage());
+        EXPECT_EQ(wheel->getLocalZOrder(), 1000);
+        // Closing it does not start a run: only a play button's wheel does.
+        game.closeLuckWheel();
+        EXPECT_TRUE(game.inState(&SceneMainMenu::Start_State));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DailyWheel,
+                         ::testing::Values(DailyWheelCase{"NewDay", false, 1, true},
+                                           DailyWheelCase{"SameDay", false, 0, false},
+                                           DailyWheelCase{"TutorialDue", true, 1, false}));
+
 struct ScreenCase {
     float width, height;
     bool wide;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << " x " << c.height;
+}
 
 class WideScreen : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -114,6 +157,10 @@ struct LanguageCase {
     const char* language;
     const char* picture;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.language;
+}
 
 class TitleLanguage : public ::testing::TestWithParam<LanguageCase> {};
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace SceneTest {
@@ -23,10 +22,11 @@ using Share = std::array<double, 3>; // ring, heart, fire ball, in percent
 /// `phaseStarts`, when given, gets the indexes of the first throws after each entry into the phase.
 std::vector<std::vector<int>> ThrowsOf(State phase, int throwsWanted, unsigned seed,
                                        std::vector<size_t>* phaseStarts = nullptr) {
-    GameHarness game;
+    GameHarness::Options options;
+    options.clockMicroseconds = seed; // the scene seeds the game's generator with it
+    GameHarness game(options);
     SceneMainMenu* scene = game.scene();
     engine::NotificationCenter::getInstance()->removeObserver(scene, Bramblewick::Notification::SkEnd);
-    std::srand(seed);
     scene->GetFsm()->SwitchState(phase);
     game.frame(); // the companion joins the registry
     game.frame();
@@ -68,6 +68,10 @@ struct PhaseMix {
     Share second;      ///< the second item, when there is one
     double pairShare;  ///< percent of throws with two items
 };
+
+void PrintTo(const PhaseMix& mix, std::ostream* os) {
+    *os << mix.name;
+}
 
 class ThrowMix : public ::testing::TestWithParam<PhaseMix> {};
 

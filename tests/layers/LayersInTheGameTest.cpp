@@ -1,0 +1,239 @@
+// The overlays inside the whole game: the real application, scene and actors, touched through the view.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "AppDelegate.h"
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "LayerTestBed.h"
+#include "Layers/ExitGameLayer.h"
+#include "Layers/PauseLayer.h"
+#include "Layers/TutorialLayer.h"
+#include "Scene/SceneMainMenu.h"
+#include "VisibleRect.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Director.h"
+#include "engine/EventKeyboard.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/NotificationCenter.h"
+#include "engine/SimpleAudioEngine.h"
+#include "engine/ui/Button.h"
+
+namespace layertest {
+namespace {
+
+using Bramblewick::SceneMainMenu;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr long kClockSeconds = 1767052800;
+
+class LayersInTheGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() / ("pondlight-layers-game-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+        engine::Director::getInstance()->reset();
+        engine::NotificationCenter::destroyInstance();
+        Bramblewick::VisibleRect::ResetForTesting();
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->reset();
+        files->setResourceRoots({std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR});
+        files->setWritablePath(m_folder.string() + "/");
+        engine::Device::getInstance()->reset();
+        engine::Device::getInstance()->setClock(std::make_unique<engine::ManualClock>(kClockSeconds, 250000));
+        engine::Device::getInstance()->setLanguageText("en");
+        engine::SimpleAudioEngine::getInstance()->useRecordingBackend();
+        engine::GLView* view = engine::GLView::create("Pondlight");
+        view->setFrameSize(720.0f, 1280.0f);
+        engine::Director::getInstance()->setOpenGLView(view);
+
+        m_app = std::make_unique<Bramblewick::AppDelegate>();
+        ASSERT_TRUE(m_app->launch());
+    }
+
+    void TearDown() override
+    {
+        m_app.reset();
+        engine::Director::getInstance()->reset();
+        engine::NotificationCenter::destroyInstance();
+        engine::Device::getInstance()->reset();
+        engine::FileUtils::getInstance()->reset();
+        engine::SimpleAudioEngine::end();
+        Bramblewick::VisibleRect::ResetForTesting();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    SceneMainMenu* scene() const
+    {
+        return dynamic_cast<SceneMainMenu*>(engine::Director::getInstance()->getRunningScene());
+    }
+    Bramblewick::MainCharacter* profile() const { return Bramblewick::MainCharacter::Singleton(); }
+    engine::GLView* view() const { return engine::Director::getInstance()->getOpenGLView(); }
+
+    void Step(float seconds)
+    {
+        for (int i = static_cast<int>(seconds / kFrame + 0.5f); i > 0; --i) {
+            m_app->stepFrame(kFrame);
+        }
+    }
+    bool StepUntil(const std::function<bool()>& done, float maxSeconds)
+    {
+        for (int i = static_cast<int>(maxSeconds / kFrame); i > 0 && !done(); --i) {
+            m_app->stepFrame(kFrame);
+        }
+        return done();
+    }
+
+    void Down(int id, const engine::Vec2& point) { view()->handleTouchBegan(id, view()->convertPointsToScreen(point)); }
+    void Up(int id, const engine::Vec2& point) { view()->handleTouchEnded(id, view()->convertPointsToScreen(point)); }
+    void TapNode(const engine::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+        Down(77, centre);
+        Up(77, centre);
+    }
+
+    template <class T>
+    T* Find() const
+    {
+        for (engine::Node* child : scene()->getChildren()) {
+            if (auto* typed = dynamic_cast<T*>(child)) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    bool Running() const { return !scene()->GetFsm()->IsCurrentState(&SceneMainMenu::Start_State); }
+
+    /// Tutorial done, today's spin used: the play button starts a run at once.
+    void StartRunWithoutTutorial()
+    {
+        profile()->setIsNeedTutorial(false);
+        profile()->setLoginYearDay(engine::ManualClock(kClockSeconds, 0).localDate(kClockSeconds).yearDay);
+        Step(kFrame);
+        ASSERT_TRUE(StepUntil([this] { return scene()->getPlayButton() != nullptr; }, 5.0f));
+        Step(0.5f);
+        TapNode(scene()->getPlayButton());
+        Step(kFrame);
+        ASSERT_TRUE(Running());
+    }
+
+    std::filesystem::path m_folder;
+    std::unique_ptr<Bramblewick::AppDelegate> m_app;
+};
+
+TEST_F(LayersInTheGame, FirstRunTutorialStartsTheRunWhenClosed)
+{
+    Step(kFrame);
+    ASSERT_TRUE(StepUntil([this] { return scene()->getPlayButton() != nullptr; }, 5.0f));
+    Step(0.5f);
+    TapNode(scene()->getPlayButton());
+    Step(kFrame);
+    auto* tutorial = Find<Bramblewick::TutorialLayer>();
+    ASSERT_NE(tutorial, nullptr);
+    Step(5.0f);
+    TapNode(tutorial->getCloseButton());
+    Step(kFrame);
+    EXPECT_EQ(Find<Bramblewick::TutorialLayer>(), tutorial);
+    EXPECT_FALSE(Running());
+
+    Step(5.5f);
+    TapNode(tutorial->getCloseButton());
+    Step(kFrame);
+    EXPECT_EQ(Find<Bramblewick::TutorialLayer>(), nullptr);
+    EXPECT_TRUE(Running());
+}
+
+TEST_F(LayersInTheGame, PauseFreezesTheRunUntilTheCountDownEnds)
+{
+    StartRunWithoutTutorial();
+    Step(0.5f);
+    TapNode(scene()->getPauseButton());
+    auto* pause = Find<Bramblewick::PauseLayer>();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(scene()->getIsPaused());
+    const float phase = scene()->getPhaseTimer();
+
+    // A finger put down on the pause screen is not a hold.
+    Down(5, engine::Vec2(100.0f, 300.0f));
+    EXPECT_FALSE(profile()->getIsLeftHold());
+    Up(5, engine::Vec2(100.0f, 300.0f));
+
+    Step(0.6f);
+    TapNode(pause->getPlayButton());
+    Step(2.9f);
+    EXPECT_TRUE(scene()->getIsPaused());
+    EXPECT_EQ(scene()->getPhaseTimer(), phase);
+    Step(0.2f);
+    EXPECT_FALSE(scene()->getIsPaused());
+    EXPECT_EQ(Find<Bramblewick::PauseLayer>(), nullptr);
+    Step(0.5f);
+    EXPECT_NE(scene()->getPhaseTimer(), phase);
+
+    Down(6, engine::Vec2(100.0f, 300.0f));
+    EXPECT_TRUE(profile()->getIsLeftHold());
+    Up(6, engine::Vec2(100.0f, 300.0f));
+}
+
+TEST_F(LayersInTheGame, RefusingToQuitResumesTheRun)
+{
+    StartRunWithoutTutorial();
+    Step(0.5f);
+    view()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, true);
+    view()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+    auto* exit = Find<Bramblewick::ExitGameLayer>();
+    ASSERT_NE(exit, nullptr);
+    const float phase = scene()->getPhaseTimer();
+    Step(1.0f);
+    EXPECT_EQ(scene()->getPhaseTimer(), phase);
+    // Nothing but the prompt's buttons reacts.
+    Down(8, engine::Vec2(600.0f, 200.0f));
+    EXPECT_FALSE(profile()->getIsRightHold());
+    Up(8, engine::Vec2(600.0f, 200.0f));
+    TapNode(scene()->getPauseButton());
+    EXPECT_EQ(Find<Bramblewick::PauseLayer>(), nullptr);
+
+    TapNode(FindButton(exit, "Btn_no_En.png"));
+    EXPECT_EQ(Find<Bramblewick::ExitGameLayer>(), nullptr);
+    EXPECT_FALSE(scene()->getIsPaused());
+    EXPECT_FALSE(scene()->getIsExiting());
+    Step(0.5f);
+    EXPECT_NE(scene()->getPhaseTimer(), phase);
+    EXPECT_EQ(engine::Device::getInstance()->getQuitRequestCount(), 0);
+}
+
+TEST_F(LayersInTheGame, AcceptingToQuitSavesTheRunsBestScoreAndEnds)
+{
+    StartRunWithoutTutorial();
+    profile()->setBestScore(77);
+    view()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+    auto* exit = Find<Bramblewick::ExitGameLayer>();
+    ASSERT_NE(exit, nullptr);
+    Step(0.6f);
+    TapNode(FindButton(exit, "Btn_yes_En.png"));
+    EXPECT_EQ(engine::Device::getInstance()->getQuitRequestCount(), 1);
+    std::string saved;
+    {
+        std::FILE* file = std::fopen((m_folder / "mainCharacter.xml").c_str(), "r");
+        ASSERT_NE(file, nullptr);
+        char buffer[4096];
+        saved.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));
+        std::fclose(file);
+    }
+    EXPECT_NE(saved.find("bestScore=\"77\""), std::string::npos) << saved;
+}
+
+} // namespace
+} // namespace layertest
