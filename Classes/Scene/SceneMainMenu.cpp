@@ -100,11 +100,15 @@ void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
 }
 
 void SceneMainMenu::FreezeActions() {
-    m_pausedTargets = engine::Director::getInstance()->getActionManager()->pauseAllRunningActions();
+    // A second freeze (the back key while the pause layer is up) adds to the first: replacing the list would
+    // leave the targets of the first freeze paused for good, their new actions piling up.
+    m_pausedTargets.pushBack(engine::Director::getInstance()->getActionManager()->pauseAllRunningActions());
 }
 
 void SceneMainMenu::resumeAllActions() {
     engine::Director::getInstance()->getActionManager()->resumeTargets(m_pausedTargets);
+    // The list holds the scene itself among the targets: keeping it past the resume would keep the scene alive.
+    m_pausedTargets.clear();
 }
 
 void SceneMainMenu::onEnter() {
@@ -185,6 +189,9 @@ void SceneMainMenu::onExit() {
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_loveStatusListener);
         m_loveStatusListener = nullptr;
     }
+    // Left while frozen (the exit prompt confirmed, or shut down while paused): drop the references to the
+    // frozen targets, the scene among them, or the scene would never be destroyed.
+    m_pausedTargets.clear();
     SceneBase::onExit();
 }
 

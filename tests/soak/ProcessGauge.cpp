@@ -6,6 +6,9 @@
 
 #include <malloc.h>
 
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define PONDLIGHT_UNDER_ASAN 1
@@ -36,6 +39,8 @@ ProcessGauge ProcessGauge::Now()
     }
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
         ++gauge.openFiles;
+    gauge.pictures = engine::TextureCache::getInstance()->getTextureCount();
+    gauge.spriteFrames = engine::SpriteFrameCache::getInstance()->getSpriteFrameCount();
     return gauge;
 }
 

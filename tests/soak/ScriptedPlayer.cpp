@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <cstdio>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -160,11 +159,6 @@ void ScriptedPlayer::useScreen(HeadlessGame& game)
     CollectButtons(game.runningScene(), buttons, stay);
     if (!stay.empty())
         buttons = stay;
-    if (std::getenv("SOAK_DEBUG")) {
-        std::fprintf(stderr, "buttons:");
-        for (auto* b : buttons) std::fprintf(stderr, " %s", b->getNormalFile().c_str());
-        std::fprintf(stderr, "\n");
-    }
     if (buttons.empty())
         return;
     engine::ui::Button* button = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(m_random)];

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -21,6 +24,8 @@
 #include "ProcessGauge.h"
 #include "ScriptedPlayer.h"
 #include "engine/Log.h"
+#include "engine/RecordingAudioBackend.h"
+#include "engine/SimpleAudioEngine.h"
 
 using Reliability::HeadlessGame;
 using Reliability::ProcessGauge;
@@ -29,9 +34,8 @@ using Reliability::ScriptedPlayer;
 namespace {
 
 constexpr int kDefaultRuns = 300;
-// Caches fill during the first runs (pictures of screens opened for the first time); after that, a leak of
-// a few hundred bytes a run would add up to more than this over the session.
-constexpr std::size_t kHeapGrowthBudget = 512 * 1024;
+// A leak of a few hundred bytes a run would add up to more than this over the session.
+constexpr double kHeapGrowthBudget = 512 * 1024;
 constexpr int kFramesPerRunLimit = 20000;
 
 std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback)
@@ -40,10 +44,24 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback)
     return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
+/// The heap's growth between run ends at which the picture cache held as many pictures as at the previous
+/// run end. The first look at a costume or a screen caches its pictures for good, which is not a leak; any
+/// other growth adds up here.
+double HeapGrowthBesideThePictureCache(const std::vector<ProcessGauge>& atRunEnds)
+{
+    double growth = 0.0;
+    for (std::size_t i = 1; i < atRunEnds.size(); ++i) {
+        if (atRunEnds[i].pictures == atRunEnds[i - 1].pictures)
+            growth += static_cast<double>(atRunEnds[i].heapBytes) - static_cast<double>(atRunEnds[i - 1].heapBytes);
+    }
+    return growth;
+}
+
 std::string Describe(const ProcessGauge& gauge)
 {
     return "heap " + std::to_string(gauge.heapBytes / 1024) + " KiB, resident " + std::to_string(gauge.residentKiB)
-        + " KiB, " + std::to_string(gauge.openFiles) + " open files";
+        + " KiB, " + std::to_string(gauge.openFiles) + " open files, " + std::to_string(gauge.pictures)
+        + " pictures and " + std::to_string(gauge.spriteFrames) + " sprite frames cached";
 }
 
 } // namespace
@@ -69,7 +87,7 @@ TEST(Soak, HundredsOfRunsInOneProcessLeaveMemoryAndFilesFlat)
         ScriptedPlayer player(static_cast<std::uint32_t>(seed));
 
         const int warmUpRuns = runs / 5;
-        ProcessGauge afterWarmUp;
+        std::vector<ProcessGauge> atRunEnds; // from the end of the warm-up on
         long frames = 0;
         const long frameLimit = static_cast<long>(runs) * kFramesPerRunLimit;
         while (player.runsEnded() < runs && frames < frameLimit) {
@@ -77,10 +95,15 @@ TEST(Soak, HundredsOfRunsInOneProcessLeaveMemoryAndFilesFlat)
             player.playFrame(game);
             ++frames;
             ASSERT_NE(game.runningScene(), nullptr) << "the game ended itself after " << frames << " frames";
-            if (player.runsEnded() != before && player.runsEnded() == warmUpRuns) {
-                afterWarmUp = ProcessGauge::Now();
-                std::cout << "after " << warmUpRuns << " runs: " << Describe(afterWarmUp) << "\n";
-            }
+            if (player.runsEnded() == before)
+                continue;
+            // The test's audio back-end keeps a log of every sound played; that log is not the game's memory.
+            if (engine::RecordingAudioBackend* audio = engine::SimpleAudioEngine::getInstance()->getRecordingBackend())
+                audio->clear();
+            if (player.runsEnded() >= warmUpRuns)
+                atRunEnds.push_back(ProcessGauge::Now());
+            if (player.runsEnded() % std::max(1, runs / 10) == 0)
+                std::cout << "after " << player.runsEnded() << " runs: " << Describe(ProcessGauge::Now()) << "\n";
         }
         const ProcessGauge atEnd = ProcessGauge::Now();
         std::cout << "after " << player.runsEnded() << " runs (" << frames << " frames, " << player.trips()
@@ -91,10 +114,15 @@ TEST(Soak, HundredsOfRunsInOneProcessLeaveMemoryAndFilesFlat)
         std::cout << "\n";
 
         ASSERT_EQ(player.runsEnded(), runs) << "the player got stuck";
-        EXPECT_LE(atEnd.heapBytes, afterWarmUp.heapBytes + kHeapGrowthBudget)
-            << "the heap grew by " << (atEnd.heapBytes - afterWarmUp.heapBytes) << " bytes over "
-            << runs - warmUpRuns << " runs";
-        EXPECT_EQ(atEnd.openFiles, afterWarmUp.openFiles);
+        ASSERT_FALSE(atRunEnds.empty());
+        if (const char* trace = std::getenv("PONDLIGHT_SOAK_TRACE")) {
+            std::ofstream out(trace);
+            for (const ProcessGauge& gauge : atRunEnds)
+                out << gauge.heapBytes << " " << gauge.pictures << " " << gauge.spriteFrames << "\n";
+        }
+        EXPECT_LE(static_cast<double>(HeapGrowthBesideThePictureCache(atRunEnds)), kHeapGrowthBudget)
+            << "the heap grew over " << runs - warmUpRuns << " runs, beside the pictures cached meanwhile";
+        EXPECT_EQ(atEnd.openFiles, atRunEnds.front().openFiles);
         EXPECT_GT(player.trips(), 0);
         for (const char* screen : {"PauseLayer", "LoveBookLayer"})
             EXPECT_GT(player.overlaysOpened().count(screen), 0u) << screen << " was never opened";
