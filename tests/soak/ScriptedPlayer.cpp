@@ -13,6 +13,8 @@
 #include "support/HeadlessGame.h"
 #include "Layers/ExitGameLayer.h"
 #include "Scene/SceneMainMenu.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 
@@ -72,6 +74,15 @@ bool InRun(SceneMainMenu& scene)
 
 } // namespace
 
+void ScriptedPlayer::newGame()
+{
+    m_heldSide = 0;
+    m_wasEnded = false;
+    m_lastCostumes = -1;
+    m_idleFrames = 0;
+    m_overlayShown.clear();
+}
+
 void ScriptedPlayer::playFrame(HeadlessGame& game)
 {
     auto* scene = dynamic_cast<SceneMainMenu*>(game.runningScene());
@@ -95,6 +106,11 @@ void ScriptedPlayer::playFrame(HeadlessGame& game)
 
         if (chance(1.0 / 1500)) {
             game.enterBackground();
+            // Now and then the player comes back the next day: a new daily spin of the wheel.
+            if (chance(0.3)) {
+                engine::Device::getInstance()->getClock()->advance(24.0 * 60.0 * 60.0);
+                ++m_days;
+            }
             game.enterForeground();
             ++m_trips;
         }

@@ -20,6 +20,9 @@ class ScriptedPlayer {
 public:
     explicit ScriptedPlayer(std::uint32_t seed) : m_random(seed) {}
 
+    /// Forgets the fingers and screens of the last game: a new one was launched.
+    void newGame();
+
     /// Acts on this frame's screen, then steps one frame.
     void playFrame(HeadlessGame& game);
 
@@ -29,6 +32,8 @@ public:
     const std::map<std::string, int>& overlaysOpened() const { return m_overlaysOpened; }
     int costumeChanges() const { return m_costumeChanges; }
     int trips() const { return m_trips; }
+    /// Trips to the background that lasted until the next day.
+    int days() const { return m_days; }
 
 private:
     void playRun(HeadlessGame& game);
@@ -42,6 +47,7 @@ private:
     int m_runsEnded = 0;
     int m_costumeChanges = 0;
     int m_trips = 0;
+    int m_days = 0;
     int m_lastCostumes = -1;
     int m_idleFrames = 0;
     std::map<std::string, int> m_overlaysOpened;
