@@ -9,8 +9,9 @@ namespace engine {
 /// Subclasses implement update(t) and clone(); Animate and the like derive from here.
 class ActionInterval : public FiniteTimeAction {
 public:
-    /// Time within which a nearly finished action counts as finished (float sums of frame times).
-    static constexpr float TIME_EPSILON = 1e-5f;
+    /// Time within which a nearly finished action counts as finished: frame times summed from
+    /// floats drift a little, and 0.1 ms is far below any frame.
+    static constexpr float TIME_EPSILON = 1e-4f;
 
     bool initWithDuration(float duration);
     bool isDone() const override;

@@ -9,6 +9,7 @@
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -26,13 +27,7 @@ engine::Action* FadeInFromNothing(float seconds)
 
 AdsEndLayer* AdsEndLayer::create()
 {
-    auto* layer = new AdsEndLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new AdsEndLayer());
 }
 
 void AdsEndLayer::onEnter()

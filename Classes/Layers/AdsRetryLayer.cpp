@@ -7,6 +7,7 @@
 #include "VisibleRect.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -16,13 +17,7 @@ using engine::ui::Widget;
 
 AdsRetryLayer* AdsRetryLayer::create()
 {
-    auto* layer = new AdsRetryLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new AdsRetryLayer());
 }
 
 void AdsRetryLayer::onEnter()
@@ -74,8 +69,7 @@ void AdsRetryLayer::touchCancelBtnCB(engine::Ref*, Widget::TouchEventType type)
     PlayClickSound();
     // The flag is down before the scene hears the refusal, so its end page never offers to continue again.
     MainCharacter::Singleton()->setIsGameRetied(true);
-    engine::NotificationCenter::getInstance()->postNotification(Notification::WillNotContinueGame);
-    removeFromParent();
+    PostAndLeave(Notification::WillNotContinueGame);
 }
 
 void AdsRetryLayer::touchOkBtnCB(engine::Ref*, Widget::TouchEventType type)
@@ -86,11 +80,19 @@ void AdsRetryLayer::touchOkBtnCB(engine::Ref*, Widget::TouchEventType type)
     AdsLogic::Singleton()->PopUpPopUpAdds();
 }
 
+void AdsRetryLayer::PostAndLeave(const char* notification)
+{
+    // Whoever hears it may let go of the page; it stays alive until it has removed itself.
+    retain();
+    engine::NotificationCenter::getInstance()->postNotification(notification);
+    removeFromParent();
+    release();
+}
+
 void AdsRetryLayer::OnPopUpAdsFinished(engine::Ref*)
 {
     MainCharacter::Singleton()->setIsGameRetied(true);
-    engine::NotificationCenter::getInstance()->postNotification(Notification::ContinueGame);
-    removeFromParent();
+    PostAndLeave(Notification::ContinueGame);
 }
 
 } // namespace Bramblewick

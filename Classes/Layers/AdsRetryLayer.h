@@ -32,6 +32,7 @@ public:
 
 private:
     AdsRetryLayer() = default;
+    void PostAndLeave(const char* notification);
 
     engine::ui::Button* m_cancelButton = nullptr;
     engine::ui::Button* m_playButton = nullptr;

@@ -4,18 +4,13 @@
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
 BackgroundLayer* BackgroundLayer::create()
 {
-    auto* layer = new BackgroundLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new BackgroundLayer());
 }
 
 void BackgroundLayer::onEnter()

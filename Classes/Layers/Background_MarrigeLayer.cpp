@@ -4,18 +4,13 @@
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
 Background_MarrigeLayer* Background_MarrigeLayer::create()
 {
-    auto* layer = new Background_MarrigeLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new Background_MarrigeLayer());
 }
 
 void Background_MarrigeLayer::onEnter()

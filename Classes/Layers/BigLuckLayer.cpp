@@ -15,6 +15,7 @@
 #include "engine/LabelAtlas.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -60,13 +61,7 @@ float NextDraw()
 
 BigLuckLayer* BigLuckLayer::create()
 {
-    auto* layer = new BigLuckLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new BigLuckLayer());
 }
 
 bool BigLuckLayer::IsSpinAvailable()
@@ -309,8 +304,11 @@ void BigLuckLayer::touchReturnButtonCB(engine::Ref*, Widget::TouchEventType type
     if (SaveGameLogic::IsSingletonCreated())
         SaveGameLogic::Singleton()->SaveData();
     PlayClickSound();
+    // Whoever hears it may let go of the wheel; it stays alive until it has removed itself.
+    retain();
     engine::NotificationCenter::getInstance()->postNotification(Notification::LuckCircleFinish);
     removeFromParent();
+    release();
 }
 
 } // namespace Bramblewick

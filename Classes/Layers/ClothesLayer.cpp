@@ -20,6 +20,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -128,13 +129,7 @@ engine::Action* SpreadTo(const engine::Vec2& target, float scale)
 
 ClothesLayer* ClothesLayer::create()
 {
-    auto* layer = new ClothesLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new ClothesLayer());
 }
 
 void ClothesLayer::onEnter()

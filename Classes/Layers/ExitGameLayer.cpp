@@ -7,18 +7,13 @@
 #include "engine/Device.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
 ExitGameLayer* ExitGameLayer::create()
 {
-    auto* layer = new ExitGameLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new ExitGameLayer());
 }
 
 float ExitGameLayer::BuildCard(engine::Node* container)

@@ -8,6 +8,7 @@
 #include "VisibleRect.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -40,13 +41,7 @@ constexpr float kUnlockFraction[] = {0.2f, 0.5f, 1.0f};
 
 LoveBookLayer* LoveBookLayer::create()
 {
-    auto* layer = new LoveBookLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new LoveBookLayer());
 }
 
 unsigned LoveBookLayer::getPage() const

@@ -9,6 +9,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -44,13 +45,7 @@ float LoveFraction(unsigned status)
 
 LoveStatusLayer* LoveStatusLayer::create()
 {
-    auto* layer = new LoveStatusLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new LoveStatusLayer());
 }
 
 LoveStatusLayer::~LoveStatusLayer()

@@ -11,6 +11,7 @@
 #include "engine/LabelAtlas.h"
 #include "engine/NotificationCenter.h"
 #include "engine/SimpleAudioEngine.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -45,13 +46,7 @@ void RunColumnEntrance(engine::Node* button, const engine::Vec2& target)
 
 PauseLayer* PauseLayer::create()
 {
-    auto* layer = new PauseLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new PauseLayer());
 }
 
 void PauseLayer::onEnter()

@@ -4,18 +4,13 @@
 #include "Layers/LayerSound.h"
 #include "engine/Device.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
 RatingLayer* RatingLayer::create()
 {
-    auto* layer = new RatingLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new RatingLayer());
 }
 
 const char* RatingLayer::StoreUrl()

@@ -11,6 +11,7 @@
 #include "engine/Device.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
+#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -80,13 +81,7 @@ SideCaptions SideCaptionsForDevice()
 
 TutorialLayer* TutorialLayer::create()
 {
-    auto* layer = new TutorialLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return InitAutoreleased(new TutorialLayer());
 }
 
 void TutorialLayer::onEnter()

@@ -25,6 +25,7 @@
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
+#include "utilities/InitAutoreleased.h"
 
 #include <cstdlib>
 
@@ -68,13 +69,7 @@ SceneMainMenu::~SceneMainMenu() {
 }
 
 SceneMainMenu* SceneMainMenu::create() {
-    auto* scene = new SceneMainMenu();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return InitAutoreleased(new SceneMainMenu());
 }
 
 bool SceneMainMenu::init() {

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "InputScript.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -54,6 +56,34 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
         ->check(WholeNumber);
     app.add_option("--resources", resources, "Resource folder (default: the project's own)")
         ->check(CLI::ExistingDirectory);
+    auto* shot = app.add_option("--screenshot", options.screenshot,
+                                "Play without a display and write the frame at --at seconds as this PNG");
+    auto* shots = app.add_option("--screenshots", options.screenshotDir,
+                                 "Play without a display and write a PNG every --every seconds into this folder");
+    auto* at = app.add_option("--at", options.at, "Game seconds of the --screenshot (or the end of a series)")
+                   ->check(CLI::Range(0.0f, 86400.0f));
+    auto* every = app.add_option("--every", options.every, "Game seconds between the pictures of --screenshots")
+                      ->check(CLI::Range(0.01f, 86400.0f));
+    app.add_option("--scale", options.pictureScale, "Picture pixels per screen pixel for screenshots (default 1)")
+        ->check(CLI::Range(0.05f, 4.0f));
+    auto* script = app.add_option("--script", options.script,
+                   "Scripted player, steps such as play,tutorial,wait:1,left:0.5,right:0.5,both:1,back,quit");
+    app.add_flag("--software", options.software, "Draw the window with the software renderer");
+    app.add_flag("--uncapped", options.uncapped, "Do not wait for the frame interval (to measure the frame rate)");
+    shot->excludes(shots);
+    every->needs(shots);
+    shots->needs(every);
+    shot->needs(at);
+    auto* bot = app.add_flag("--bot", options.bot, "Let the auto-player play (a fresh profile unless --data-dir is given)");
+    app.add_option("--skill", options.botSkill, "The auto-player's skill, 0 to 1 (default 1)")
+        ->check(CLI::Range(0.0, 1.0));
+    auto* runs = app.add_option("--runs", options.botRuns, "With --bot: stop after this many runs")
+                     ->check(CLI::Range(1, 1000000));
+    app.add_option("--seconds", options.botSeconds, "With --bot: stop after this much game time")
+        ->check(CLI::Range(0.0, 1.0e7))
+        ->excludes(runs);
+    app.add_flag("--json", options.botJson, "With --bot: one JSON object per line");
+    bot->excludes(script); // one player at a time
 
     try {
         app.parse(argc, argv);
@@ -61,6 +91,11 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
             const std::string error = ParseScreenSize(size, options.screenWidth, options.screenHeight);
             if (!error.empty())
                 throw CLI::ValidationError("--size", error);
+        }
+        if (!options.script.empty()) {
+            std::string error;
+            if (!InputScript::Parse(options.script, error))
+                throw CLI::ValidationError("--script", error);
         }
     } catch (const CLI::CallForHelp&) {
         std::printf("%s", app.help().c_str());

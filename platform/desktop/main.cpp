@@ -1,12 +1,16 @@
-// pondlight: the game on the desktop. For now it always runs headless: launch, frames, shut-down.
+// pondlight: the game on the desktop, in a window, headless, or drawing screenshots without a display.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "BotMode.h"
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "HeadlessRunner.h"
+#include "OffscreenRunner.h"
+#include "WindowRunner.h"
 
 int main(int argc, char** argv)
 {
@@ -19,16 +23,34 @@ int main(int argc, char** argv)
     case CommandLineResult::ExitError: return 2;
     }
 
-    // Until the window exists, a run without --headless is headless too, but at the pace a player would see.
-    if (!options.headless)
-        std::printf("pondlight: the window comes later; running headless\n");
+    // The auto-player alone plays headless; with pictures or a window it drives their frames.
+    if (options.bot && options.headless && !options.IsOffscreen())
+        return RunBotMode(options);
+    std::optional<BotProfileFolder> botFolder;
+    FrameDriver driver;
+    if (options.bot) {
+        botFolder.emplace(options);
+        if (!botFolder->IsReady())
+            return 1;
+        if (options.IsOffscreen() && !options.botRuns && !options.botSeconds)
+            options.botSeconds = options.at.value_or(60.0f); // it plays until the last picture
+        driver = BotDriver(options);
+    }
 
     GameSession session(options);
+    if (options.IsOffscreen())
+        return RunOffscreen(session, options, driver);
+    if (!options.headless) {
+        WindowHooks hooks;
+        hooks.driver = driver;
+        return RunWindow(session, options, hooks);
+    }
+
     if (!session.Launch()) {
         std::fprintf(stderr, "pondlight: the launch failed\n");
         return 1;
     }
-    RunHeadless(session, options.frames, options.headless ? FramePacing::AsFastAsPossible : FramePacing::RealTime);
+    RunHeadless(session, options.frames, FramePacing::AsFastAsPossible);
     session.Shutdown();
     return 0;
 }

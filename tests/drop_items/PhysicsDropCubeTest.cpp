@@ -251,6 +251,30 @@ TEST_F(PhysicsDropCubeTest, HeartsSpinFromAnOffCentrePointDrawnFromTheTimeInSeco
     EXPECT_EQ(fire->GetBody()->GetAngularVelocity(), 0.0f);
 }
 
+TEST_F(PhysicsDropCubeTest, RingsSpinFromAnOffCentrePointDrawnFromZeroToFive)
+{
+    // A second whose draw pair puts the ring's point beyond the heart's range of 0 to 2.
+    long seconds = kClockSeconds;
+    int b = 0;
+    for (;; ++seconds) {
+        std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(seconds));
+        std::uniform_int_distribution<int> distribution(0, 5);
+        distribution(generator);
+        b = distribution(generator);
+        if (b >= 3) {
+            break;
+        }
+    }
+    SetClockSeconds(seconds);
+    Character()->setMhShowIndex(6); // this costume's ring has no tail, so the body spins alone
+    const float speed = -3.0f;
+    PhysicsDropCube* ring = Throw(DROP_ITEM_TYPE_RING, engine::Vec2(300.0f, 1100.0f), speed);
+    ASSERT_EQ(ring->GetTailBody(), nullptr);
+    Frame();
+    // A solid disc: spin = offset y x impulse / inertia = -(b x 0.001) x m v / (m r^2 / 2).
+    EXPECT_NEAR(ring->GetBody()->GetAngularVelocity(), -(b * 0.001f) * speed * 2.0f / (0.1f * 0.1f), 1e-3f);
+}
+
 TEST_F(PhysicsDropCubeTest, AThrownItemLeavingTheScreenDiesAndLeavesInTheSameFrame)
 {
     const int bodies = World()->GetBodyCount();

@@ -263,3 +263,34 @@ TEST_F(Events, ATouchHandlerMayRemoveItsOwnLayer)
     EXPECT_EQ(dispatcher()->getListenerCount(), 1u);
     EXPECT_TRUE(journal.empty());
 }
+
+TEST_F(Events, ResolutionPoliciesGiveScaleAndVisibleArea)
+{
+    struct Case {
+        ResolutionPolicy policy;
+        Size frame;
+        float scaleX, scaleY;
+        Size visible;
+        Vec2 origin;
+    };
+    const float s = 1000.0f / 720.0f;
+    for (const Case& c : {
+             Case{ResolutionPolicy::SHOW_ALL, {1080, 1920}, 1.5f, 1.5f, {720, 1280}, {0, 0}},
+             Case{ResolutionPolicy::SHOW_ALL, {1000, 1280}, 1.0f, 1.0f, {720, 1280}, {0, 0}},
+             Case{ResolutionPolicy::NO_BORDER, {1000, 1280}, s, s, {720, 1280 / s}, {0, (1280 - 1280 / s) / 2}},
+             Case{ResolutionPolicy::EXACT_FIT, {1000, 1280}, s, 1.0f, {720, 1280}, {0, 0}},
+         }) {
+        SCOPED_TRACE(static_cast<int>(c.policy));
+        view()->setFrameSize(c.frame.width, c.frame.height);
+        view()->setDesignResolutionSize(720, 1280, c.policy);
+        EXPECT_FLOAT_EQ(view()->getScaleX(), c.scaleX);
+        EXPECT_FLOAT_EQ(view()->getScaleY(), c.scaleY);
+        EXPECT_NEAR(view()->getVisibleSize().width, c.visible.width, 1e-3f);
+        EXPECT_NEAR(view()->getVisibleSize().height, c.visible.height, 1e-3f);
+        EXPECT_TRUE(view()->getVisibleOrigin().fuzzyEquals(c.origin, 1e-3f));
+        EXPECT_EQ(Director::getInstance()->getWinSize(), (Size{720, 1280}));
+        // Screen and points convert both ways.
+        Vec2 p{123, 456};
+        EXPECT_TRUE(view()->convertScreenToPoints(view()->convertPointsToScreen(p)).fuzzyEquals(p, 1e-3f));
+    }
+}

@@ -6,25 +6,19 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "AppDelegate.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "LayerTestBed.h"
 #include "Layers/ExitGameLayer.h"
 #include "Layers/PauseLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
-#include "VisibleRect.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
-#include "engine/Director.h"
 #include "engine/EventKeyboard.h"
-#include "engine/FileUtils.h"
 #include "engine/GLView.h"
-#include "engine/NotificationCenter.h"
-#include "engine/SimpleAudioEngine.h"
 #include "engine/ui/Button.h"
+#include "support/GameHarness.h"
 
 namespace layertest {
 namespace {
@@ -38,71 +32,30 @@ class LayersInTheGame : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() / ("pondlight-layers-game-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        engine::Director::getInstance()->reset();
-        engine::NotificationCenter::destroyInstance();
-        Bramblewick::VisibleRect::ResetForTesting();
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->reset();
-        files->setResourceRoots({std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR});
-        files->setWritablePath(m_folder.string() + "/");
-        engine::Device::getInstance()->reset();
-        engine::Device::getInstance()->setClock(std::make_unique<engine::ManualClock>(kClockSeconds, 250000));
-        engine::Device::getInstance()->setLanguageText("en");
-        engine::SimpleAudioEngine::getInstance()->useRecordingBackend();
-        engine::GLView* view = engine::GLView::create("Pondlight");
-        view->setFrameSize(720.0f, 1280.0f);
-        engine::Director::getInstance()->setOpenGLView(view);
-
-        m_app = std::make_unique<Bramblewick::AppDelegate>();
-        ASSERT_TRUE(m_app->launch());
+        testsupport::GameLaunchOptions options;
+        options.clockSeconds = kClockSeconds;
+        options.clockMicroseconds = 250000;
+        options.resourceRoots = testsupport::GameResourceRoots();
+        m_game = std::make_unique<testsupport::GameHarness>(options);
+        m_folder = m_game->writableFolder();
+        ASSERT_TRUE(m_game->launch());
     }
 
-    void TearDown() override
-    {
-        m_app.reset();
-        engine::Director::getInstance()->reset();
-        engine::NotificationCenter::destroyInstance();
-        engine::Device::getInstance()->reset();
-        engine::FileUtils::getInstance()->reset();
-        engine::SimpleAudioEngine::end();
-        Bramblewick::VisibleRect::ResetForTesting();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
+    void TearDown() override { m_game.reset(); }
 
-    SceneMainMenu* scene() const
-    {
-        return dynamic_cast<SceneMainMenu*>(engine::Director::getInstance()->getRunningScene());
-    }
-    Bramblewick::MainCharacter* profile() const { return Bramblewick::MainCharacter::Singleton(); }
-    engine::GLView* view() const { return engine::Director::getInstance()->getOpenGLView(); }
+    SceneMainMenu* scene() const { return m_game->scene(); }
+    Bramblewick::MainCharacter* profile() const { return m_game->profile(); }
+    engine::GLView* view() const { return m_game->view(); }
 
-    void Step(float seconds)
-    {
-        for (int i = static_cast<int>(seconds / kFrame + 0.5f); i > 0; --i) {
-            m_app->stepFrame(kFrame);
-        }
-    }
+    void Step(float seconds) { m_game->step(seconds, kFrame); }
     bool StepUntil(const std::function<bool()>& done, float maxSeconds)
     {
-        for (int i = static_cast<int>(maxSeconds / kFrame); i > 0 && !done(); --i) {
-            m_app->stepFrame(kFrame);
-        }
-        return done();
+        return m_game->stepUntil(done, maxSeconds, kFrame);
     }
 
-    void Down(int id, const engine::Vec2& point) { view()->handleTouchBegan(id, view()->convertPointsToScreen(point)); }
-    void Up(int id, const engine::Vec2& point) { view()->handleTouchEnded(id, view()->convertPointsToScreen(point)); }
-    void TapNode(const engine::Node* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-        Down(77, centre);
-        Up(77, centre);
-    }
+    void Down(int id, const engine::Vec2& point) { m_game->touchDown(id, point); }
+    void Up(int id, const engine::Vec2& point) { m_game->touchUp(id, point); }
+    void TapNode(const engine::Node* node) { m_game->tapNode(node); }
 
     template <class T>
     T* Find() const
@@ -130,8 +83,8 @@ protected:
         ASSERT_TRUE(Running());
     }
 
+    std::unique_ptr<testsupport::GameHarness> m_game;
     std::filesystem::path m_folder;
-    std::unique_ptr<Bramblewick::AppDelegate> m_app;
 };
 
 TEST_F(LayersInTheGame, FirstRunTutorialStartsTheRunWhenClosed)

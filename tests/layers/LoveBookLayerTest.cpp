@@ -89,7 +89,8 @@ TEST_F(LoveBookLayerTest, PagesUnlockAtTheStageEnds)
 {
     const UnlockCase cases[] = {
         {0, false, false, false},  {199, false, false, false}, {200, true, false, false}, {499, true, false, false},
-        {600, true, true, false},  {999, true, true, false},   {1000, true, true, true},  {5000, true, true, true},
+        {500, true, true, false},  {600, true, true, false},   {999, true, true, false},  {1000, true, true, true},
+        {5000, true, true, true},
     };
     for (const UnlockCase& c : cases) {
         SCOPED_TRACE("status " + std::to_string(c.status));

@@ -106,6 +106,7 @@ TEST_F(PauseLayerTest, CountDownTicksOnceASecondWithItsSounds)
             ClearAudio();
             Step(1.0f - 2 * kFrame);
             EXPECT_TRUE(Effects().empty()) << "tick " << tick << " came early";
+            EXPECT_EQ(CountDownText(), tick == 0 ? "3" : texts[tick - 1]) << "tick " << tick << " came early";
             EXPECT_EQ(*continued, 0);
             Step(2 * kFrame);
             EXPECT_EQ(Effects(), *expected[tick]) << "tick " << tick;

@@ -102,6 +102,20 @@ TEST_F(CollisionListenerTest, ARingCaughtByAnActivePartScoresOnceAndBouncesThePa
     EXPECT_EQ(Character()->getScore(), 1);
 }
 
+TEST_F(CollisionListenerTest, ARingThatHasLandedIsStillCaughtAndReportsNoSecondLanding)
+{
+    SpawnHeroine(true, false);
+    PhysicsDropCube* ring = Throw(DROP_ITEM_TYPE_RING, engine::Vec2(144.0f, ZoneTop(m_left) + 60.0f));
+    ring->setIsLastDropToGroundRing(true); // it bounced off the ground before coming down on the part
+    NotificationCounter ringHits(Notification::OnSkRingHit);
+    NotificationCounter landings(Notification::RingHitGround);
+
+    EXPECT_LT(FramesUntilGone(ring), 120);
+    EXPECT_EQ(Character()->getScore(), 1);
+    EXPECT_EQ(ringHits.count(), 1);
+    EXPECT_EQ(landings.count(), 0);
+}
+
 TEST_F(CollisionListenerTest, ARingFallingWhereBothActiveZonesOverlapCountsOneCatch)
 {
     SpawnHeroine(true, true);

@@ -158,7 +158,8 @@ TEST_P(WheelSegments, RollsOnTheBoundariesLandOnTheirSegments)
 INSTANTIATE_TEST_SUITE_P(Boundaries, WheelSegments,
                          ::testing::Values(BoundaryCase{0, 0, 10, 0}, BoundaryCase{29, 0, 10, 0},
                                            BoundaryCase{30, 2, 0, 1}, BoundaryCase{44, 2, 0, 1},
-                                           BoundaryCase{45, 3, 20, 0}, BoundaryCase{84, 5, 30, 0},
+                                           BoundaryCase{45, 3, 20, 0}, BoundaryCase{64, 3, 20, 0},
+                                           BoundaryCase{65, 5, 30, 0}, BoundaryCase{84, 5, 30, 0},
                                            BoundaryCase{85, 7, 0, 0}, BoundaryCase{99, 7, 0, 0}),
                          [](const ::testing::TestParamInfo<BoundaryCase>& info) {
                              return "Roll" + std::to_string(info.param.roll);
@@ -365,6 +366,14 @@ TEST_F(BigLuckLayerTest, TheDailySignPageSitsLowerAndCarriesTheBanner)
     EXPECT_TRUE(ShowsFile(m_wheel->getSignBanner(), "Sprite_bigCircle_sign_En.png"));
     // 720 wide over a 600 wide wheel, settled 0.1 below the fit.
     EXPECT_FLOAT_EQ(m_wheel->getWheelContainer()->getScale(), 1.1f);
+}
+
+TEST_F(BigLuckLayerTest, OnAWideScreenTheWheelIsSmaller)
+{
+    profile()->setIsWideScreen(true);
+    OpenWheel();
+    EXPECT_FLOAT_EQ(m_wheel->getWheelContainer()->getScale(), 1.2f * 0.9f - 0.1f);
+    EXPECT_EQ(m_wheel->getWheelContainer()->getOpacity(), 255);
 }
 
 TEST_F(BigLuckLayerTest, FromTheShopTheWheelIsCentredWithoutBanner)

@@ -101,6 +101,18 @@ TEST_F(ClothesLayerTest, AFreshProfileOpensOnCard2WithCards8And9Worn)
     EXPECT_FLOAT_EQ(m_shop->getPriceLabel()->getPositionX(), 360.0f);
 }
 
+TEST_F(ClothesLayerTest, TheButtonsSitLowerOnAWideScreen)
+{
+    for (bool wide : {false, true}) {
+        profile()->setIsWideScreen(wide);
+        OpenShop();
+        const float share = wide ? 0.4f : 0.55f;
+        EXPECT_EQ(m_shop->getBuyButton()->getPosition(), engine::Vec2(360.0f, 640.0f * share)) << wide;
+        EXPECT_EQ(m_shop->getReturnButton()->getPosition(), engine::Vec2(0.0f, 1280.0f)) << wide;
+        m_shop->removeFromParent();
+    }
+}
+
 TEST_F(ClothesLayerTest, PricesShowOnlyOnCardsThatCost)
 {
     OpenShop();

@@ -280,6 +280,54 @@ TEST(EndPage, DayNightButtonAsksForARatingFirst) {
     EXPECT_EQ(game.audio()->getBackgroundMusic(), "NightLoveSceneBg.mp3") << "music off: nothing new starts";
 }
 
+/// The button with this normal picture somewhere under `root`, or null.
+engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile) {
+    for (engine::Node* child : root->getChildren()) {
+        auto* button = dynamic_cast<engine::ui::Button*>(child);
+        if (button && button->getNormalFile() == normalFile) {
+            return button;
+        }
+        if (engine::ui::Button* found = FindButton(child, normalFile)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST(EndPage, RefusingToRateAsksAgainAndRatingSwitchesTheSceneFromThenOn) {
+    GameHarness game(Ready());
+    game.startRun();
+    game.profile()->setIsGameRetied(true);
+    EndRun(game, 4);
+    game.step(1.0f);
+    SceneMainMenu* scene = game.scene();
+
+    game.tapNode(scene->getSceneButton());
+    auto* rating = game.findChild<Bramblewick::RatingLayer>();
+    ASSERT_NE(rating, nullptr);
+    game.step(0.5f); // popped in
+    game.tapNode(FindButton(rating, "Btn_willnotrate_normal_En.png"));
+    game.frame();
+    EXPECT_EQ(game.countChildren<Bramblewick::RatingLayer>(), 0);
+    EXPECT_EQ(game.profile()->getSceneIndex(), 0u);
+
+    game.tapNode(scene->getSceneButton());
+    rating = game.findChild<Bramblewick::RatingLayer>();
+    ASSERT_NE(rating, nullptr) << "a refusal is not remembered";
+    game.step(0.5f);
+    game.tapNode(FindButton(rating, "Btn_rate_normal_En.png"));
+    game.frame();
+    EXPECT_TRUE(game.profile()->getIsAppRated());
+    EXPECT_EQ(game.countChildren<Bramblewick::RatingLayer>(), 0);
+    EXPECT_EQ(game.profile()->getSceneIndex(), 0u) << "rating itself does not switch the scene";
+
+    for (unsigned expected : {1u, 0u}) {
+        game.tapNode(scene->getSceneButton());
+        EXPECT_EQ(game.countChildren<Bramblewick::RatingLayer>(), 0);
+        EXPECT_EQ(game.profile()->getSceneIndex(), expected);
+    }
+}
+
 TEST(EndPage, DisabledAdsHideTheDayNightButton) {
     GameHarness::Options options = Ready();
     options.prepareProfile = [](MainCharacter* profile) { profile->setIsDisableAds(true); };
@@ -290,6 +338,33 @@ TEST(EndPage, DisabledAdsHideTheDayNightButton) {
     ASSERT_NE(game.scene()->getSceneButton(), nullptr);
     EXPECT_FALSE(game.scene()->getSceneButton()->isVisible());
     EXPECT_EQ(game.scene()->getChildByTag(102), game.scene()->getSceneButton());
+}
+
+TEST(EndPage, DisabledAdsStillBringThePopUpOnEveryThirdEndPage) {
+    GameHarness::Options options = Ready();
+    options.prepareProfile = [](MainCharacter* profile) {
+        profile->setIsDisableAds(true);
+        profile->setBestScore(21);
+    };
+    GameHarness game(options);
+    auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+    ASSERT_NE(ads, nullptr);
+    std::vector<int> pagesWithAd;
+    for (int page = 1; page <= 3; ++page) {
+        game.startRunFromAnyPlayButton();
+        game.profile()->setIsGameRetied(true);
+        const int shown = ads->getShowCount();
+        EndRun(game, 5);
+        if (ads->getShowCount() > shown) {
+            pagesWithAd.push_back(page);
+        }
+        game.frame();
+        if (ads->isShowing()) {
+            ads->closeAd();
+        }
+        game.step(1.5f);
+    }
+    EXPECT_EQ(pagesWithAd, std::vector<int>{3}) << "the flag hides a button; it asks no ad to stay away";
 }
 
 TEST(EndPage, LoveBookButtonOpensTheBookAndHidesTheButtons) {

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -266,6 +267,40 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
         thrownAgain += throws.collect().size();
     }
     EXPECT_GT(thrownAgain, 0u) << "the companion throws again";
+}
+
+/// What a played game leaves behind: every throw's kinds, where the items are now and then, the score.
+std::string PlayTrace(long clockMicroseconds) {
+    GameHarness::Options options;
+    options.skipTutorial = true;
+    options.clockMicroseconds = clockMicroseconds;
+    GameHarness game(options);
+    game.startRun();
+    HoldingPlayer player(game);
+    ThrowRecorder throws(game.scene());
+    std::string trace;
+    for (int frame = 0; frame < 60 * 20 && !game.inState(&SceneMainMenu::End_State); ++frame) {
+        player.play();
+        game.frame();
+        for (int kind : throws.collect()) {
+            trace += std::to_string(kind);
+        }
+        if (frame % 30 == 0) {
+            for (PhysicsDropCube* item : game.dropItems()) {
+                char where[48];
+                std::snprintf(where, sizeof where, " (%.3f,%.3f)", item->getPositionX(), item->getPositionY());
+                trace += where;
+            }
+            trace += "\n";
+        }
+    }
+    return trace + " score " + std::to_string(game.profile()->getScore());
+}
+
+TEST(PlayThrough, TheSameClockPlaysTheSameGame) {
+    const std::string first = PlayTrace(424242);
+    EXPECT_EQ(PlayTrace(424242), first);
+    EXPECT_NE(PlayTrace(424243), first);
 }
 
 } // namespace

@@ -12,7 +12,10 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
@@ -233,6 +236,43 @@ TEST(SceneSetup, CostumeChangesRebuildTheActors) {
     EXPECT_EQ(scene->getMoonHeron()->getLocalZOrder(), 10);
     left->release();
     companion->release();
+}
+
+TEST(SceneSetup, LeavingStopsEveryObservationAndDestructionEndsThePhysicsWorld) {
+    GameHarness game;
+    SceneMainMenu* scene = game.scene();
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    game.waitForPlayButton();
+    game.tapNode(scene->getPlayButton()); // the tutorial opens
+    const char* const names[] = {
+        Bramblewick::Notification::SkEnd,         Bramblewick::Notification::ChangeSk,
+        Bramblewick::Notification::ChangeMh,      Bramblewick::Notification::ContinueGame,
+        Bramblewick::Notification::WillNotContinueGame, Bramblewick::Notification::NeedUpdateNum,
+        Bramblewick::Notification::TutorialClose, Bramblewick::Notification::GameStart,
+        Bramblewick::Notification::GameContinueFromPauseLayer,
+    };
+    for (const char* name : names) {
+        EXPECT_TRUE(center->isObserved(scene, name)) << name;
+    }
+
+    scene->retain();
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    game.frame();
+    ASSERT_FALSE(scene->isRunning());
+    for (const char* name : names) {
+        EXPECT_FALSE(center->isObserved(scene, name)) << name;
+    }
+    EXPECT_FALSE(center->isObserved(scene, Bramblewick::Notification::LuckCircleFinish));
+    int stage = 3;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        Bramblewick::CustomEvent::LoveStatusComplised, &stage);
+    EXPECT_EQ(scene->getLoveBookPending(), 0);
+    center->postNotification(Bramblewick::Notification::SkEnd);
+    EXPECT_TRUE(scene->GetFsm()->IsCurrentState(&SceneMainMenu::Start_State));
+
+    EXPECT_TRUE(Bramblewick::PhysicsLogic::IsSingletonCreated());
+    scene->release();
+    EXPECT_FALSE(Bramblewick::PhysicsLogic::IsSingletonCreated());
 }
 
 } // namespace

@@ -9,18 +9,12 @@
 
 #include "engine/LocalInterstitialPlugin.h"
 #include "engine/Vec2.h"
+#include "ResourceRoots.h"
+#include "SceneTestBed.h"
 
 namespace engine {
-class GLView;
 class ManualClock;
 class Node;
-class RecordingAudioBackend;
-class Scene;
-class Sprite;
-}
-
-namespace Bramblewick {
-class MainCharacter;
 }
 
 namespace rewardstest {
@@ -30,69 +24,37 @@ inline constexpr long kMidJune = 1781481600;
 /// 2026-01-01 00:00:00 UTC, day 0 of the year.
 inline constexpr long kNewYear = 1767225600;
 
-/// The real engine headless on a 720 x 1280 screen with a fresh profile, the save-file reader over a temporary
-/// writable folder, the local interstitial plug-in behind the ads controller, an injected clock (UTC), recorded
-/// audio, a running scene, frames of injected time and touches dispatched at screen points through the view.
-class RewardsTestBase : public ::testing::Test
+/// The engine's test bed with the save-file reader over the temporary writable folder, the local interstitial
+/// plug-in behind the ads controller and an injected clock (UTC).
+class RewardsTestBase : public testsupport::SceneTestBed
 {
 protected:
-    explicit RewardsTestBase(std::vector<std::string> resourceRoots) : m_resourceRoots(std::move(resourceRoots)) {}
+    explicit RewardsTestBase(std::vector<std::string> resourceRoots)
+        : SceneTestBed(std::move(resourceRoots), "rewards")
+    {
+    }
 
-    static constexpr float kFrame = 1.0f / 60.0f;
-    static constexpr float kWidth = 720.0f;
-    static constexpr float kHeight = 1280.0f;
+    void PrepareGame() override;
+    void ReleaseGame() override;
 
-    void SetUp() override;
-    void TearDown() override;
-
-    engine::Scene* scene() const { return m_scene; }
-    Bramblewick::MainCharacter* profile() const;
     /// The plug-in in the registry now.
     engine::LocalInterstitialPlugin* ads() const;
     engine::ManualClock* clock() const { return m_clock; }
-    engine::RecordingAudioBackend* audio() const { return m_audio; }
 
-    void Frame(float dt = kFrame);
-    /// Frames of kFrame until the time has passed.
-    void Step(float seconds);
     /// Lets the pop-up load (the plug-in's load delay and a frame).
     void LoadAd();
     /// Closes the ad on screen and lets the plug-in report it.
     void CloseAd();
 
-    void Tap(const engine::Vec2& point);
-    /// A touch that begins at one point and ends at another, moving once in between.
-    void Drag(const engine::Vec2& from, const engine::Vec2& to);
-    void TapNode(const engine::Node* node);
-    static engine::Vec2 ScreenCentre(const engine::Node* node);
-
     /// Sets the clock to that second and microsecond (the next frames move it on).
     void SetTime(long seconds, long microseconds);
-
-    std::vector<std::string> Effects() const;
-    int PlayCount(const std::string& effect) const;
-    void ClearAudio();
-
-    /// Whether the sprite shows the whole picture file of that name.
-    static bool ShowsFile(const engine::Sprite* sprite, const std::string& name);
-
-    /// Counts the posts of a notification.
-    int* CountPosts(const std::string& name);
 
     /// Direct children of a node of that class.
     template <class T>
     static std::vector<T*> ChildrenOf(const engine::Node* node);
 
-    std::filesystem::path m_writable;
-
 private:
-    std::vector<std::string> m_resourceRoots;
-    engine::GLView* m_view = nullptr;
-    engine::Scene* m_scene = nullptr;
     engine::ManualClock* m_clock = nullptr;
-    engine::RecordingAudioBackend* m_audio = nullptr;
-    int m_nextTouchId = 1;
-    std::vector<std::unique_ptr<int>> m_postCounts;
 };
 
 /// The C library's 48-bit generator worked out by hand, so a test can pick the clock's microseconds that give
@@ -134,7 +96,7 @@ long FindSeed(Predicate wanted, long from = 0)
 class RewardsTest : public RewardsTestBase
 {
 protected:
-    RewardsTest() : RewardsTestBase({std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR}) {}
+    RewardsTest() : RewardsTestBase(testsupport::GameResourceRoots()) {}
 };
 #endif
 

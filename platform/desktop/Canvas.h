@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Renderer;
+
+/// Something the scene renderer draws into: a window or a picture in memory. Both are SDL renderers, so the
+/// same drawing code serves the window and the off-screen screenshots.
+class Canvas
+{
+public:
+    virtual ~Canvas() = default;
+    virtual SDL_Renderer* Renderer() const = 0;
+    /// The output's size in pixels.
+    virtual void OutputSize(int& width, int& height) const;
+    /// Shows what was drawn (a window flips; a picture keeps it).
+    virtual void Present() = 0;
+    /// The renderer's name ("software", "opengl", ...).
+    std::string RendererName() const;
+};

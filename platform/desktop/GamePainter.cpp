@@ -1,0 +1,43 @@
+#include "GamePainter.h"
+
+#include "Canvas.h"
+
+#include <SDL.h>
+
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+
+namespace {
+constexpr unsigned kPruneEvery = 120; // frames between drops of pictures nobody shows any more
+}
+
+GamePainter::GamePainter(Canvas& canvas)
+    : m_canvas(canvas), m_textures(canvas.Renderer()), m_renderer(canvas.Renderer(), m_textures)
+{
+}
+
+ScreenFit GamePainter::FitToCanvas() const
+{
+    int width = 0, height = 0;
+    m_canvas.OutputSize(width, height);
+    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const engine::Size frame = view ? view->getFrameSize() : engine::Size{};
+    return ScreenFit::Fit(static_cast<int>(frame.width), static_cast<int>(frame.height), width, height);
+}
+
+void GamePainter::Paint(const ScreenFit& fit)
+{
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Scene* scene = director->getRunningScene();
+    const engine::GLView* view = director->getOpenGLView();
+    if (scene && view) {
+        m_renderer.Draw(*scene, *view, fit);
+    } else {
+        SDL_SetRenderDrawColor(m_canvas.Renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(m_canvas.Renderer());
+    }
+    m_card.Draw(m_canvas.Renderer(), fit);
+    if (++m_frames % kPruneEvery == 0)
+        m_textures.Prune();
+}

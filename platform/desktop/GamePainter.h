@@ -1,0 +1,28 @@
+#pragma once
+
+#include "InterstitialCard.h"
+#include "SceneRenderer.h"
+#include "TextureStore.h"
+
+class Canvas;
+
+/// Paints one frame of the game onto a canvas: the running scene, and the ad card over it when an ad shows.
+class GamePainter
+{
+public:
+    explicit GamePainter(Canvas& canvas);
+
+    /// Draws the frame placed by `fit` on the canvas; only black before the first scene runs.
+    void Paint(const ScreenFit& fit);
+    /// Where the device screen lies on the whole canvas.
+    ScreenFit FitToCanvas() const;
+    const SceneRenderer& Renderer() const { return m_renderer; }
+    InterstitialCard& Card() { return m_card; }
+
+private:
+    Canvas& m_canvas;
+    TextureStore m_textures;
+    SceneRenderer m_renderer;
+    InterstitialCard m_card;
+    unsigned m_frames = 0;
+};

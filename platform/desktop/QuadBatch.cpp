@@ -1,0 +1,147 @@
+#include "QuadBatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+struct Frame
+{
+    float ex, ey; ///< the box's bottom edge, left to right, in output pixels
+    float fx, fy; ///< the box's left edge, bottom to top
+    float width, height;
+};
+
+/// The box's edges when it is a rectangle (perpendicular edges, not squashed to a line).
+bool RectangleFrame(const QuadBatch::Corner (&c)[4], Frame& frame)
+{
+    frame.ex = c[1].x - c[0].x;
+    frame.ey = c[1].y - c[0].y;
+    frame.fx = c[3].x - c[0].x;
+    frame.fy = c[3].y - c[0].y;
+    frame.width = std::sqrt(frame.ex * frame.ex + frame.ey * frame.ey);
+    frame.height = std::sqrt(frame.fx * frame.fx + frame.fy * frame.fy);
+    if (frame.width < 1e-3f || frame.height < 1e-3f)
+        return false;
+    const float dot = frame.ex * frame.fx + frame.ey * frame.fy;
+    return std::fabs(dot) <= 1e-3f * frame.width * frame.height;
+}
+
+} // namespace
+
+QuadBatch::QuadBatch(SDL_Renderer* renderer, bool preferCopies) : m_renderer(renderer), m_preferCopies(preferCopies)
+{
+    m_vertices.reserve(4 * 256);
+    m_indices.reserve(6 * 256);
+}
+
+void QuadBatch::Add(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
+                    bool opaque)
+{
+    if (m_preferCopies) {
+        const bool drawn = texture ? TryCopy(texture, blend, corners, colour, opaque) : TryFill(blend, corners, colour);
+        if (drawn) {
+            ++m_quadCount;
+            return;
+        }
+    }
+    if (!m_vertices.empty() && (texture != m_texture || blend != m_blend))
+        Flush();
+    m_texture = texture;
+    m_blend = blend;
+    const int first = static_cast<int>(m_vertices.size());
+    for (const Corner& corner : corners)
+        m_vertices.push_back(SDL_Vertex{SDL_FPoint{corner.x, corner.y}, colour, SDL_FPoint{corner.u, corner.v}});
+    for (int index : {0, 1, 2, 0, 2, 3})
+        m_indices.push_back(first + index);
+    ++m_quadCount;
+}
+
+void QuadBatch::Flush()
+{
+    if (m_vertices.empty())
+        return;
+    if (m_texture)
+        SDL_SetTextureBlendMode(m_texture, m_blend);
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer, m_blend);
+    SDL_RenderGeometry(m_renderer, m_texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+bool QuadBatch::TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&c)[4], SDL_Color colour,
+                        bool opaque)
+{
+    Frame frame;
+    if (!RectangleFrame(c, frame))
+        return false;
+    // Where the texture's own axes (u to the right, v down) lie on the output: an upright rectangle has u along
+    // the box's bottom edge and v down its left edge; a sheet's quarter-turned rectangle has u up the left edge
+    // and v along the bottom edge.
+    const bool upright = c[0].u == c[3].u && c[1].u == c[2].u && c[0].v == c[1].v && c[2].v == c[3].v &&
+                         c[0].u < c[1].u && c[3].v < c[0].v;
+    const bool turned = c[0].u == c[1].u && c[2].u == c[3].u && c[0].v == c[3].v && c[1].v == c[2].v &&
+                        c[0].u < c[3].u && c[0].v < c[1].v;
+    if (!upright && !turned)
+        return false;
+    const float uX = upright ? frame.ex : frame.fx, uY = upright ? frame.ey : frame.fy;
+    const float vX = upright ? -frame.fx : frame.ex, vY = upright ? -frame.fy : frame.ey;
+    const float uLength = upright ? frame.width : frame.height, vLength = upright ? frame.height : frame.width;
+    const float u0 = upright ? c[3].u : c[0].u, u1 = upright ? c[2].u : c[3].u;
+    const float v0 = upright ? c[3].v : c[0].v, v1 = upright ? c[0].v : c[1].v;
+
+    int textureWidth = 0, textureHeight = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0)
+        return false;
+    const int left = static_cast<int>(std::lround(u0 * textureWidth));
+    const int top = static_cast<int>(std::lround(v0 * textureHeight));
+    const SDL_Rect source{left, top, static_cast<int>(std::lround(u1 * textureWidth)) - left,
+                          static_cast<int>(std::lround(v1 * textureHeight)) - top};
+    if (source.w <= 0 || source.h <= 0)
+        return true; // less than a pixel of picture: nothing to show
+
+    Flush(); // keep the drawing order
+    // Turn (clockwise on screen) of the texture's u axis; mirrored when v is not a clockwise quarter from u.
+    float degrees = std::atan2(uY, uX) * 180.0f / kPi;
+    const bool mirrored = uX * vY - uY * vX < 0.0f;
+    int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (mirrored && std::fabs(std::fabs(degrees) - 180.0f) < 0.01f) {
+        degrees = 0.0f; // turned half round and mirrored top to bottom = mirrored left to right
+        flip = SDL_FLIP_HORIZONTAL;
+    }
+    if (std::fabs(degrees) < 0.01f)
+        degrees = 0.0f;
+    const float centreX = c[0].x + (frame.ex + frame.fx) * 0.5f, centreY = c[0].y + (frame.ey + frame.fy) * 0.5f;
+    const SDL_FRect target{centreX - uLength * 0.5f, centreY - vLength * 0.5f, uLength, vLength};
+    if (opaque && blend == SDL_BLENDMODE_BLEND && colour.a == 255 && degrees == 0.0f && flip == SDL_FLIP_NONE)
+        blend = SDL_BLENDMODE_NONE; // nothing shows through: a plain copy
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    if (degrees == 0.0f && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(m_renderer, texture, &source, &target);
+    else
+        SDL_RenderCopyExF(m_renderer, texture, &source, &target, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+bool QuadBatch::TryFill(SDL_BlendMode blend, const Corner (&c)[4], SDL_Color colour)
+{
+    Frame frame;
+    if (!RectangleFrame(c, frame) || (std::fabs(frame.ey) > 1e-3f && std::fabs(frame.ex) > 1e-3f))
+        return false; // only rectangles along the axes fill as rectangles
+    Flush();
+    const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    const SDL_FRect area{minX, minY, maxX - minX, maxY - minY};
+    SDL_SetRenderDrawBlendMode(m_renderer, blend);
+    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(m_renderer, &area);
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+class Texture2D;
+}
+
+/// The renderer's copies of the engine's pictures: one SDL texture per Texture2D, made from its RGBA pixels on
+/// first use and made again when the pixels change. A picture is retained while its copy lives, so its address
+/// cannot be reused by another; copies of pictures nobody else holds any more are dropped by Prune().
+class TextureStore
+{
+public:
+    explicit TextureStore(SDL_Renderer* renderer);
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    /// The copy of the picture, or null when it has no pixels (or the renderer refused it).
+    SDL_Texture* Get(engine::Texture2D* texture);
+    /// Whether every pixel of the picture's copy is opaque (it may then be drawn without blending).
+    bool IsOpaque(engine::Texture2D* texture) const;
+    /// Drops the copies that only this store still holds.
+    void Prune();
+    std::size_t Size() const { return m_entries.size(); }
+
+private:
+    struct Entry
+    {
+        SDL_Texture* texture = nullptr;
+        unsigned version = 0;
+        bool opaque = false;
+    };
+
+    SDL_Texture* Upload(const engine::Texture2D& texture, bool& opaque);
+
+    SDL_Renderer* m_renderer;
+    std::unordered_map<engine::Texture2D*, Entry> m_entries;
+};

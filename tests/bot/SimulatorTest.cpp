@@ -1,0 +1,129 @@
+// The simulator: its expected mixes follow the phases' rules, and the mixes the game really throws match them.
+
+#include "ProgramOutput.h"
+
+#include "sim/ChunkRunner.h"
+#include "sim/ExpectedMix.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace BotTest {
+namespace {
+
+TEST(ExpectedMix, SharesFollowThePhaseRules)
+{
+    struct Expected
+    {
+        int phase;
+        PondlightSim::KindShares shares;
+        double itemsPerThrow;
+    };
+    // Worked out by hand from the throw rules: Easy (68, 2, 30) with a second item half the time, two fire balls
+    // making the second a ring; Happy one (40, 10, 40) item or two (60, 30, 10) items.
+    const Expected cases[] = {
+        {0, {1.06205 / 1.5, 0.045 / 1.5, 0.39295 / 1.5}, 1.5},
+        {1, {0.90064 / 2, 0.13616 / 2, 0.9632 / 2}, 2.0},
+        {2, {0.0, 0.0, 0.0}, 1.66},
+        {3, {0.0, 0.0, 0.0}, 2.0},
+        {4, {0.0, 0.0, 0.0}, 1.5},
+    };
+    for (const Expected& c : cases) {
+        const PondlightSim::KindShares shares = PondlightSim::ExpectedShares(c.phase);
+        EXPECT_NEAR(shares[0] + shares[1] + shares[2], 1.0, 1e-12);
+        EXPECT_NEAR(PondlightSim::ExpectedItemsPerThrow(c.phase), c.itemsPerThrow, 1e-12);
+        if (c.shares[0] > 0) {
+            for (int kind = 0; kind < 3; ++kind)
+                EXPECT_NEAR(shares[kind], c.shares[kind], 1e-9) << "phase " << c.phase << " kind " << kind;
+        }
+    }
+}
+
+TEST(ChunkPlan, SplitsTheRunsOverDistinctSeeds)
+{
+    const auto plans = PondlightSim::PlanChunks(1000, 7);
+    ASSERT_EQ(plans.size(), 40u);
+    int runs = 0;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        runs += plans[i].runs;
+        EXPECT_EQ(plans[i].seed, 7u + i);
+        EXPECT_EQ(plans[i].runs, 25);
+    }
+    EXPECT_EQ(runs, 1000);
+    const auto small = PondlightSim::PlanChunks(30, 1);
+    ASSERT_EQ(small.size(), 2u);
+    EXPECT_EQ(small[0].runs + small[1].runs, 30);
+    EXPECT_GT(small[1].runs, 0) << "never an empty chunk";
+}
+
+#if defined(PONDLIGHT_SIM_EXE) && defined(PONDLIGHT_EXE)
+
+TEST(Simulator, ThrownMixesMatchThePhasesPercentages)
+{
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("pondlight-sim-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(out);
+    const ProgramResult result = RunProgram(PONDLIGHT_SIM_EXE, {"--runs", "40", "--jobs", "2", "--skill", "0.75",
+                                                                "--seed", "3", "--out", out.string(),
+                                                                "--pondlight", PONDLIGHT_EXE});
+    ASSERT_EQ(result.status, 0) << result.out;
+    for (const char* file : {"runs.csv", "runs.json", "report.html"})
+        EXPECT_TRUE(std::filesystem::exists(out / file)) << file;
+
+    std::ifstream json(out / "runs.json");
+    const nlohmann::json results = nlohmann::json::parse(json);
+    EXPECT_EQ(results.at("runs").size(), 40u);
+    EXPECT_TRUE(results.at("failures").empty());
+    int phasesChecked = 0;
+    for (const nlohmann::json& mix : results.at("thrown_mix")) {
+        if (mix.at("items").get<long>() < 300)
+            continue; // too few to say
+        ++phasesChecked;
+        // Pairs of one throw are not independent; 4 standard errors still catch a wrong percentage.
+        EXPECT_LT(mix.at("worst_z").get<double>(), 4.0) << mix.dump();
+    }
+    EXPECT_GE(phasesChecked, 3);
+
+    std::stringstream report;
+    report << std::ifstream(out / "report.html").rdbuf();
+    for (const char* title : {"Score distribution", "Run length", "Phase reached", "Causes of loss",
+                              "Per difficulty offset", "Items thrown in each phase"})
+        EXPECT_NE(report.str().find(title), std::string::npos) << title;
+    for (const char* outside : {"src=\"http", "href=\"http", "<script", "@import"})
+        EXPECT_EQ(report.str().find(outside), std::string::npos) << "self-contained: " << outside;
+    std::filesystem::remove_all(out);
+}
+
+TEST(Simulator, TheSameSeedGivesTheSameResultsWhateverTheProcessesDo)
+{
+    std::string csv[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                          ("pondlight-sim-repeat-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(i));
+        std::filesystem::remove_all(out);
+        const ProgramResult result =
+            RunProgram(PONDLIGHT_SIM_EXE, {"--runs", "30", "--jobs", i == 0 ? "2" : "1", "--skill", "0.6", "--seed",
+                                           "9", "--out", out.string(), "--pondlight", PONDLIGHT_EXE});
+        ASSERT_EQ(result.status, 0);
+        std::stringstream text;
+        text << std::ifstream(out / "runs.csv").rdbuf();
+        csv[i] = text.str();
+        std::filesystem::remove_all(out);
+    }
+    EXPECT_EQ(std::count(csv[0].begin(), csv[0].end(), '\n'), 31) << "a header and thirty runs";
+    EXPECT_EQ(csv[0], csv[1]);
+}
+
+#endif
+
+} // namespace
+} // namespace BotTest

@@ -1,0 +1,74 @@
+// The local ad plug-in's interstitial as a card over the window, closed by a click or a key.
+
+#include "DesktopGame.h"
+
+#include "engine/AdsPluginRegistry.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/LocalInterstitialPlugin.h"
+
+namespace {
+
+engine::LocalInterstitialPlugin* Plugin()
+{
+    return dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+}
+
+SDL_Event Mouse(Uint32 type, int x, int y)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+} // namespace
+
+class AdCardTest : public DesktopGame
+{
+protected:
+    void ShowAd()
+    {
+        ASSERT_NE(Plugin(), nullptr);
+        Plugin()->cache("PopUpAds");
+        ASSERT_TRUE(RunUntil([] { return Plugin()->isAvailable("PopUpAds"); }, 5.0f));
+        Plugin()->show("PopUpAds");
+        ASSERT_TRUE(Plugin()->isShowing());
+    }
+};
+
+TEST_F(AdCardTest, TheCardCoversTheScreenAndAClickClosesItWithoutTouchingTheGame)
+{
+    Launch();
+    Run(4.0f);
+    Paint();
+    const SDL_Color before = Canvas().PixelAt(20, 20);
+    ShowAd();
+    Paint();
+    // The dark cover reaches the corners; the card's band sits at a fifth of the height.
+    EXPECT_FALSE(Near(Canvas().PixelAt(20, 20), before, 10));
+    const SDL_Color band = Canvas().PixelAt(Canvas().Width() / 4, Canvas().Height() / 5 + 10);
+    EXPECT_TRUE(Near(band, SDL_Color{236, 120, 64, 255}, 3));
+
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 360, 640));
+    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getActiveTouchCount(), 0u);
+    Push(Mouse(SDL_MOUSEBUTTONUP, 360, 640));
+    Run(0.1f);
+    EXPECT_FALSE(Plugin()->isShowing());
+    Paint();
+    EXPECT_TRUE(Near(Canvas().PixelAt(20, 20), before, 10));
+}
+
+TEST_F(AdCardTest, AKeyClosesTheCard)
+{
+    Launch();
+    ShowAd();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    Push(key);
+    Run(0.1f);
+    EXPECT_FALSE(Plugin()->isShowing());
+}

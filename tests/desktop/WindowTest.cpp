@@ -1,0 +1,57 @@
+// The window on a display (run by ctest under Xvfb as desktop_window_under_xvfb; skipped without a display).
+
+#include "DesktopGame.h"
+#include "WindowRunner.h"
+
+#include "Scene/SceneMainMenu.h"
+
+#include "engine/Director.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSaved)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "no display";
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    DesktopGame::ResetEngine();
+    const auto folder = std::filesystem::temp_directory_path() / ("pondlight-window-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+
+    LaunchOptions options;
+    options.dataDir = folder.string() + "/";
+    options.language = "en";
+    options.seed = 7;
+    options.software = true;
+    options.resourceRoots = {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
+    options.script = "play,tutorial,wait:0.3,left:0.6,wait:0.2,quit";
+    options.frames = 60 * 120; // a safety net: the script closes the window long before
+
+    bool ranARound = false;
+    int mostLeftFingers = 0;
+    WindowHooks hooks;
+    hooks.afterFrame = [&] {
+        auto* scene = dynamic_cast<Bramblewick::SceneMainMenu*>(engine::Director::getInstance()->getRunningScene());
+        if (!scene)
+            return;
+        ranARound |= scene->GetFsm()->IsCurrentState(&Bramblewick::SceneMainMenu::Run_Easy_State);
+        mostLeftFingers = std::max(mostLeftFingers, scene->getLeftTouchCount());
+    };
+    {
+        GameSession session(options);
+        EXPECT_EQ(RunWindow(session, options, hooks), 0);
+    }
+    EXPECT_TRUE(ranARound);          // the click reached the play button (and the tutorial's close button)
+    EXPECT_EQ(mostLeftFingers, 1);   // the arrow key held one finger on the left half
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+    EXPECT_TRUE(std::filesystem::exists(folder / "mainCharacter.xml"));
+
+    DesktopGame::ResetEngine();
+    SDL_setenv("SDL_AUDIODRIVER", "", 1);
+    std::filesystem::remove_all(folder);
+}

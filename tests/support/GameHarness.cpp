@@ -1,0 +1,133 @@
+#include "GameHarness.h"
+
+#include "AppDelegate.h"
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "VisibleRect.h"
+
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/NotificationCenter.h"
+#include "engine/RecordingAudioBackend.h"
+#include "engine/SimpleAudioEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+std::filesystem::path MakeFolder() {
+    static std::atomic<int> counter{0};
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("pondlight-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+} // namespace
+
+GameHarness::GameHarness(const GameLaunchOptions& options) : m_folder(MakeFolder()) {
+    EXPECT_FALSE(options.resourceRoots.empty()) << "no resource roots given";
+
+    engine::Director::getInstance()->reset();
+    engine::NotificationCenter::destroyInstance();
+    Bramblewick::VisibleRect::ResetForTesting();
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->reset();
+    files->setResourceRoots(options.resourceRoots);
+    files->setWritablePath(m_folder.string() + "/");
+
+    engine::Device* device = engine::Device::getInstance();
+    device->reset();
+    device->setClock(std::make_unique<engine::ManualClock>(options.clockSeconds, options.clockMicroseconds));
+    device->setLanguageText(options.language);
+
+    engine::SimpleAudioEngine::getInstance()->useRecordingBackend();
+
+    engine::GLView* view = engine::GLView::create("Pondlight");
+    view->setFrameSize(options.width, options.height);
+    engine::Director::getInstance()->setOpenGLView(view);
+}
+
+GameHarness::~GameHarness() {
+    m_app.reset();
+    engine::Director::getInstance()->reset();
+    engine::NotificationCenter::destroyInstance();
+    engine::Device::getInstance()->reset();
+    engine::FileUtils::getInstance()->reset();
+    engine::SimpleAudioEngine::end();
+    Bramblewick::VisibleRect::ResetForTesting();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+bool GameHarness::launch() {
+    m_app = std::make_unique<Bramblewick::AppDelegate>();
+    return m_app->launch();
+}
+
+Bramblewick::SceneMainMenu* GameHarness::scene() const {
+    return dynamic_cast<Bramblewick::SceneMainMenu*>(engine::Director::getInstance()->getRunningScene());
+}
+
+Bramblewick::MainCharacter* GameHarness::profile() const {
+    return Bramblewick::MainCharacter::Singleton();
+}
+
+engine::RecordingAudioBackend* GameHarness::audio() const {
+    return engine::SimpleAudioEngine::getInstance()->getRecordingBackend();
+}
+
+engine::GLView* GameHarness::view() const {
+    return engine::Director::getInstance()->getOpenGLView();
+}
+
+void GameHarness::frame(float dt) {
+    m_app->stepFrame(dt);
+}
+
+void GameHarness::step(float seconds, float dt) {
+    const int frames = static_cast<int>(seconds / dt + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        frame(dt);
+    }
+}
+
+bool GameHarness::stepUntil(const std::function<bool()>& predicate, float maxSeconds, float dt) {
+    const int frames = static_cast<int>(maxSeconds / dt + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        if (predicate()) {
+            return true;
+        }
+        frame(dt);
+    }
+    return predicate();
+}
+
+void GameHarness::touchDown(int id, const engine::Vec2& point) {
+    view()->handleTouchBegan(id, view()->convertPointsToScreen(point));
+}
+
+void GameHarness::touchMove(int id, const engine::Vec2& point) {
+    view()->handleTouchMoved(id, view()->convertPointsToScreen(point));
+}
+
+void GameHarness::touchUp(int id, const engine::Vec2& point) {
+    view()->handleTouchEnded(id, view()->convertPointsToScreen(point));
+}
+
+void GameHarness::tapNode(const engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+    touchDown(90, centre);
+    touchUp(90, centre);
+}
+
+} // namespace testsupport

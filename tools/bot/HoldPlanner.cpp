@@ -1,0 +1,147 @@
+#include "bot/HoldPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace PondlightBot {
+
+namespace {
+constexpr int kRing = 0;
+constexpr int kFireBall = 2;
+/// Gravity of the falling items, points per second squared (15 m/s² at 32 points per metre).
+constexpr double kGravity = 15.0 * 32.0;
+/// How soon before a fire ball comes down a part in its way has to be out of sight, seconds.
+constexpr double kDangerLead = 0.30;
+} // namespace
+
+HoldPlanner::HoldPlanner(const BotSkill& skill, std::mt19937_64& random) : m_skill(skill), m_random(random) {}
+
+void HoldPlanner::Reset()
+{
+    m_memory.clear();
+    m_delayLine.clear();
+    m_current = {false, false};
+    m_lapseLeft = 0.0;
+}
+
+HoldPlanner::Arrival HoldPlanner::PredictArrival(const ItemSighting& item, const HeroineView& heroine)
+{
+    Arrival arrival;
+    if (!item.hasVelocity)
+        return arrival;
+    const bool fire = item.kind == kFireBall;
+    // A ring, heart or book is caught at the head; a fire ball hurts a part in view as soon as it reaches her
+    // head, and no longer once it has passed below it.
+    const double targetY = heroine.groundY + heroine.height * (fire ? 1.1 : 1.0);
+    const double pastY = heroine.groundY + heroine.height * (fire ? 0.75 : 0.5);
+    if (item.position.y < pastY)
+        return arrival;
+    const double drop = std::max(0.0, static_cast<double>(item.position.y) - targetY);
+    const double vy = item.velocity.y;
+    arrival.time = (vy + std::sqrt(vy * vy + 2.0 * kGravity * drop)) / kGravity;
+    if (fire && item.fromSide) {
+        // Side fire balls jump across onto the part opposite the edge they came from.
+        arrival.half = item.fromLeft ? 1 : 0;
+    } else {
+        const double x = item.position.x + item.velocity.x * arrival.time;
+        arrival.half = x <= heroine.middleX ? 0 : 1;
+    }
+    arrival.valid = true;
+    return arrival;
+}
+
+HoldPlanner::Holds HoldPlanner::Decide(const std::vector<ItemSighting>& items, const HeroineView& heroine,
+                                       double catchLead, const std::unordered_map<const void*, Memory>* memory)
+{
+    double catchAt[2] = {1e9, 1e9};
+    double fireAt[2] = {1e9, 1e9};
+    for (const ItemSighting& item : items) {
+        Arrival arrival = PredictArrival(item, heroine);
+        if (!arrival.valid)
+            continue;
+        if (memory) {
+            const auto known = memory->find(item.id);
+            if (known != memory->end() && known->second.wrongSide)
+                arrival.half = 1 - arrival.half;
+        }
+        double* slot = item.kind == kFireBall ? fireAt : catchAt;
+        slot[arrival.half] = std::min(slot[arrival.half], arrival.time);
+    }
+
+    // Per half, the first thing to come within reach decides: catch it, or get that part out of sight.
+    enum class Need { Nothing, Catch, Hide };
+    Need need[2];
+    double when[2];
+    for (int half = 0; half < 2; ++half) {
+        const bool catchSoon = catchAt[half] < catchLead;
+        const bool fireSoon = fireAt[half] < kDangerLead;
+        if (fireSoon && (!catchSoon || fireAt[half] <= catchAt[half])) {
+            need[half] = Need::Hide;
+            when[half] = fireAt[half];
+        } else if (catchSoon) {
+            need[half] = Need::Catch;
+            when[half] = catchAt[half];
+        } else {
+            need[half] = Need::Nothing;
+            when[half] = 1e9;
+        }
+    }
+    Holds holds{need[0] == Need::Catch, need[1] == Need::Catch};
+    if (need[0] == Need::Hide && need[1] == Need::Hide) {
+        const int first = when[0] <= when[1] ? 0 : 1;
+        holds[first] = false;
+        holds[1 - first] = true;
+    } else {
+        for (int half = 0; half < 2; ++half) {
+            if (need[half] == Need::Hide) {
+                holds[half] = false;
+                holds[1 - half] = true; // the other part comes up and this one hides
+            }
+        }
+    }
+    return holds;
+}
+
+HoldPlanner::Holds HoldPlanner::Ideal(const std::vector<ItemSighting>& items, const HeroineView& heroine,
+                                      double catchLead)
+{
+    return Decide(items, heroine, catchLead, nullptr);
+}
+
+HoldPlanner::Holds HoldPlanner::Plan(const std::vector<ItemSighting>& items, const HeroineView& heroine, float dt)
+{
+    std::unordered_set<const void*> present;
+    for (const ItemSighting& item : items) {
+        present.insert(item.id);
+        if (item.isNew) {
+            std::bernoulli_distribution misjudge(m_skill.misjudgeChance);
+            m_memory[item.id] = Memory{misjudge(m_random)};
+        }
+    }
+    std::erase_if(m_memory, [&](const auto& entry) { return present.count(entry.first) == 0; });
+
+    Holds decision;
+    if (m_lapseLeft > 0.0) {
+        m_lapseLeft -= dt;
+        decision = m_delayLine.empty() ? m_current : m_delayLine.back(); // nothing new is taken in
+    } else {
+        std::bernoulli_distribution lapse(std::min(1.0, m_skill.lapsePerSecond * dt));
+        if (lapse(m_random)) {
+            std::uniform_real_distribution<double> length(0.1, std::max(0.1, m_skill.lapseLength));
+            m_lapseLeft = length(m_random);
+        }
+        decision = Decide(items, heroine, m_skill.catchLead, &m_memory);
+    }
+
+    m_delayLine.push_back(decision);
+    const std::size_t delayFrames =
+        dt > 0.0f ? static_cast<std::size_t>(std::lround(m_skill.reactionDelay / dt)) : 0;
+    while (m_delayLine.size() > delayFrames + 1)
+        m_delayLine.pop_front();
+    if (m_delayLine.size() == delayFrames + 1)
+        m_current = m_delayLine.front();
+    return m_current;
+}
+
+} // namespace PondlightBot

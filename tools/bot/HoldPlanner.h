@@ -1,0 +1,65 @@
+#pragma once
+
+#include "bot/BotSkill.h"
+#include "bot/ScreenReader.h"
+
+#include <array>
+#include <deque>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+namespace PondlightBot {
+
+/// Where the heroine stands, as the player sees her.
+struct HeroineView
+{
+    float middleX = 0.0f;    ///< the line between the two halves of the screen
+    float groundY = 0.0f;    ///< her feet
+    float height = 0.0f;     ///< from her feet to the top of her head, where she catches
+};
+
+/// Decides, frame by frame during a run, which halves of the screen to hold: the half where a ring, a heart or a
+/// love book is about to land, and the other half while a fire ball comes down on a part that is in view (a part
+/// hides when only the other half is held). A person's limits come from the skill: the fingers follow the
+/// decision after a reaction delay, some items are first judged to fall on the wrong half, attention lapses.
+class HoldPlanner
+{
+public:
+    using Holds = std::array<bool, 2>;
+
+    HoldPlanner(const BotSkill& skill, std::mt19937_64& random);
+
+    /// The holds to apply after this frame's sighting.
+    Holds Plan(const std::vector<ItemSighting>& items, const HeroineView& heroine, float dt);
+    /// A new run: nothing held, nothing remembered.
+    void Reset();
+
+    /// What the bot would do without any delay or mistake (for tests and reports).
+    static Holds Ideal(const std::vector<ItemSighting>& items, const HeroineView& heroine, double catchLead);
+
+private:
+    struct Memory
+    {
+        bool wrongSide = false;
+    };
+    struct Arrival
+    {
+        double time = 1e9;
+        int half = 0;
+        bool valid = false;
+    };
+
+    static Arrival PredictArrival(const ItemSighting& item, const HeroineView& heroine);
+    static Holds Decide(const std::vector<ItemSighting>& items, const HeroineView& heroine, double catchLead,
+                        const std::unordered_map<const void*, Memory>* memory);
+
+    BotSkill m_skill;
+    std::mt19937_64& m_random;
+    std::unordered_map<const void*, Memory> m_memory;
+    std::deque<Holds> m_delayLine;
+    Holds m_current{false, false};
+    double m_lapseLeft = 0.0;
+};
+
+} // namespace PondlightBot

@@ -1,0 +1,161 @@
+#include "bot/RunObserver.h"
+
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
+#include "Scene/GameEvents.h"
+#include "Scene/SceneMainMenu.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/NotificationCenter.h"
+
+namespace PondlightBot {
+
+using Bramblewick::MainCharacter;
+using Bramblewick::SceneMainMenu;
+namespace Notification = Bramblewick::Notification;
+
+namespace {
+// After the game's own listeners, which are at priority 1.
+constexpr int kListenerPriority = 5;
+} // namespace
+
+RunObserver::RunObserver()
+{
+    auto* centre = engine::NotificationCenter::getInstance();
+    centre->addObserver(this, [this](engine::Ref*) { m_startPending = true; }, Notification::GameStart);
+    centre->addObserver(this, [this](engine::Ref*) { OnRunEnd(); }, Notification::SkEnd);
+    centre->addObserver(
+        this,
+        [this](engine::Ref*) {
+            if (m_current && !m_cause)
+                m_cause = RunEnd::RingDropped;
+        },
+        Notification::RingHitGround);
+    centre->addObserver(
+        this,
+        [this](engine::Ref*) {
+            if (m_current)
+                ++m_current->booksDropped;
+        },
+        Notification::LoveBookHitGround);
+    m_fireBallListener = engine::EventListenerCustom::create(Bramblewick::CustomEvent::SkFireBallHit,
+                                                             [this](engine::EventCustom*) {
+                                                                 if (m_current && !m_cause)
+                                                                     m_cause = RunEnd::FireBall;
+                                                             });
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_fireBallListener,
+                                                                                             kListenerPriority);
+}
+
+RunObserver::~RunObserver()
+{
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (m_fireBallListener)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_fireBallListener);
+}
+
+std::optional<Phase> RunObserver::RunPhaseOf(SceneMainMenu* scene)
+{
+    if (!scene)
+        return std::nullopt;
+    static const std::pair<SceneMainMenu::StateFsm::State, Phase> kPhases[] = {
+        {&SceneMainMenu::Run_Easy_State, Phase::Easy},
+        {&SceneMainMenu::Run_Normal_State, Phase::Normal},
+        {&SceneMainMenu::Run_HarderThanNormal_State, Phase::HarderThanNormal},
+        {&SceneMainMenu::Run_Crazy_State, Phase::Crazy},
+        {&SceneMainMenu::Run_Happy_State, Phase::Happy},
+    };
+    for (const auto& [state, phase] : kPhases) {
+        if (scene->GetFsm()->IsCurrentState(state))
+            return phase;
+    }
+    return std::nullopt;
+}
+
+void RunObserver::BeforeFrame(SceneMainMenu* scene)
+{
+    // A start pressed between frames ("Game_Start" comes from the button's handler).
+    if (m_startPending)
+        OnGameStart();
+    m_phaseBeforeFrame = RunPhaseOf(scene);
+    if (m_current && m_phaseBeforeFrame &&
+        (m_current->phases.empty() || m_current->phases.back() != *m_phaseBeforeFrame))
+        m_current->phases.push_back(*m_phaseBeforeFrame);
+}
+
+void RunObserver::AfterFrame(SceneMainMenu* scene, float dt)
+{
+    m_gameSeconds += dt;
+    if (m_startPending)
+        OnGameStart();
+    const std::optional<Phase> phaseAfter = RunPhaseOf(scene);
+    // A phase that runs out switches after its last throw of the same frame: such items are its own.
+    CountNewItems(scene, m_phaseBeforeFrame ? m_phaseBeforeFrame : phaseAfter);
+    if (m_current && phaseAfter && (m_current->phases.empty() || m_current->phases.back() != *phaseAfter))
+        m_current->phases.push_back(*phaseAfter);
+}
+
+void RunObserver::CountNewItems(SceneMainMenu* scene, std::optional<Phase> thrownIn)
+{
+    std::unordered_set<const void*>& present = m_itemsScratch;
+    present.clear();
+    if (scene) {
+        for (engine::Node* child : scene->getChildren()) {
+            auto* item = dynamic_cast<Bramblewick::PhysicsDropCube*>(child);
+            if (!item)
+                continue;
+            present.insert(item);
+            // An item that left the scene is forgotten at once; its address can only come back a frame later.
+            if (m_itemsInScene.count(item) == 0 && m_current && thrownIn) {
+                const int kind = item->GetDetailTypeIndex();
+                if (kind >= 0 && kind < kItemKindCount)
+                    ++m_current->thrown[static_cast<int>(*thrownIn)][kind];
+            }
+        }
+    }
+    std::swap(m_itemsInScene, present);
+}
+
+void RunObserver::OnGameStart()
+{
+    m_startPending = false;
+    if (m_current)
+        return; // a run continued: still the same run
+    RunRecord run;
+    run.index = ++m_runCount;
+    auto* scene = dynamic_cast<SceneMainMenu*>(engine::Director::getInstance()->getRunningScene());
+    if (scene)
+        run.difficultyOffset = scene->getDifficultyOffset();
+    m_flowersAtStart = MainCharacter::Singleton()->getFlowerNum();
+    m_runStartSeconds = m_gameSeconds;
+    m_cause.reset();
+    m_current = run;
+}
+
+void RunObserver::OnRunEnd()
+{
+    // Both parts end their run; the first announcement counts.
+    if (!m_current)
+        return;
+    RunRecord run = *m_current;
+    m_current.reset();
+    MainCharacter* profile = MainCharacter::Singleton();
+    run.score = profile->getScore();
+    run.flowers = profile->getFlowerNum() - m_flowersAtStart;
+    run.seconds = m_gameSeconds - m_runStartSeconds;
+    run.end = m_cause.value_or(RunEnd::Unfinished);
+    if (!run.phases.empty())
+        run.endPhase = run.phases.back();
+    m_finished.push_back(std::move(run));
+}
+
+std::vector<RunRecord> RunObserver::TakeFinished()
+{
+    std::vector<RunRecord> finished = std::move(m_finished);
+    m_finished.clear();
+    return finished;
+}
+
+} // namespace PondlightBot

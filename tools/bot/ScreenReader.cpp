@@ -1,0 +1,96 @@
+#include "bot/ScreenReader.h"
+
+#include "GameObject/GameObjectManager/GameObjectManager.h"
+#include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
+#include "VisibleRect.h"
+
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+
+namespace PondlightBot {
+
+using Bramblewick::GameObjectManager;
+using Bramblewick::PhysicsDropCube;
+
+void ScreenReader::Look(engine::Scene* scene, float dt, bool lookForButtons)
+{
+    m_items.clear();
+    m_buttons.clear();
+    if (!scene)
+        return;
+
+    std::unordered_map<const void*, ItemSighting> stillThere;
+    if (GameObjectManager::IsSingletonCreated()) {
+        GameObjectManager::GameObjectList list;
+        GameObjectManager::Singleton()->GetGameObjectList(Bramblewick::GAMEOBJECT_TYPE_DROP_ITEM, list);
+        const engine::Rect screen = Bramblewick::VisibleRect::getVisibleRect();
+        for (Bramblewick::GameObject* object : list) {
+            auto* item = dynamic_cast<PhysicsDropCube*>(object);
+            if (!item || item->IsDead() || !item->isRunning())
+                continue;
+            ItemSighting seen;
+            seen.id = item;
+            seen.kind = item->GetDetailTypeIndex();
+            seen.position = item->getPosition();
+            const auto before = m_tracked.find(item);
+            if (before == m_tracked.end()) {
+                seen.isNew = true;
+                seen.fromLeft = seen.position.x < screen.getMidX();
+                seen.fromSide = seen.position.x < screen.getMinX() || seen.position.x > screen.getMaxX();
+            } else {
+                const ItemSighting& last = before->second;
+                seen.fromSide = last.fromSide;
+                seen.fromLeft = last.fromLeft;
+                seen.age = last.age + dt;
+                if (dt > 0.0f) {
+                    seen.velocity = (seen.position - last.position) * (1.0f / dt);
+                    seen.hasVelocity = true;
+                }
+            }
+            stillThere.emplace(item, seen);
+            m_items.push_back(seen);
+        }
+    }
+    // An item gone for a frame is forgotten, so that a new item at a reused address starts afresh.
+    m_tracked = std::move(stillThere);
+
+    if (lookForButtons)
+        LookForButtons(scene, 1.0f);
+}
+
+void ScreenReader::Forget()
+{
+    m_items.clear();
+    m_buttons.clear();
+    m_tracked.clear();
+}
+
+const ButtonSighting* ScreenReader::FindButton(const std::string& prefix) const
+{
+    for (const ButtonSighting& button : m_buttons) {
+        if (button.picture.compare(0, prefix.size(), prefix) == 0)
+            return &button;
+    }
+    return nullptr;
+}
+
+void ScreenReader::LookForButtons(engine::Node* node, float parentScale)
+{
+    if (!node->isVisible())
+        return;
+    const float scale = parentScale * node->getScale();
+    if (auto* button = dynamic_cast<engine::ui::Button*>(node)) {
+        if (button->isEnabled() && button->isTouchEnabled() && scale > 0.01f) {
+            const engine::Size size = button->getContentSize();
+            ButtonSighting seen;
+            seen.picture = button->getNormalFile();
+            seen.centre = button->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+            seen.scale = scale;
+            m_buttons.push_back(std::move(seen));
+        }
+    }
+    for (engine::Node* child : node->getChildren())
+        LookForButtons(child, scale);
+}
+
+} // namespace PondlightBot

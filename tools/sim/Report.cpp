@@ -1,0 +1,326 @@
+#include "sim/Report.h"
+
+#include "sim/SvgChart.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace PondlightSim {
+
+namespace {
+
+constexpr const char* kBlue = "#3b6fb6";
+constexpr const char* kOrange = "#e08a2c";
+constexpr const char* kRed = "#c8453b";
+constexpr const char* kGreen = "#4d9a5b";
+constexpr const char* kGrey = "#9aa3ad";
+
+std::string Format(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+double Quantile(std::vector<double> values, double q)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const double position = q * static_cast<double>(values.size() - 1);
+    const std::size_t below = static_cast<std::size_t>(std::floor(position));
+    const std::size_t above = std::min(values.size() - 1, below + 1);
+    return values[below] + (values[above] - values[below]) * (position - static_cast<double>(below));
+}
+
+std::vector<double> Scores(const std::vector<SimRun>& runs)
+{
+    std::vector<double> scores;
+    for (const SimRun& run : runs)
+        scores.push_back(run.score);
+    return scores;
+}
+
+/// A histogram of `values` in at most 30 bins of a round width.
+BarChart Histogram(const std::string& title, const std::string& xLabel, const std::vector<double>& values,
+                   const char* colour)
+{
+    BarChart chart;
+    chart.title = title;
+    chart.xLabel = xLabel;
+    chart.yLabel = "runs";
+    const double top = values.empty() ? 1.0 : *std::max_element(values.begin(), values.end());
+    double width = 1;
+    for (double candidate : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
+        width = candidate;
+        if (top / candidate < 30)
+            break;
+    }
+    const int bins = std::max(1, static_cast<int>(std::floor(top / width)) + 1);
+    BarSeries series{"runs", colour, std::vector<double>(static_cast<std::size_t>(bins), 0.0), {}};
+    for (double value : values)
+        series.values[static_cast<std::size_t>(std::min(bins - 1, static_cast<int>(value / width)))] += 1;
+    for (int bin = 0; bin < bins; ++bin)
+        chart.categories.push_back(width == 1 ? Format("%.0f", bin * width) : Format("%.0f", bin * width) + "–");
+    chart.series.push_back(std::move(series));
+    return chart;
+}
+
+std::string Card(const std::string& label, const std::string& value)
+{
+    return "<div class=\"card\"><div class=\"value\">" + Escape(value) + "</div><div class=\"label\">" +
+           Escape(label) + "</div></div>";
+}
+
+} // namespace
+
+std::array<PhaseMix, kPhases> CompareMix(const std::vector<SimRun>& runs)
+{
+    const auto totals = ThrownTotals(runs);
+    std::array<PhaseMix, kPhases> mixes;
+    for (int phase = 0; phase < kPhases; ++phase) {
+        PhaseMix& mix = mixes[phase];
+        mix.phase = kPhaseNames[phase];
+        mix.expected = ExpectedShares(phase);
+        mix.items = totals[phase][0] + totals[phase][1] + totals[phase][2];
+        mix.books = totals[phase][3];
+        for (int kind = 0; kind < kKinds; ++kind) {
+            const double n = static_cast<double>(mix.items);
+            mix.observed[kind] = n > 0 ? totals[phase][kind] / n : 0.0;
+            const double p = mix.expected[kind];
+            mix.standardError[kind] = n > 0 ? std::sqrt(p * (1 - p) / n) : 0.0;
+            if (mix.standardError[kind] > 0)
+                mix.worstZ = std::max(mix.worstZ,
+                                      std::fabs(mix.observed[kind] - p) / mix.standardError[kind]);
+        }
+    }
+    return mixes;
+}
+
+std::string ResultsToJson(const SimOptions& options, const std::vector<SimRun>& runs,
+                          const std::vector<std::string>& failures)
+{
+    nlohmann::ordered_json json;
+    json["options"] = {{"runs", options.runs}, {"jobs", options.jobs}, {"skill", options.skill},
+                       {"seed", options.seed}};
+    const std::vector<double> scores = Scores(runs);
+    json["summary"] = {{"runs", runs.size()},
+                       {"median_score", Quantile(scores, 0.5)},
+                       {"p10_score", Quantile(scores, 0.1)},
+                       {"p90_score", Quantile(scores, 0.9)}};
+    nlohmann::ordered_json mixes = nlohmann::ordered_json::array();
+    for (const PhaseMix& mix : CompareMix(runs)) {
+        nlohmann::ordered_json entry;
+        entry["phase"] = mix.phase;
+        entry["items"] = mix.items;
+        entry["lovebooks"] = mix.books;
+        for (int kind = 0; kind < kKinds; ++kind) {
+            entry["expected"][kKindNames[kind]] = mix.expected[kind];
+            entry["observed"][kKindNames[kind]] = mix.observed[kind];
+        }
+        entry["worst_z"] = mix.worstZ;
+        mixes.push_back(entry);
+    }
+    json["thrown_mix"] = mixes;
+    json["failures"] = failures;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const SimRun& run : runs) {
+        nlohmann::ordered_json entry;
+        entry["chunk"] = run.chunk;
+        entry["seed"] = run.seed;
+        entry["run_in_chunk"] = run.runInChunk;
+        entry["score"] = run.score;
+        entry["flowers"] = run.flowers;
+        entry["seconds"] = run.seconds;
+        entry["phases"] = run.phases;
+        entry["phase_count"] = run.phaseCount;
+        entry["ended_by"] = run.endedBy;
+        entry["end_phase"] = run.endPhase;
+        entry["difficulty_offset"] = run.difficultyOffset;
+        entry["books_dropped"] = run.booksDropped;
+        entry["thrown"] = run.thrown;
+        list.push_back(entry);
+    }
+    json["runs"] = list;
+    return json.dump(1);
+}
+
+std::string BuildReport(const SimOptions& options, const std::vector<SimRun>& runs,
+                        const std::vector<std::string>& failures)
+{
+    const std::vector<double> scores = Scores(runs);
+    std::vector<double> lengths;
+    for (const SimRun& run : runs)
+        lengths.push_back(run.seconds);
+    const double n = std::max<double>(1.0, static_cast<double>(runs.size()));
+
+    std::string html = R"(<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Pondlight balance report</title>
+<style>body{font-family:sans-serif;margin:24px auto;max-width:1360px;color:#222;background:#fafafa}
+h1{margin-bottom:4px}.sub{color:#666;margin-bottom:18px}.cards{display:flex;flex-wrap:wrap;gap:12px;margin:12px 0 20px}
+.card{background:#fff;border:1px solid #ddd;border-radius:8px;padding:10px 16px;min-width:120px}
+.value{font-size:24px;font-weight:bold}.label{color:#666;font-size:13px}
+.grid{display:flex;flex-wrap:wrap;gap:16px}.panel{background:#fff;border:1px solid #ddd;border-radius:8px;padding:8px}
+.note{color:#555;font-size:13px;max-width:640px;margin:4px 8px}table{border-collapse:collapse;background:#fff;margin-top:8px}
+td,th{border:1px solid #ddd;padding:4px 10px;text-align:right}th{background:#f0f0f0}.off{color:#c8453b;font-weight:bold}
+.fail{color:#c8453b}</style></head><body>)";
+    html += "<h1>Pondlight balance report</h1>";
+    html += "<div class=\"sub\">" + std::to_string(runs.size()) + " runs played by the bot at skill " +
+            Format("%.2f", options.skill) + ", seed " + std::to_string(options.seed) + ", " +
+            std::to_string(options.jobs) + " processes, each starting from a fresh profile.</div>";
+    if (!failures.empty()) {
+        html += "<div class=\"fail\"><b>Problems:</b><ul>";
+        for (const std::string& failure : failures)
+            html += "<li>" + Escape(failure) + "</li>";
+        html += "</ul></div>";
+    }
+
+    int reachedCrazy = 0;
+    int fire = 0;
+    for (const SimRun& run : runs) {
+        reachedCrazy += run.DeepestPhase() >= 3;
+        fire += run.endedBy == "fire ball";
+    }
+    html += "<div class=\"cards\">";
+    html += Card("median score", Format("%.0f", Quantile(scores, 0.5)));
+    html += Card("10th – 90th percentile", Format("%.0f", Quantile(scores, 0.1)) + " – " +
+                                               Format("%.0f", Quantile(scores, 0.9)));
+    html += Card("median run length", Format("%.1f s", Quantile(lengths, 0.5)));
+    html += Card("runs reaching Crazy", Format("%.0f%%", 100.0 * reachedCrazy / n));
+    html += Card("lost to a fire ball", Format("%.0f%%", 100.0 * fire / n));
+    html += "</div><div class=\"grid\">";
+
+    html += "<div class=\"panel\">" + Histogram("Score distribution", "score", scores, kBlue).ToSvg() + "</div>";
+    html += "<div class=\"panel\">" + Histogram("Run length", "seconds of game time", lengths, kGreen).ToSvg() +
+            "</div>";
+
+    {
+        BarChart chart;
+        chart.title = "Phase reached";
+        chart.xLabel = "phase (runs that entered it at least once)";
+        chart.yLabel = "share of runs";
+        chart.percent = true;
+        BarSeries reached{"reached", kBlue, {}, {}};
+        BarSeries deepest{"deepest", kGrey, {}, {}};
+        for (int phase = 0; phase < kPhases; ++phase) {
+            int count = 0;
+            int last = 0;
+            for (const SimRun& run : runs) {
+                count += run.DeepestPhase() >= phase;
+                last += run.DeepestPhase() == phase;
+            }
+            chart.categories.push_back(kPhaseNames[phase]);
+            reached.values.push_back(count / n);
+            deepest.values.push_back(last / n);
+        }
+        chart.series = {reached, deepest};
+        html += "<div class=\"panel\">" + chart.ToSvg() + "</div>";
+    }
+    {
+        BarChart chart;
+        chart.title = "Causes of loss, by the phase the run ended in";
+        chart.xLabel = "phase at the end of the run";
+        chart.yLabel = "runs";
+        BarSeries fireSeries{"fire ball", kRed, {}, {}};
+        BarSeries ringSeries{"ring dropped", kOrange, {}, {}};
+        for (int phase = 0; phase < kPhases; ++phase) {
+            int fires = 0;
+            int rings = 0;
+            for (const SimRun& run : runs) {
+                if (run.endPhase != kPhaseNames[phase])
+                    continue;
+                fires += run.endedBy == "fire ball";
+                rings += run.endedBy == "ring dropped";
+            }
+            chart.categories.push_back(kPhaseNames[phase]);
+            fireSeries.values.push_back(fires);
+            ringSeries.values.push_back(rings);
+        }
+        chart.series = {fireSeries, ringSeries};
+        html += "<div class=\"panel\">" + chart.ToSvg() + "</div>";
+    }
+    {
+        std::map<double, std::vector<const SimRun*>> byOffset;
+        for (const SimRun& run : runs)
+            byOffset[std::round(run.difficultyOffset * 100) / 100].push_back(&run);
+        BarChart chart;
+        chart.title = "Per difficulty offset";
+        chart.xLabel = "difficulty offset of the run (tenths of a second added to the throw interval)";
+        chart.yLabel = "score";
+        BarSeries median{"median score", kBlue, {}, {}};
+        BarSeries p90{"90th percentile", kGrey, {}, {}};
+        std::string table = "<table><tr><th>offset</th><th>runs</th><th>median score</th><th>mean length (s)</th>"
+                            "<th>lost to fire</th></tr>";
+        for (const auto& [offset, group] : byOffset) {
+            std::vector<double> groupScores;
+            double length = 0;
+            int fires = 0;
+            for (const SimRun* run : group) {
+                groupScores.push_back(run->score);
+                length += run->seconds;
+                fires += run->endedBy == "fire ball";
+            }
+            chart.categories.push_back(Format("%+.1f", offset) + " (" + std::to_string(group.size()) + " runs)");
+            median.values.push_back(Quantile(groupScores, 0.5));
+            p90.values.push_back(Quantile(groupScores, 0.9));
+            table += "<tr><td>" + Format("%+.1f", offset) + "</td><td>" + std::to_string(group.size()) + "</td><td>" +
+                     Format("%.1f", Quantile(groupScores, 0.5)) + "</td><td>" +
+                     Format("%.1f", length / static_cast<double>(group.size())) + "</td><td>" +
+                     Format("%.0f%%", 100.0 * fires / static_cast<double>(group.size())) + "</td></tr>";
+        }
+        chart.series = {median, p90};
+        table += "</table>";
+        html += "<div class=\"panel\">" + chart.ToSvg() +
+                "<p class=\"note\">The offset is set when a run starts from the results of the runs before: +0.5 "
+                "after two low scores in a row (slower throws), 0 after two scores of 21 or more, −0.5 after two of "
+                "51 or more.</p>" + table + "</div>";
+    }
+    html += "</div>";
+
+    // The thrown mix per phase against the phases' percentages.
+    const auto mixes = CompareMix(runs);
+    html += "<h2>Items thrown in each phase against the phase's percentages</h2><div class=\"grid\">";
+    for (const PhaseMix& mix : mixes) {
+        BarChart chart;
+        chart.title = mix.phase + " — " + std::to_string(mix.items) + " items";
+        chart.xLabel = "kind (error bars: ±2 standard errors around the observed share)";
+        chart.yLabel = "share of items";
+        chart.percent = true;
+        chart.width = 420;
+        chart.height = 280;
+        BarSeries expected{"expected", kGrey, {}, {}};
+        BarSeries observed{"observed", kBlue, {}, {}};
+        for (int kind = 0; kind < kKinds; ++kind) {
+            chart.categories.push_back(kKindNames[kind]);
+            expected.values.push_back(mix.expected[kind]);
+            observed.values.push_back(mix.observed[kind]);
+            observed.errors.push_back(2 * mix.standardError[kind]);
+        }
+        chart.series = {expected, observed};
+        html += "<div class=\"panel\">" + chart.ToSvg() + "</div>";
+    }
+    html += "</div><table><tr><th>phase</th><th>items</th><th>love books</th>";
+    for (const char* kind : kKindNames)
+        html += std::string("<th>") + kind + " expected</th><th>" + kind + " observed</th>";
+    html += "<th>largest deviation</th></tr>";
+    for (const PhaseMix& mix : mixes) {
+        html += "<tr><td>" + mix.phase + "</td><td>" + std::to_string(mix.items) + "</td><td>" +
+                std::to_string(mix.books) + "</td>";
+        for (int kind = 0; kind < kKinds; ++kind)
+            html += "<td>" + Format("%.1f%%", 100 * mix.expected[kind]) + "</td><td>" +
+                    Format("%.1f%%", 100 * mix.observed[kind]) + "</td>";
+        const bool off = mix.worstZ > 3.0;
+        html += std::string("<td") + (off ? " class=\"off\"" : "") + ">" + Format("%.1f", mix.worstZ) +
+                " σ</td></tr>";
+    }
+    html += "</table><p class=\"note\">Expected shares follow from each phase's throw rule (its percentages, the "
+            "pairing rules of the second item and how often one comes); love books replace a throw's first item "
+            "when the love bar asks for one and are counted apart. A deviation above 3 σ is marked.</p>";
+    html += "</body></html>\n";
+    return html;
+}
+
+} // namespace PondlightSim
