@@ -85,7 +85,9 @@ bool SceneMainMenu::init() {
 void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
     const auto key = static_cast<engine::EventKeyboard::KeyCode>(keyCode);
     const bool isBack = key == engine::EventKeyboard::KeyCode::KEY_BACK || key == engine::EventKeyboard::KeyCode::KEY_ESCAPE;
-    if (!isBack || m_isExiting) {
+    // While the pause layer is up the game is already frozen: refusing the exit prompt would thaw it under the
+    // pause layer, which swallows the player's touches, and the run would go on without them.
+    if (!isBack || m_isExiting || m_isPaused) {
         return;
     }
     m_isExiting = true;

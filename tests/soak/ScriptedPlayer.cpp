@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "GameObject/GameObjectManager/GameObjectManager.h"
-#include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
+#include "bot/AutoPlayer.h"
+#include "bot/BotSkill.h"
 #include "support/HeadlessGame.h"
 #include "Layers/ExitGameLayer.h"
 #include "Scene/SceneMainMenu.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
+#include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 
@@ -24,8 +25,7 @@ namespace Reliability {
 
 namespace {
 
-constexpr int kFingerHold = 7;
-constexpr int kFingerTap = 8;
+constexpr int kFingerTap = 8; // the auto-player's fingers have ids of their own
 
 std::string ClassName(const engine::Node& node)
 {
@@ -74,9 +74,18 @@ bool InRun(SceneMainMenu& scene)
 
 } // namespace
 
+ScriptedPlayer::ScriptedPlayer(std::uint32_t seed, double skill)
+    : m_random(seed), m_skill(skill)
+{
+    newGame();
+}
+
+ScriptedPlayer::~ScriptedPlayer() = default;
+
 void ScriptedPlayer::newGame()
 {
-    m_heldSide = 0;
+    m_bot = std::make_unique<PondlightBot::AutoPlayer>(PondlightBot::BotSkill::FromLevel(m_skill), m_random());
+    m_botHasTheFingers = false;
     m_wasEnded = false;
     m_lastCostumes = -1;
     m_idleFrames = 0;
@@ -99,8 +108,18 @@ void ScriptedPlayer::playFrame(HeadlessGame& game)
             ++m_costumeChanges;
         m_lastCostumes = costumes;
 
-        if (InRun(*scene) && !scene->getIsPaused())
-            playRun(game);
+        // Between runs this player browses at random about half of the time; the auto-player has the rest.
+        const bool running = InRun(*scene) && !scene->getIsPaused();
+        if (running) {
+            m_botHasTheFingers = true;
+            pauseNowAndThen(game);
+        } else if (chance(1.0 / 240)) {
+            m_botHasTheFingers = !m_botHasTheFingers;
+            if (!m_botHasTheFingers)
+                m_bot->LetGo();
+        }
+        if (m_botHasTheFingers)
+            m_bot->BeforeFrame(scene, HeadlessGame::kFrame);
         else
             useScreen(game);
 
@@ -118,50 +137,21 @@ void ScriptedPlayer::playFrame(HeadlessGame& game)
     game.frame();
 }
 
-void ScriptedPlayer::playRun(HeadlessGame& game)
+void ScriptedPlayer::pauseNowAndThen(HeadlessGame& game)
 {
-    m_idleFrames = 0;
-    Bramblewick::GameObjectManager::GameObjectList items;
-    Bramblewick::GameObjectManager::Singleton()->GetGameObjectList(Bramblewick::GAMEOBJECT_TYPE_DROP_ITEM, items);
-    const engine::Vec2 centre(game.width() * 0.5f, game.height() * 0.5f);
-    const Bramblewick::PhysicsDropCube* lowest = nullptr;
-    for (Bramblewick::GameObject* object : items) {
-        auto* item = dynamic_cast<Bramblewick::PhysicsDropCube*>(object);
-        if (item && item->GetDetailTypeIndex() != Bramblewick::DROP_ITEM_TYPE_FIREBALL
-            && (!lowest || item->getPosition().y < lowest->getPosition().y))
-            lowest = item;
-    }
-    int side = 0;
-    if (lowest && lowest->getPosition().y < game.height() * 0.6f)
-        side = lowest->getPosition().x < centre.x ? -1 : 1;
-    if (chance(0.02))
-        side = -side; // a slip of the finger
-    if (side != m_heldSide) {
-        const engine::Vec2 left(game.width() * 0.25f, game.height() * 0.3f);
-        const engine::Vec2 right(game.width() * 0.75f, game.height() * 0.3f);
-        if (m_heldSide != 0)
-            game.touchUp(kFingerHold, m_heldSide < 0 ? left : right);
-        if (side != 0)
-            game.touchDown(kFingerHold, side < 0 ? left : right);
-        m_heldSide = side;
-    }
-    if (chance(1.0 / 900)) {
-        auto* scene = dynamic_cast<SceneMainMenu*>(game.runningScene());
-        if (engine::ui::Button* pause = scene->getPauseButton()) {
-            const engine::Size size = pause->getContentSize();
-            const engine::Vec2 at = pause->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-            game.touchDown(kFingerTap, at);
-            game.touchUp(kFingerTap, at);
-        }
+    if (!chance(1.0 / 900))
+        return;
+    auto* scene = dynamic_cast<SceneMainMenu*>(game.runningScene());
+    if (engine::ui::Button* pause = scene->getPauseButton()) {
+        const engine::Size size = pause->getContentSize();
+        const engine::Vec2 at = pause->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+        game.touchDown(kFingerTap, at);
+        game.touchUp(kFingerTap, at);
     }
 }
 
 void ScriptedPlayer::useScreen(HeadlessGame& game)
 {
-    if (m_heldSide != 0) {
-        game.touchUp(kFingerHold, engine::Vec2(game.width() * (m_heldSide < 0 ? 0.25f : 0.75f), game.height() * 0.3f));
-        m_heldSide = 0;
-    }
     // A person looks for a moment before tapping.
     if (++m_idleFrames < 20 || !chance(0.1))
         return;
@@ -182,6 +172,32 @@ void ScriptedPlayer::useScreen(HeadlessGame& game)
     const engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
     game.touchDown(kFingerTap, at);
     game.touchUp(kFingerTap, at);
+}
+
+std::string ScriptedPlayer::describeScreen(HeadlessGame& game) const
+{
+    std::string text = "layers:";
+    for (engine::Node* child : game.runningScene()->getChildren()) {
+        if (dynamic_cast<engine::Layer*>(child))
+            text += " " + ClassName(*child);
+    }
+    std::vector<engine::ui::Button*> buttons;
+    std::vector<engine::ui::Button*> stay;
+    CollectButtons(game.runningScene(), buttons, stay);
+    text += "; buttons:";
+    for (engine::ui::Button* button : buttons)
+        text += " " + button->getNormalFile() + "@" + std::to_string(button->getScale());
+    for (engine::ui::Button* button : stay)
+        text += " " + button->getNormalFile();
+    auto* scene = dynamic_cast<SceneMainMenu*>(game.runningScene());
+    text += scene && scene->getIsPaused() ? "; paused" : "";
+    text += m_botHasTheFingers ? "; the auto-player has the fingers" : "";
+    engine::Director* director = engine::Director::getInstance();
+    text += director->isAnimating() ? "" : "; the frame loop is stopped";
+    text += director->isPaused() ? "; the director is paused" : "";
+    text += scene && InRun(*scene) ? "; in a run" : "";
+    text += scene && scene->getIsExiting() ? "; exiting" : "";
+    return text;
 }
 
 void ScriptedPlayer::noteOverlays(HeadlessGame& game)

@@ -2,29 +2,39 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "engine/Vec2.h"
 
+namespace PondlightBot {
+class AutoPlayer;
+}
+
 namespace Reliability {
 
 class HeadlessGame;
 
-/// A restless player for long sessions: during a run it holds the half where the lowest item that is not a
-/// fire ball will land (with a few mistakes); elsewhere it taps the buttons on screen at random — the play
-/// buttons, the shop, the wheel, the love book, pause, costumes, whatever is shown — and now and then it
-/// presses the back key or sends the game to the background and back. It never confirms leaving the game.
-/// Its randomness is its own engine, so the game's draws stay the game's.
+/// A restless player for long sessions: the project's auto-player plays the runs and works through the pages
+/// it knows; on top of that this one pauses now and then, and between runs often taps any button on screen at
+/// random — the shop and its costumes, the love book, the wheel, whatever is shown — presses the back key and
+/// sends the game to the background and back. It never confirms leaving the game. Its randomness is engines of
+/// its own, so the game's draws stay the game's.
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(std::uint32_t seed) : m_random(seed) {}
+    /// `skill` from 0 (a beginner) to 1 (a sharp player), for the auto-player.
+    ScriptedPlayer(std::uint32_t seed, double skill);
+    ~ScriptedPlayer();
 
     /// Forgets the fingers and screens of the last game: a new one was launched.
     void newGame();
 
     /// Acts on this frame's screen, then steps one frame.
     void playFrame(HeadlessGame& game);
+
+    /// The overlays and the buttons on screen, for a failure message.
+    std::string describeScreen(HeadlessGame& game) const;
 
     /// Runs ended so far (the scene entered its end phase).
     int runsEnded() const { return m_runsEnded; }
@@ -36,13 +46,15 @@ public:
     int days() const { return m_days; }
 
 private:
-    void playRun(HeadlessGame& game);
+    void pauseNowAndThen(HeadlessGame& game);
     void useScreen(HeadlessGame& game);
     void noteOverlays(HeadlessGame& game);
     bool chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
 
     std::mt19937 m_random;
-    int m_heldSide = 0; // -1 left, 1 right, 0 none
+    double m_skill;
+    std::unique_ptr<PondlightBot::AutoPlayer> m_bot;
+    bool m_botHasTheFingers = false;
     bool m_wasEnded = false;
     int m_runsEnded = 0;
     int m_costumeChanges = 0;

@@ -87,7 +87,10 @@ TEST(Soak, HundredsOfRunsInOneProcessLeaveMemoryAndOpenFilesFlat)
     long lines = 0;
     engine::setLogSink([&lines](engine::LogLevel, const std::string&) { ++lines; });
     {
-        ScriptedPlayer player(static_cast<std::uint32_t>(seed));
+        // Anything from a beginner to a sharp player, chosen by the seed.
+        const double skill = static_cast<double>(seed % 101) / 100.0;
+        std::cout << "skill " << skill << "\n";
+        ScriptedPlayer player(static_cast<std::uint32_t>(seed), skill);
         // A few launches in the one process, a day apart, so that the daily wheel comes up again; most of the
         // runs are played in the first.
         std::vector<std::vector<ProcessGauge>> atRunEnds(kLaunches); // per launch, after its warm-up
@@ -118,7 +121,7 @@ TEST(Soak, HundredsOfRunsInOneProcessLeaveMemoryAndOpenFilesFlat)
                 if (player.runsEnded() % std::max(1, runs / 10) == 0)
                     std::cout << "after " << player.runsEnded() << " runs: " << Describe(ProcessGauge::Now()) << "\n";
             }
-            ASSERT_EQ(player.runsEnded(), lastRun) << "the player got stuck";
+            ASSERT_EQ(player.runsEnded(), lastRun) << "the player got stuck at " << player.describeScreen(game);
         } // each launch ends with a shut-down, as the player leaving the game
 
         const ProcessGauge atEnd = ProcessGauge::Now();
