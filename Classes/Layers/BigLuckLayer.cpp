@@ -94,13 +94,9 @@ void BigLuckLayer::onEnter()
     ModalLayer::onEnter();
     AddDimmer();
 
-    m_returnButton = MakeButton("BtnReturn.png", "", [this](engine::Ref* sender, Widget::TouchEventType type) {
+    m_returnButton = AddReturnButton([this](engine::Ref* sender, Widget::TouchEventType type) {
         touchReturnButtonCB(sender, type);
     });
-    m_returnButton->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
-    m_returnButton->setPosition(VisibleRect::leftTop());
-    m_returnButton->setScale(0.8f);
-    addChild(m_returnButton, 1);
 
     m_container = AddCardContainer();
     const engine::Vec2 centre = VisibleRect::center();

@@ -172,13 +172,9 @@ void ClothesLayer::onEnter()
 
 void ClothesLayer::BuildButtons()
 {
-    m_returnButton = MakeButton("BtnReturn.png", "", [this](engine::Ref* sender, Widget::TouchEventType type) {
+    m_returnButton = AddReturnButton([this](engine::Ref* sender, Widget::TouchEventType type) {
         touchReturnButtonCB(sender, type);
     });
-    m_returnButton->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
-    m_returnButton->setPosition(VisibleRect::leftTop());
-    m_returnButton->setScale(0.8f);
-    addChild(m_returnButton, 1);
 
     const float share = MainCharacter::Singleton()->getIsWideScreen() ? 0.4f : 0.55f;
     const engine::Vec2 centre = VisibleRect::center();

@@ -65,14 +65,7 @@ void LoveBookLayer::onEnter()
     book->addChild(background, 0);
     const engine::Size bookSize = background->getContentSize();
 
-    engine::ui::Button* returnButton =
-        MakeButton("BtnReturn.png", "", [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {
-            touchReturnButtonCB(s, t);
-        });
-    returnButton->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
-    returnButton->setPosition(VisibleRect::leftTop());
-    returnButton->setScale(0.8f);
-    addChild(returnButton, 1);
+    AddReturnButton([this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { touchReturnButtonCB(s, t); });
 
     engine::ui::Button* next =
         MakeButton("Btn_LoveBook_Next.png", "", [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {

@@ -1,5 +1,6 @@
 #include "Layers/LoveStatusLayer.h"
 
+#include "GameLogic/CharacterLogic/LoveInterest.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
@@ -18,22 +19,11 @@ namespace {
 /// Love points of a full bar.
 constexpr float kFullStatus = 1000.0f;
 constexpr float kBarMoveTime = 0.3f;
-/// Costume numbers of the companion that court Rennick and Halvery; every other one courts Corvane.
-constexpr int kRennickCostume = 5;
-constexpr int kHalveryCostume = 6;
-
 /// The current love interest's status (chosen by the companion's costume).
 unsigned CurrentLoveStatus()
 {
-    MainCharacter* profile = MainCharacter::Singleton();
-    switch (profile->getMhShowIndex()) {
-    case kRennickCostume:
-        return profile->getLoveStatusRennick();
-    case kHalveryCostume:
-        return profile->getLoveStatusHalvery();
-    default:
-        return profile->getLoveStatusCorvane();
-    }
+    const MainCharacter& profile = *MainCharacter::Singleton();
+    return GetLoveStatus(profile, CurrentLoveInterest(profile));
 }
 
 float LoveFraction(unsigned status)
@@ -150,13 +140,7 @@ void LoveStatusLayer::UpdateLoveBarProgress()
 
 void LoveStatusLayer::UpdateLoveCharacter()
 {
-    MainCharacter* profile = MainCharacter::Singleton();
-    const char* name = "Corvane";
-    if (profile->getMhShowIndex() == kRennickCostume) {
-        name = "Rennick";
-    } else if (profile->getMhShowIndex() == kHalveryCostume) {
-        name = "Halvery";
-    }
+    const char* name = LoveInterestName(CurrentLoveInterest(*MainCharacter::Singleton()));
     const float value = LoveFraction(CurrentLoveStatus());
     if (value > 1.0f) {
         return;
@@ -237,18 +221,9 @@ unsigned LoveStatusLayer::ReducedLoveStatus(unsigned status)
 
 void LoveStatusLayer::OnLoveBookHitGround(engine::Ref*)
 {
-    MainCharacter* profile = MainCharacter::Singleton();
-    switch (profile->getMhShowIndex()) {
-    case kRennickCostume:
-        profile->setLoveStatusRennick(ReducedLoveStatus(profile->getLoveStatusRennick()));
-        break;
-    case kHalveryCostume:
-        profile->setLoveStatusHalvery(ReducedLoveStatus(profile->getLoveStatusHalvery()));
-        break;
-    default:
-        profile->setLoveStatusCorvane(ReducedLoveStatus(profile->getLoveStatusCorvane()));
-        break;
-    }
+    MainCharacter& profile = *MainCharacter::Singleton();
+    const LoveInterest who = CurrentLoveInterest(profile);
+    SetLoveStatus(profile, who, ReducedLoveStatus(GetLoveStatus(profile, who)));
     UpdateLoveBarProgress();
     UpdateLoveCharacter();
 }

@@ -62,4 +62,14 @@ engine::ui::Button* ModalLayer::MakeButton(const std::string& normal, const std:
     return button;
 }
 
+engine::ui::Button* ModalLayer::AddReturnButton(const ButtonHandler& handler)
+{
+    engine::ui::Button* button = MakeButton("BtnReturn.png", "", handler);
+    button->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
+    button->setPosition(VisibleRect::leftTop());
+    button->setScale(0.8f);
+    addChild(button, 1);
+    return button;
+}
+
 } // namespace Bramblewick

@@ -22,6 +22,7 @@ namespace Bramblewick {
 ///                        layer's own buttons sit above it and still get theirs;
 ///   MakeButton(...)      a button of picture files (no pressed picture when the name is empty) whose handler
 ///                        gets every touch event of the button; handlers act only on ENDED (IsTouchEnded);
+///   AddReturnButton(h)   the return button ("BtnReturn.png", scale 0.8) in the visible top-left corner, z-order 1;
 ///   RunPopIn(node, s)    the card's pop-in: scale 0, s - 0.1 at once, after 0.05 s up to s + 0.1 over 0.3 s
 ///                        (ease-out 10), back to s - 0.1 over 0.2 s (ease-in 10), where it stays.
 /// The touch listener is removed again when the layer leaves the running scene.
@@ -44,6 +45,7 @@ protected:
     using ButtonHandler = std::function<void(engine::Ref*, engine::ui::Widget::TouchEventType)>;
     static engine::ui::Button* MakeButton(const std::string& normal, const std::string& pressed,
                                           const ButtonHandler& handler);
+    engine::ui::Button* AddReturnButton(const ButtonHandler& handler);
     /// Button handlers act only when the touch on the button ends (released inside it).
     static bool IsTouchEnded(engine::ui::Widget::TouchEventType type)
     {

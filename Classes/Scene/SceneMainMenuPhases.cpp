@@ -29,6 +29,12 @@ constexpr int kLoveBook = DROP_ITEM_TYPE_LOVEBOOK;
 constexpr float kCatchHeightPerScale = 87.2f;
 constexpr float kFirstNormalThrowDelay = 0.6f;
 constexpr float kEndWaitTime = 2.0f;
+
+/// Metres an item thrown from `from` falls before the heroine part catches it.
+float DropHeight(const engine::Vec2& from, const SunKite* target, float sunKiteScale) {
+    return (from.y - target->getPositionY() - target->GetCollisionRadius()) / PTM_RATIO -
+           sunKiteScale * kCatchHeightPerScale / PTM_RATIO;
+}
 } // namespace
 
 float SceneMainMenu::RandomUnit() {
@@ -383,8 +389,7 @@ void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemT
         const engine::Vec2 from = companion->getPosition();
         if (itemType == kFireBall && allowFromSide) {
             if (target) {
-                const float h = (from.y - target->getPositionY() - target->GetCollisionRadius()) / PTM_RATIO -
-                                profile->getSkScale() * kCatchHeightPerScale / PTM_RATIO;
+                const float h = DropHeight(from, target, profile->getSkScale());
                 item->setIsFromSide(true);
                 const double g = -PhysicsLogic::Singleton()->GetB2World()->GetGravity().y;
                 item->setTime(static_cast<float>(std::sqrt(2.0 * h / g) * 1.1));
@@ -398,8 +403,7 @@ void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemT
             }
         } else {
             if (target) {
-                const float h = (from.y - target->getPositionY() - target->GetCollisionRadius()) / PTM_RATIO -
-                                profile->getSkScale() * kCatchHeightPerScale / PTM_RATIO;
+                const float h = DropHeight(from, target, profile->getSkScale());
                 item->setPosition(engine::Vec2(from.x, from.y - companion->GetCollisionRadius()));
                 const float t = static_cast<float>(std::sqrt(2.0 * h / 15.0));
                 item->setSpeed((homeX - from.x) / (t * PTM_RATIO));

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -33,6 +34,18 @@ private:
     Uint64 m_start;
 };
 
+/// SDL falls back to drivers without any screen when there is no display; a window there shows nobody anything
+/// (unless one was asked for by name).
+bool HasDisplay()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver)
+        return false;
+    const std::string_view name(driver);
+    return (name != "offscreen" && name != "dummy") || (asked && name == asked);
+}
+
 void InstallDeviceServices()
 {
     engine::Device::getInstance()->setOpenURLHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
@@ -43,7 +56,7 @@ void InstallDeviceServices()
 int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHooks& hooks)
 {
     SdlSystem sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-    if (!sdl.IsReady()) {
+    if (!sdl.IsReady() || !HasDisplay()) {
         std::fprintf(stderr, "pondlight: no display; --headless or --screenshot play without one\n");
         return 1;
     }

@@ -55,6 +55,35 @@ void EndRun(GameHarness& game, int score) {
     ASSERT_NE(game.scene()->getPlayButton(), nullptr);
 }
 
+/// A run started and ended with a score of 4 (no continue offer), the end page's buttons grown.
+void OpenEndPage(GameHarness& game) {
+    game.startRun();
+    game.profile()->setIsGameRetied(true);
+    EndRun(game, 4);
+    game.step(1.0f);
+}
+
+/// Plays runs to that many end pages (scoring 5, refusing the continue offer), closing every ad shown; the
+/// numbers of the pages (from 1) that brought one.
+std::vector<int> PagesWithAd(GameHarness& game, engine::LocalInterstitialPlugin& ads, int pages) {
+    std::vector<int> pagesWithAd;
+    for (int page = 1; page <= pages; ++page) {
+        game.startRunFromAnyPlayButton();
+        game.profile()->setIsGameRetied(true);
+        const int shown = ads.getShowCount();
+        EndRun(game, 5);
+        if (ads.getShowCount() > shown) {
+            pagesWithAd.push_back(page);
+        }
+        game.frame();
+        if (ads.isShowing()) {
+            ads.closeAd();
+        }
+        game.step(1.5f); // the next ad loads meanwhile
+    }
+    return pagesWithAd;
+}
+
 int PlayedCount(GameHarness& game, const std::string& effect) {
     const auto played = game.audio()->getPlayedEffects();
     return static_cast<int>(std::count(played.begin(), played.end(), effect));
@@ -146,10 +175,7 @@ TEST(EndPage, AWatchedAdContinuesTheRunAtTheNormalPhaseWithItsScore) {
 
 TEST(EndPage, CostumeButtonOpensTheShopAndHidesTheButtons) {
     GameHarness game(Ready());
-    game.startRun();
-    game.profile()->setIsGameRetied(true);
-    EndRun(game, 4);
-    game.step(1.0f);
+    OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
     game.tapNode(scene->getClothesButton());
     ASSERT_NE(scene->getClothesLayer(), nullptr);
@@ -198,21 +224,7 @@ TEST_P(EndPageAds, EveryThirdEndPageShowsAnAdOnceTheBestScoreReached21) {
     auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
     ASSERT_NE(ads, nullptr);
     game.profile()->setBestScore(bestScore);
-    std::vector<int> pagesWithAd;
-    for (int page = 1; page <= 9; ++page) {
-        game.startRunFromAnyPlayButton();
-        game.profile()->setIsGameRetied(true);
-        const int shown = ads->getShowCount();
-        EndRun(game, 5);
-        if (ads->getShowCount() > shown) {
-            pagesWithAd.push_back(page);
-        }
-        game.frame();
-        if (ads->isShowing()) {
-            ads->closeAd();
-        }
-        game.step(1.5f); // the next ad loads meanwhile
-    }
+    const std::vector<int> pagesWithAd = PagesWithAd(game, *ads, 9);
     EXPECT_EQ(game.profile()->getEndPageShowTime(), 9u);
     EXPECT_EQ(pagesWithAd, bestScore >= 21 ? std::vector<int>({3, 6, 9}) : std::vector<int>{});
 }
@@ -250,10 +262,7 @@ TEST(EndPage, TheTutorialEndsAfterAScoringRunAndTheWheelComesFirstNextTime) {
 
 TEST(EndPage, DayNightButtonAsksForARatingFirst) {
     GameHarness game(Ready());
-    game.startRun();
-    game.profile()->setIsGameRetied(true);
-    EndRun(game, 4);
-    game.step(1.0f);
+    OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
     ASSERT_NE(scene->getDayBackground(), nullptr);
 
@@ -296,10 +305,7 @@ engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile
 
 TEST(EndPage, RefusingToRateAsksAgainAndRatingSwitchesTheSceneFromThenOn) {
     GameHarness game(Ready());
-    game.startRun();
-    game.profile()->setIsGameRetied(true);
-    EndRun(game, 4);
-    game.step(1.0f);
+    OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
 
     game.tapNode(scene->getSceneButton());
@@ -349,30 +355,13 @@ TEST(EndPage, DisabledAdsStillBringThePopUpOnEveryThirdEndPage) {
     GameHarness game(options);
     auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
     ASSERT_NE(ads, nullptr);
-    std::vector<int> pagesWithAd;
-    for (int page = 1; page <= 3; ++page) {
-        game.startRunFromAnyPlayButton();
-        game.profile()->setIsGameRetied(true);
-        const int shown = ads->getShowCount();
-        EndRun(game, 5);
-        if (ads->getShowCount() > shown) {
-            pagesWithAd.push_back(page);
-        }
-        game.frame();
-        if (ads->isShowing()) {
-            ads->closeAd();
-        }
-        game.step(1.5f);
-    }
+    const std::vector<int> pagesWithAd = PagesWithAd(game, *ads, 3);
     EXPECT_EQ(pagesWithAd, std::vector<int>{3}) << "the flag hides a button; it asks no ad to stay away";
 }
 
 TEST(EndPage, LoveBookButtonOpensTheBookAndHidesTheButtons) {
     GameHarness game(Ready());
-    game.startRun();
-    game.profile()->setIsGameRetied(true);
-    EndRun(game, 4);
-    game.step(1.0f);
+    OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
     game.tapNode(scene->getLoveBookButton());
     EXPECT_EQ(game.countChildren<Bramblewick::LoveBookLayer>(), 1);

@@ -242,7 +242,15 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     ASSERT_NE(book, nullptr);
     EXPECT_FALSE(scene->getClothesButton()->isVisible());
     game.step(1.0f);
-    book->touchReturnButtonCB(nullptr, engine::ui::Widget::TouchEventType::ENDED);
+    engine::ui::Button* bookReturn = nullptr;
+    for (engine::Node* child : book->getChildren()) {
+        auto* button = dynamic_cast<engine::ui::Button*>(child);
+        if (button && button->getNormalFile() == "BtnReturn.png") {
+            bookReturn = button;
+        }
+    }
+    ASSERT_NE(bookReturn, nullptr);
+    game.tapNode(bookReturn);
     game.frame();
     EXPECT_EQ(game.findChild<Bramblewick::LoveBookLayer>(), nullptr);
     EXPECT_TRUE(scene->getClothesButton()->isVisible());

@@ -35,4 +35,21 @@ void PhysicsObject::SetBodyDefUserData(b2BodyDef& def, GameObject* object)
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(object);
 }
 
+b2Body* PhysicsObject::CreateBodyWithFixture(b2BodyType type, const b2Vec2& metres, const b2Shape& shape,
+                                             float density, float friction, float restitution)
+{
+    b2BodyDef def;
+    def.type = type;
+    def.position = metres;
+    SetBodyDefUserData(def, this);
+    b2Body* body = PhysicsLogic::Singleton()->GetB2World()->CreateBody(&def);
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = density;
+    fixture.friction = friction;
+    fixture.restitution = restitution;
+    body->CreateFixture(&fixture);
+    return body;
+}
+
 } // namespace Bramblewick

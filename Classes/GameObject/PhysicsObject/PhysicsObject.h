@@ -34,6 +34,10 @@ public:
     static void SetBodyDefUserData(b2BodyDef& def, GameObject* object);
 
 protected:
+    /// A body of the physics world at `metres` that carries this object, with one fixture of the shape.
+    b2Body* CreateBodyWithFixture(b2BodyType type, const b2Vec2& metres, const b2Shape& shape, float density,
+                                  float friction, float restitution = 0.0f);
+
     b2Body* m_body = nullptr;
 };
 

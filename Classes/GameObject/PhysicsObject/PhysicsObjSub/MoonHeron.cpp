@@ -49,18 +49,10 @@ void MoonHeron::onEnter()
 
     // A static body that stays where it was made. Its box has no size: Box2D 2.4 accepts SetAsBox(0, 0) and
     // keeps its polygon skin, so falling items still bump into it.
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(getPositionX() / PTM_RATIO, getPositionY() / PTM_RATIO);
-    SetBodyDefUserData(def, this);
-    m_body = PhysicsLogic::Singleton()->GetB2World()->CreateBody(&def);
     b2PolygonShape box;
     box.SetAsBox(0.0f, 0.0f);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = 1.0f;
-    fixture.friction = 0.3f;
-    m_body->CreateFixture(&fixture);
+    m_body = CreateBodyWithFixture(b2_staticBody, b2Vec2(getPositionX() / PTM_RATIO, getPositionY() / PTM_RATIO),
+                                   box, 1.0f, 0.3f);
 
     setScale(profile->getMhScale());
     m_fsm.Init(this, &MoonHeron::Idle_State);

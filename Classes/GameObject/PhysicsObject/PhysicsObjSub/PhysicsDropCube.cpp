@@ -167,34 +167,17 @@ void PhysicsDropCube::BuildBodies()
     const float halfPictureHeight = m_sprite->getContentSize().height * pictureScale * 0.5f;
 
     if (m_tailSprite) {
-        b2BodyDef tailDef;
-        tailDef.type = b2_dynamicBody;
-        tailDef.position.Set(position.x / PTM_RATIO, (position.y + halfPictureHeight) / PTM_RATIO);
-        SetBodyDefUserData(tailDef, this);
-        m_tailBody = world->CreateBody(&tailDef);
         b2CircleShape tailShape;
         tailShape.m_radius = m_tailSprite->getScale() * kTailRadiusPerScale;
-        b2FixtureDef tailFixture;
-        tailFixture.shape = &tailShape;
-        tailFixture.density = kTailDensity;
-        tailFixture.friction = kTailFriction;
-        tailFixture.restitution = kTailRestitution;
-        m_tailBody->CreateFixture(&tailFixture);
+        const b2Vec2 tailMetres(position.x / PTM_RATIO, (position.y + halfPictureHeight) / PTM_RATIO);
+        m_tailBody = CreateBodyWithFixture(b2_dynamicBody, tailMetres, tailShape, kTailDensity, kTailFriction,
+                                           kTailRestitution);
     }
 
-    b2BodyDef bodyDef;
-    bodyDef.type = b2_dynamicBody;
-    bodyDef.position.Set(position.x / PTM_RATIO, position.y / PTM_RATIO);
-    SetBodyDefUserData(bodyDef, this);
-    m_body = world->CreateBody(&bodyDef);
     b2CircleShape shape;
     shape.m_radius = pictureScale * kBodyRadiusPerScale;
-    b2FixtureDef fixture;
-    fixture.shape = &shape;
-    fixture.density = kBodyDensity;
-    fixture.friction = kBodyFriction;
-    fixture.restitution = kBodyRestitution;
-    m_body->CreateFixture(&fixture);
+    m_body = CreateBodyWithFixture(b2_dynamicBody, b2Vec2(position.x / PTM_RATIO, position.y / PTM_RATIO), shape,
+                                   kBodyDensity, kBodyFriction, kBodyRestitution);
     b2MassData massData;
     shape.ComputeMass(&massData, kBodyDensity);
     m_mass = massData.mass;

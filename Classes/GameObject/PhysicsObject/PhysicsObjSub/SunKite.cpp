@@ -114,20 +114,11 @@ void SunKite::setIsShow(bool isShow) { m_isShow = isShow; }
 
 void SunKite::CreateBody()
 {
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(getPositionX() / PTM_RATIO, (getPositionY() + m_collisionRadius) / PTM_RATIO);
-    SetBodyDefUserData(def, this);
-    m_body = PhysicsLogic::Singleton()->GetB2World()->CreateBody(&def);
-
     b2PolygonShape box;
     box.SetAsBox(BoxHalfWidth / PTM_RATIO,
                  MainCharacter::Singleton()->getSkScale() * BoxHalfHeight / PTM_RATIO);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = 1.0f;
-    fixture.friction = 0.3f;
-    m_body->CreateFixture(&fixture);
+    const b2Vec2 metres(getPositionX() / PTM_RATIO, (getPositionY() + m_collisionRadius) / PTM_RATIO);
+    m_body = CreateBodyWithFixture(b2_staticBody, metres, box, 1.0f, 0.3f);
 }
 
 void SunKite::AddListeners()

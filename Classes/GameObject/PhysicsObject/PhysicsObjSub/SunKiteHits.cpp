@@ -1,6 +1,7 @@
 // What reaches a heroine part: caught rings and hearts, fire balls, lost rings, and the run's start and end.
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 
+#include "GameLogic/CharacterLogic/LoveInterest.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 
@@ -15,10 +16,6 @@
 namespace Bramblewick {
 
 namespace {
-
-// Costumes of the companion that feed a love interest other than Corvane.
-constexpr int RennickCostume = 5;
-constexpr int HalveryCostume = 6;
 
 // The sparkle's frames in "sfxEatRing.png", in playing order.
 constexpr int SparkleFrameWidth = 227;
@@ -37,13 +34,8 @@ void SunKite::onRingHit()
     if (profile->getBestScore() < profile->getScore())
         profile->setBestScore(profile->getScore());
 
-    const int costume = profile->getMhShowIndex();
-    if (costume == RennickCostume)
-        profile->setLoveStatusRennick(profile->getLoveStatusRennick() + 1);
-    else if (costume == HalveryCostume)
-        profile->setLoveStatusHalvery(profile->getLoveStatusHalvery() + 1);
-    else
-        profile->setLoveStatusCorvane(profile->getLoveStatusCorvane() + 1);
+    const LoveInterest courted = CurrentLoveInterest(*profile);
+    SetLoveStatus(*profile, courted, GetLoveStatus(*profile, courted) + 1);
 
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     centre->postNotification(Notification::NeedUpdateNum);
