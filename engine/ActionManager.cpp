@@ -229,10 +229,11 @@ void ActionManager::update(float dt)
     }
     m_locked = false;
 
-    std::vector<Action*> dead;
-    dead.swap(m_graveyard);
-    for (Action* action : dead)
+    // Released from a second list that keeps its capacity: a release may discard more actions into the graveyard.
+    m_releasing.swap(m_graveyard);
+    for (Action* action : m_releasing)
         action->release();
+    m_releasing.clear();
     compact();
 }
 

@@ -52,6 +52,7 @@ private:
 
     std::vector<Element*> m_elements;
     std::vector<Action*> m_graveyard;
+    std::vector<Action*> m_releasing;
     bool m_locked = false;
 };
 

@@ -46,6 +46,11 @@ void ArmatureDataManager::addArmatureFileInfo(const std::string& imagePath, cons
 {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plistPath, imagePath);
 
+    auto registered = m_registrations.find(configFilePath);
+    if (registered != m_registrations.end() && registered->second.plistPath == plistPath &&
+        m_armatures.count(registered->second.armatureName) != 0) {
+        return;
+    }
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(configFilePath);
     std::string text;
     if (fullPath.empty()) {

@@ -14,7 +14,8 @@ public:
     static void destroyInstance();
 
     /// Loads the sheet's frames (with its picture) into the sprite-frame cache and registers the description.
-    /// Registering a description again reloads it. A missing or malformed description logs one line.
+    /// Registering a registered description again only makes sure its frames are loaded (armatures register on every
+    /// show). A missing or malformed description logs one line.
     void addArmatureFileInfo(const std::string& imagePath, const std::string& plistPath,
                              const std::string& configFilePath);
     /// Unregisters the description of this file and removes its sheet's frames.

@@ -13,22 +13,37 @@
 #include "engine/Touch.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
-/// Drawing order of the running scene: children below z 0, the node, then the rest.
-void visitOrder(Node* node, std::unordered_map<const Node*, int>& order, int& counter)
+/// The listeners' nodes with their place in the drawing order (-1 while not found in the scene).
+using NodeRanks = std::vector<std::pair<const Node*, int>>;
+
+int rankOf(const NodeRanks& ranks, const Node* node)
+{
+    for (const auto& [n, rank] : ranks)
+        if (n == node)
+            return rank;
+    return -1;
+}
+
+/// Drawing order of the running scene: children below z 0, the node, then the rest. Only the few nodes that have
+/// listeners are ranked, so a touch does not build a map of the whole tree.
+void visitOrder(Node* node, NodeRanks& ranks, int& counter)
 {
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
-        visitOrder(children.at(i), order, counter);
-    order[node] = counter++;
+        visitOrder(children.at(i), ranks, counter);
+    const int rank = counter++;
+    for (auto& [n, r] : ranks)
+        if (n == node)
+            r = rank;
     for (; i < children.size(); ++i)
-        visitOrder(children.at(i), order, counter);
+        visitOrder(children.at(i), ranks, counter);
 }
 
 bool isDescendantOf(const Node* node, const Node* ancestor)
@@ -188,6 +203,10 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
         Node* node = l->getAssociatedNode();
         return l->isRegistered() && node && (node == target || (recursive && isDescendantOf(node, target)));
     };
+    // Every node that dies asks; most have no listener, so look before copying the lists.
+    if (std::none_of(m_listeners.begin(), m_listeners.end(), matches)
+        && std::none_of(m_pendingAdds.begin(), m_pendingAdds.end(), matches))
+        return;
     std::vector<EventListener*> all = m_listeners;
     all.insert(all.end(), m_pendingAdds.begin(), m_pendingAdds.end());
     for (EventListener* l : all)
@@ -287,14 +306,20 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(const std::string& 
     std::stable_sort(positive.begin(), positive.end(), byPriority);
 
     if (!sceneGraph.empty()) {
-        std::unordered_map<const Node*, int> order;
+        NodeRanks ranks;
+        ranks.reserve(sceneGraph.size());
+        for (EventListener* l : sceneGraph) {
+            const Node* node = l->getAssociatedNode();
+            if (std::none_of(ranks.begin(), ranks.end(), [node](const auto& e) { return e.first == node; }))
+                ranks.emplace_back(node, -1);
+        }
         int counter = 0;
         if (Scene* scene = Director::getInstance()->getRunningScene())
-            visitOrder(scene, order, counter);
+            visitOrder(scene, ranks, counter);
         // Front to back: the node drawn last is asked first. Nodes outside the running scene drop out.
-        std::erase_if(sceneGraph, [&order](EventListener* l) { return !order.count(l->getAssociatedNode()); });
-        std::stable_sort(sceneGraph.begin(), sceneGraph.end(), [&order](EventListener* a, EventListener* b) {
-            return order.at(a->getAssociatedNode()) > order.at(b->getAssociatedNode());
+        std::erase_if(sceneGraph, [&ranks](EventListener* l) { return rankOf(ranks, l->getAssociatedNode()) < 0; });
+        std::stable_sort(sceneGraph.begin(), sceneGraph.end(), [&ranks](EventListener* a, EventListener* b) {
+            return rankOf(ranks, a->getAssociatedNode()) > rankOf(ranks, b->getAssociatedNode());
         });
     }
 

@@ -43,11 +43,13 @@ void FileUtils::reset()
     m_roots.clear();
     m_searchPaths = {""};
     m_writablePath.clear();
+    m_fullPathCache.clear();
     m_defaultFolderName = "pondlight";
 }
 
 void FileUtils::setResourceRoots(const std::vector<std::string>& roots)
 {
+    m_fullPathCache.clear();
     m_roots.clear();
     for (const auto& root : roots)
         addResourceRoot(root);
@@ -57,6 +59,7 @@ void FileUtils::addResourceRoot(const std::string& root)
 {
     if (!root.empty())
         m_roots.push_back(withSlash(root));
+    m_fullPathCache.clear();
 }
 
 bool FileUtils::isSafeRelative(const std::string& path)
@@ -71,6 +74,7 @@ bool FileUtils::isSafeRelative(const std::string& path)
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
 {
+    m_fullPathCache.clear();
     m_searchPaths.clear();
     for (const auto& path : paths)
         addSearchPath(path);
@@ -83,6 +87,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front)
         return;
     }
     std::string entry = path.empty() ? path : withSlash(path);
+    m_fullPathCache.clear();
     if (front)
         m_searchPaths.insert(m_searchPaths.begin(), entry);
     else
@@ -118,17 +123,25 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
             return filename;
         return {};
     }
-    if (!isSafeRelative(filename))
-        return {};
-    // Roots outside: a file under an earlier root overrides one of the same name under a later root.
-    for (const auto& root : m_roots) {
-        for (const auto& path : m_searchPaths) {
-            std::string candidate = root + path + filename;
-            if (isRegularFile(candidate))
-                return candidate;
+    if (auto cached = m_fullPathCache.find(filename); cached != m_fullPathCache.end())
+        return cached->second;
+    std::string found;
+    if (isSafeRelative(filename)) {
+        // Roots outside: a file under an earlier root overrides one of the same name under a later root.
+        for (const auto& root : m_roots) {
+            for (const auto& path : m_searchPaths) {
+                std::string candidate = root + path + filename;
+                if (isRegularFile(candidate)) {
+                    found = std::move(candidate);
+                    break;
+                }
+            }
+            if (!found.empty())
+                break;
         }
     }
-    return {};
+    m_fullPathCache.emplace(filename, found);
+    return found;
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
@@ -187,6 +200,8 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
         log("FileUtils: %s is outside the writable folder; not written", fullPath.c_str());
         return false;
     }
+    // The new file may be one a name resolved to nothing before.
+    m_fullPathCache.clear();
     std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
     out << data;
     return static_cast<bool>(out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -26,9 +27,12 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
-    /// Full path of the first hit, or "" when there is none.
+    /// Full path of the first hit, or "" when there is none. Relative names are resolved once and remembered (hits
+    /// and misses) until the roots or search paths change, a file is written, or purgeCachedEntries() is called.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
+    /// Forgets the resolved names (after files under the roots were added or removed behind the engine's back).
+    void purgeCachedEntries() { m_fullPathCache.clear(); }
     /// Whole file as text ("" when missing).
     std::string getStringFromFile(const std::string& filename) const;
     /// Whole file as bytes (empty when missing).
@@ -52,6 +56,7 @@ private:
     std::vector<std::string> m_searchPaths;
     mutable std::string m_writablePath;
     std::string m_defaultFolderName = "pondlight";
+    mutable std::unordered_map<std::string, std::string> m_fullPathCache;
 };
 
 } // namespace engine

@@ -60,6 +60,13 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length)
     return true;
 }
 
+std::vector<std::uint8_t> Image::releaseData()
+{
+    std::vector<std::uint8_t> data = std::move(m_data);
+    clear();
+    return data;
+}
+
 bool Image::initWithRawData(std::vector<std::uint8_t> rgba, int width, int height)
 {
     clear();

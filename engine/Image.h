@@ -20,6 +20,8 @@ public:
     int getHeight() const { return m_height; }
     bool isEmpty() const { return m_width == 0 || m_height == 0; }
     const std::vector<std::uint8_t>& getData() const { return m_data; }
+    /// Hands the pixels over (a big picture is not copied) and leaves the image empty.
+    std::vector<std::uint8_t> releaseData();
     /// Why the last decode failed (stb_image's reason), for the log line.
     const std::string& getError() const { return m_error; }
 

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+
+#include <sys/stat.h>
 
 namespace engine {
 
@@ -19,6 +22,31 @@ std::uint32_t nextSeed()
     static std::uint32_t s_created = 0;
     ++s_created;
     return 0x9E3779B9u * s_created + 0x7F4A7C15u;
+}
+
+/// Parsed descriptions by full path, so that an effect made again and again (one per fire ball) is read once. The
+/// file's size and modification time are kept with it: a description rewritten in place is read again.
+struct ParsedParticleFile {
+    long long size;
+    long long modified;
+    ParticleConfig config;
+};
+
+bool fileStamp(const std::string& path, long long& size, long long& modified)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    size = static_cast<long long>(info.st_size);
+    modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return true;
+}
+
+std::unordered_map<std::string, ParsedParticleFile>& parsedParticleFiles()
+{
+    static std::unordered_map<std::string, ParsedParticleFile> s_parsed;
+    return s_parsed;
 }
 
 float clamp01(float value)
@@ -58,6 +86,16 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
     std::string error;
     ParticleConfig config;
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
+    long long size = 0;
+    long long modified = 0;
+    const bool stamped = !fullPath.empty() && fileStamp(fullPath, size, modified);
+    if (stamped) {
+        auto parsed = parsedParticleFiles().find(fullPath);
+        if (parsed != parsedParticleFiles().end() && parsed->second.size == size
+            && parsed->second.modified == modified) {
+            return initWithConfig(parsed->second.config);
+        }
+    }
     if (fullPath.empty()) {
         error = "not found in the search paths";
     }
@@ -67,6 +105,9 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
         init();
         m_active = false;
         return false;
+    }
+    if (stamped) {
+        parsedParticleFiles()[fullPath] = ParsedParticleFile{size, modified, config};
     }
     return initWithConfig(config);
 }
@@ -156,7 +197,7 @@ Vec2 ParticleSystem::getParticleLocalPosition(const Particle& particle, const Ve
                 particle.pos.y + particle.startPos.y - emitterOrigin.y);
 }
 
-void ParticleSystem::emitParticle()
+void ParticleSystem::emitParticle(const Vec2& origin)
 {
     Particle& p = m_particles[static_cast<std::size_t>(m_particleCount)];
     ++m_particleCount;
@@ -164,7 +205,7 @@ void ParticleSystem::emitParticle()
 
     p.timeToLive = std::max(0.0f, c.life + c.lifeVariance * randomMinus1To1());
     p.pos = Vec2(c.sourceVarianceX * randomMinus1To1(), c.sourceVarianceY * randomMinus1To1());
-    p.startPos = getEmitterOrigin();
+    p.startPos = origin;
 
     const float life = std::max(p.timeToLive, 1e-6f);
     const Colour start{clamp01(c.startColour.r + c.startColourVariance.r * randomMinus1To1()),
@@ -208,9 +249,13 @@ void ParticleSystem::update(float dt)
         if (m_particleCount < capacity) {
             m_emitCounter += static_cast<double>(m_config.emissionRate) * dt;
         }
-        while (m_particleCount < capacity && m_emitCounter >= 1.0) {
-            emitParticle();
-            m_emitCounter -= 1.0;
+        if (m_particleCount < capacity && m_emitCounter >= 1.0) {
+            // The emitter does not move during the burst: find its origin once.
+            const Vec2 origin = getEmitterOrigin();
+            while (m_particleCount < capacity && m_emitCounter >= 1.0) {
+                emitParticle(origin);
+                m_emitCounter -= 1.0;
+            }
         }
     }
     if (m_active) {
@@ -242,14 +287,18 @@ void ParticleSystem::ageParticles(float dt)
             }
             continue;
         }
-        Vec2 radial(0.0f, 0.0f);
-        const float length = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
-        if (length > 0.0f) {
-            radial = Vec2(p.pos.x / length, p.pos.y / length);
-        }
-        const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
-        const Vec2 accel(radial.x * p.radialAccel + tangential.x + m_config.gravityX,
+        Vec2 accel(m_config.gravityX, m_config.gravityY);
+        // Most effects have no radial or tangential pull: skip the square root for their particles.
+        if (p.radialAccel != 0.0f || p.tangentialAccel != 0.0f) {
+            Vec2 radial(0.0f, 0.0f);
+            const float length = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
+            if (length > 0.0f) {
+                radial = Vec2(p.pos.x / length, p.pos.y / length);
+            }
+            const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
+            accel = Vec2(radial.x * p.radialAccel + tangential.x + m_config.gravityX,
                          radial.y * p.radialAccel + tangential.y + m_config.gravityY);
+        }
         p.dir = Vec2(p.dir.x + accel.x * dt, p.dir.y + accel.y * dt);
         p.pos = Vec2(p.pos.x + p.dir.x * dt, p.pos.y + p.dir.y * dt);
         p.colour = {p.colour.r + p.deltaColour.r * dt, p.colour.g + p.deltaColour.g * dt,

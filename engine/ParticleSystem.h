@@ -100,7 +100,8 @@ protected:
     bool initWithConfig(const ParticleConfig& config);
 
 private:
-    void emitParticle();
+    /// Emits one particle from `origin` (getEmitterOrigin() of this frame).
+    void emitParticle(const Vec2& origin);
     void ageParticles(float dt);
     float randomMinus1To1();
 

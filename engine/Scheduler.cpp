@@ -41,21 +41,40 @@ bool Scheduler::targetPausedFlag(void* target) const
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, SchedulerCallback callback)
 {
-    for (auto& entry : m_updates)
-        if (!entry->removed && entry->target == target)
-            return;
-    auto entry = std::make_shared<UpdateEntry>(
+    if (isUpdateScheduled(target))
+        return;
+    auto entry = std::make_unique<UpdateEntry>(
         UpdateEntry{target, priority, ++m_sequence, std::move(callback), paused || targetPausedFlag(target)});
+    if (m_updating > 0) {
+        m_pendingUpdates.push_back(std::move(entry));
+        return;
+    }
     // Keep the list sorted by priority, then order of scheduling.
     auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry, [](const auto& a, const auto& b) {
         return a->priority < b->priority;
     });
-    m_updates.insert(pos, entry);
+    m_updates.insert(pos, std::move(entry));
+}
+
+void Scheduler::mergePendingUpdates()
+{
+    for (auto& entry : m_pendingUpdates) {
+        if (entry->removed)
+            continue;
+        auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry, [](const auto& a, const auto& b) {
+            return a->priority < b->priority;
+        });
+        m_updates.insert(pos, std::move(entry));
+    }
+    m_pendingUpdates.clear();
 }
 
 void Scheduler::unscheduleUpdate(void* target)
 {
     for (auto& entry : m_updates)
+        if (entry->target == target)
+            entry->removed = true;
+    for (auto& entry : m_pendingUpdates)
         if (entry->target == target)
             entry->removed = true;
     compact();
@@ -64,6 +83,9 @@ void Scheduler::unscheduleUpdate(void* target)
 bool Scheduler::isUpdateScheduled(void* target) const
 {
     for (const auto& entry : m_updates)
+        if (!entry->removed && entry->target == target)
+            return true;
+    for (const auto& entry : m_pendingUpdates)
         if (!entry->removed && entry->target == target)
             return true;
     return false;
@@ -80,7 +102,7 @@ void Scheduler::schedule(SchedulerCallback callback, void* target, float interva
             return;
         }
     }
-    auto entry = std::make_shared<TimerEntry>();
+    auto entry = std::make_unique<TimerEntry>();
     entry->target = target;
     entry->key = key;
     entry->callback = std::move(callback);
@@ -90,7 +112,7 @@ void Scheduler::schedule(SchedulerCallback callback, void* target, float interva
     entry->delayDone = entry->delay <= 0.0f;
     entry->paused = paused || targetPausedFlag(target);
     entry->sequence = ++m_sequence;
-    m_timers.push_back(entry);
+    m_timers.push_back(std::move(entry));
 }
 
 void Scheduler::schedule(SchedulerCallback callback, void* target, float interval, bool paused,
@@ -120,6 +142,9 @@ void Scheduler::unscheduleAllForTarget(void* target)
     for (auto& entry : m_updates)
         if (entry->target == target)
             entry->removed = true;
+    for (auto& entry : m_pendingUpdates)
+        if (entry->target == target)
+            entry->removed = true;
     for (auto& entry : m_timers)
         if (entry->target == target)
             entry->removed = true;
@@ -130,6 +155,8 @@ void Scheduler::unscheduleAllForTarget(void* target)
 void Scheduler::unscheduleAll()
 {
     for (auto& entry : m_updates)
+        entry->removed = true;
+    for (auto& entry : m_pendingUpdates)
         entry->removed = true;
     for (auto& entry : m_timers)
         entry->removed = true;
@@ -144,6 +171,9 @@ void Scheduler::pauseTarget(void* target)
     for (auto& entry : m_updates)
         if (entry->target == target)
             entry->paused = true;
+    for (auto& entry : m_pendingUpdates)
+        if (entry->target == target)
+            entry->paused = true;
     for (auto& entry : m_timers)
         if (entry->target == target)
             entry->paused = true;
@@ -153,6 +183,9 @@ void Scheduler::resumeTarget(void* target)
 {
     m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target), m_pausedTargets.end());
     for (auto& entry : m_updates)
+        if (entry->target == target)
+            entry->paused = false;
+    for (auto& entry : m_pendingUpdates)
         if (entry->target == target)
             entry->paused = false;
     for (auto& entry : m_timers)
@@ -167,6 +200,9 @@ bool Scheduler::isTargetPaused(void* target) const
     for (const auto& entry : m_updates)
         if (!entry->removed && entry->target == target)
             return entry->paused;
+    for (const auto& entry : m_pendingUpdates)
+        if (!entry->removed && entry->target == target)
+            return entry->paused;
     for (const auto& entry : m_timers)
         if (!entry->removed && entry->target == target)
             return entry->paused;
@@ -177,6 +213,7 @@ void Scheduler::compact()
 {
     if (m_updating > 0)
         return;
+    mergePendingUpdates();
     std::erase_if(m_updates, [](const auto& e) { return e->removed; });
     std::erase_if(m_timers, [](const auto& e) { return e->removed; });
 }
@@ -186,17 +223,18 @@ void Scheduler::update(float dt)
     dt *= m_timeScale;
     ++m_updating;
 
-    // Snapshots: entries added during the frame wait for the next one; removed ones are skipped.
-    auto updates = m_updates;
-    for (const auto& entry : updates) {
+    // Updates scheduled during the pass wait in the pending list; removed ones stay marked until the end.
+    for (std::size_t i = 0; i < m_updates.size(); ++i) {
+        UpdateEntry* entry = m_updates[i].get();
         if (entry->removed || entry->paused)
             continue;
-        auto callback = entry->callback;
-        callback(dt);
+        entry->callback(dt);
     }
 
-    auto timers = m_timers;
-    for (const auto& entry : timers) {
+    // Timers scheduled during the pass are appended: only those present at its start run.
+    const std::size_t timerCount = m_timers.size();
+    for (std::size_t i = 0; i < timerCount; ++i) {
+        TimerEntry* entry = m_timers[i].get();
         if (entry->removed || entry->paused)
             continue;
         entry->elapsed += dt;
@@ -206,8 +244,7 @@ void Scheduler::update(float dt)
                 continue;
             entry->elapsed -= entry->delay;
             entry->delayDone = true;
-            auto callback = entry->callback;
-            callback(entry->delay);
+            entry->callback(entry->delay);
             if (entry->removed)
                 continue;
             if (entry->timesFired++ >= entry->repeat && entry->repeat != REPEAT_FOREVER) {
@@ -222,8 +259,7 @@ void Scheduler::update(float dt)
         if (entry->interval <= 0.0f) {
             // Once per frame, with the frame time.
             entry->elapsed = 0.0;
-            auto callback = entry->callback;
-            callback(dt);
+            entry->callback(dt);
             if (!entry->removed && entry->repeat != REPEAT_FOREVER && entry->timesFired++ >= entry->repeat)
                 entry->removed = true;
             continue;
@@ -231,8 +267,7 @@ void Scheduler::update(float dt)
         // Fire once per elapsed interval, keeping the remainder, so timing does not depend on the frame length.
         while (!entry->removed && !entry->paused && entry->elapsed + eps >= entry->interval) {
             entry->elapsed -= entry->interval;
-            auto callback = entry->callback;
-            callback(entry->interval);
+            entry->callback(entry->interval);
             if (!entry->removed && entry->repeat != REPEAT_FOREVER && entry->timesFired++ >= entry->repeat)
                 entry->removed = true;
         }

@@ -60,10 +60,15 @@ private:
     struct TimerEntry;
 
     void compact();
+    void mergePendingUpdates();
     bool targetPausedFlag(void* target) const;
 
-    std::vector<std::shared_ptr<UpdateEntry>> m_updates;
-    std::vector<std::shared_ptr<TimerEntry>> m_timers;
+    // Entries live on the heap so that they stay put while a callback changes the lists; a frame walks the lists by
+    // index, removal only marks an entry until the pass ends, and updates scheduled during a frame wait in
+    // m_pendingUpdates (sorted insertion would shift the list being walked).
+    std::vector<std::unique_ptr<UpdateEntry>> m_updates;
+    std::vector<std::unique_ptr<UpdateEntry>> m_pendingUpdates;
+    std::vector<std::unique_ptr<TimerEntry>> m_timers;
     std::vector<void*> m_pausedTargets;
     unsigned long m_sequence = 0;
     float m_timeScale = 1.0f;

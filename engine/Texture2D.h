@@ -21,6 +21,8 @@ public:
 
     /// Takes the pixels of a decoded picture; false for an empty one.
     bool initWithImage(const Image& image);
+    /// The same, taking the pixels over instead of copying them.
+    bool initWithImage(Image&& image);
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }

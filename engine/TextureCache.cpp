@@ -5,6 +5,10 @@
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 
+#include <utility>
+
+#include <malloc.h>
+
 namespace engine {
 
 namespace {
@@ -55,9 +59,11 @@ Texture2D* TextureCache::addImage(const std::string& fileName)
         return nullptr;
     }
     auto* texture = new Texture2D();
-    texture->initWithImage(image);
+    texture->initWithImage(std::move(image));
     texture->setPath(key);
     m_textures.emplace(key, texture); // the cache keeps the creation reference
+    // The decoder's scratch buffer was as big as the picture; give its pages back rather than keep a hole that size.
+    malloc_trim(0);
     return texture;
 }
 

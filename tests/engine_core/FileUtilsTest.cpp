@@ -60,6 +60,8 @@ TEST_F(Files, FirstHitOverRootsThenSearchPaths)
     // An earlier root overrides a later one, whatever the search path.
     EXPECT_EQ(files()->getStringFromFile("a.png"), "first audio a");
     writeFile(first / "Image" / "a.png", "first image a");
+    EXPECT_EQ(files()->getStringFromFile("a.png"), "first audio a") << "names are resolved once";
+    files()->purgeCachedEntries();
     EXPECT_EQ(files()->getStringFromFile("a.png"), "first image a") << "then the search paths in order";
     EXPECT_EQ(files()->getStringFromFile("b.mp3"), "second audio b");
     EXPECT_EQ(files()->fullPathForFilename("missing.png"), "");
@@ -71,6 +73,23 @@ TEST_F(Files, FirstHitOverRootsThenSearchPaths)
 
     auto bytes = files()->getDataFromFile("top.txt");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "top");
+}
+
+TEST_F(Files, RememberedNamesAreForgottenWhenTheRootsChangeOrAFileIsWritten)
+{
+    fs::path first = root / "first";
+    fs::path second = root / "second";
+    writeFile(second / "late.txt", "second");
+    files()->setResourceRoots({first.string()});
+    files()->setWritablePath(first.string());
+    EXPECT_FALSE(files()->isFileExist("late.txt"));
+
+    files()->addResourceRoot(second.string());
+    EXPECT_EQ(files()->getStringFromFile("late.txt"), "second");
+
+    // A file the engine writes under a root overrides the name resolved before.
+    ASSERT_TRUE(files()->writeStringToFile("first", (first / "late.txt").string()));
+    EXPECT_EQ(files()->getStringFromFile("late.txt"), "first");
 }
 
 TEST_F(Files, NamesCannotLeaveTheRoots)

@@ -1,4 +1,5 @@
-// Packs frame rectangles into one texture, shelf by shelf, tallest first.
+// Packs frame rectangles into one texture, tallest first, each as low as it fits (free space kept as maximal
+// rectangles).
 #pragma once
 
 #include "Catalogue.h"
@@ -12,7 +13,7 @@ struct PackedSheet {
     std::vector<Point> positions;  // top-left corner of each input, in input order
 };
 
-/// Chooses the texture width (up to maxWidth) that gives the squarest texture;
+/// Chooses the texture width (up to maxWidth) that gives the smallest texture;
 /// frames keep a gap of `padding` pixels. Deterministic.
 PackedSheet packFrames(const std::vector<Size>& frames, int maxWidth, int padding = 2);
 
