@@ -21,11 +21,11 @@
 #include "engine/EventListenerCustom.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/SimpleAudioEngine.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
-#include "utilities/InitAutoreleased.h"
 
 #include <cstdlib>
 
@@ -69,7 +69,7 @@ SceneMainMenu::~SceneMainMenu() {
 }
 
 SceneMainMenu* SceneMainMenu::create() {
-    return InitAutoreleased(new SceneMainMenu());
+    return engine::initAutoreleased(new SceneMainMenu());
 }
 
 bool SceneMainMenu::init() {
