@@ -35,15 +35,13 @@ std::filesystem::path MakeFolder() {
 } // namespace
 
 GameHarness::GameHarness(const GameLaunchOptions& options) : m_folder(MakeFolder()) {
-    EXPECT_FALSE(options.resourceRoots.empty()) << "no resource roots given";
-
     engine::Director::getInstance()->reset();
     engine::NotificationCenter::destroyInstance();
     Bramblewick::VisibleRect::ResetForTesting();
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->reset();
-    files->setResourceRoots(options.resourceRoots);
+    files->setResourceRoots(options.resourceRoots.empty() ? GameResourceRoots() : options.resourceRoots);
     files->setWritablePath(m_folder.string() + "/");
 
     engine::Device* device = engine::Device::getInstance();

@@ -37,7 +37,7 @@ struct GameLaunchOptions {
     long clockSeconds = 1767052800; // 2025-12-30 00:00 UTC
     long clockMicroseconds = 123456;
     std::string language = "en";
-    /// Where the resources are looked up, the first one winning.
+    /// Where the resources are looked up, the first one winning; empty: the project's own (GameResourceRoots).
     std::vector<std::string> resourceRoots;
 };
 
