@@ -98,21 +98,15 @@ void ActionManager::removeAction(Action* action)
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    Element* element = find(target);
-    if (!element)
-        return;
-    for (Action*& slot : element->actions) {
-        if (slot && slot->getTag() == tag) {
-            Action* a = slot;
-            slot = nullptr;
-            discard(a);
-            break;
-        }
-    }
-    compact();
+    removeByTag(tag, target, false);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
+{
+    removeByTag(tag, target, true);
+}
+
+void ActionManager::removeByTag(int tag, Node* target, bool every)
 {
     Element* element = find(target);
     if (!element)
@@ -122,6 +116,8 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target)
             Action* a = slot;
             slot = nullptr;
             discard(a);
+            if (!every)
+                break;
         }
     }
     compact();

@@ -47,6 +47,8 @@ private:
     struct Element;
 
     Element* find(const Node* target) const;
+    /// Removes the first action of the target with that tag, or every one.
+    void removeByTag(int tag, Node* target, bool every);
     void discard(Action* action);
     void compact();
 

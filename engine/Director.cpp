@@ -150,11 +150,7 @@ void Director::reset()
 
 void Director::setOpenGLView(GLView* view)
 {
-    if (view == m_glView)
-        return;
-    ENGINE_SAFE_RETAIN(view);
-    ENGINE_SAFE_RELEASE(m_glView);
-    m_glView = view;
+    assignRetained(m_glView, view);
 }
 
 Size Director::getWinSize() const { return m_glView ? m_glView->getDesignResolutionSize() : Size{}; }

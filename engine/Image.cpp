@@ -16,13 +16,8 @@ void Image::clear()
     m_data.clear();
 }
 
-bool Image::initWithImageFile(const std::string& fullPath)
+bool Image::takeDecoded(unsigned char* pixels, int width, int height)
 {
-    clear();
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* pixels = stbi_load(fullPath.c_str(), &width, &height, &channels, 4);
     if (pixels == nullptr) {
         const char* reason = stbi_failure_reason();
         m_error = reason ? reason : "unknown error";
@@ -36,6 +31,16 @@ bool Image::initWithImageFile(const std::string& fullPath)
     return true;
 }
 
+bool Image::initWithImageFile(const std::string& fullPath)
+{
+    clear();
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(fullPath.c_str(), &width, &height, &channels, 4);
+    return takeDecoded(pixels, width, height);
+}
+
 bool Image::initWithImageData(const unsigned char* data, std::size_t length)
 {
     clear();
@@ -47,17 +52,7 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length)
     int height = 0;
     int channels = 0;
     unsigned char* pixels = stbi_load_from_memory(data, static_cast<int>(length), &width, &height, &channels, 4);
-    if (pixels == nullptr) {
-        const char* reason = stbi_failure_reason();
-        m_error = reason ? reason : "unknown error";
-        return false;
-    }
-    m_width = width;
-    m_height = height;
-    m_data.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(pixels);
-    m_error.clear();
-    return true;
+    return takeDecoded(pixels, width, height);
 }
 
 std::vector<std::uint8_t> Image::releaseData()

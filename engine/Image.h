@@ -27,6 +27,8 @@ public:
 
 private:
     void clear();
+    /// Keeps stb_image's decoded RGBA pixels (and frees them), or its failure reason when there are none.
+    bool takeDecoded(unsigned char* pixels, int width, int height);
 
     int m_width{0};
     int m_height{0};

@@ -12,13 +12,7 @@ Layer::Layer()
 
 Layer* Layer::create()
 {
-    auto* layer = new Layer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return initAutoreleased(new Layer());
 }
 
 bool Layer::init()

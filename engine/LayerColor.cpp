@@ -8,13 +8,7 @@ LayerColor::LayerColor() { m_cascadeOpacity = false; }
 
 LayerColor* LayerColor::create()
 {
-    auto* layer = new LayerColor();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return initAutoreleased(new LayerColor());
 }
 
 LayerColor* LayerColor::create(const Color4B& color)

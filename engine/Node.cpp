@@ -73,13 +73,7 @@ Node::~Node()
 
 Node* Node::create()
 {
-    auto* node = new Node();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return initAutoreleased(new Node());
 }
 
 bool Node::init() { return true; }
@@ -221,9 +215,7 @@ void Node::setLocalZOrder(int z)
 
 void Node::setUserObject(Ref* object)
 {
-    ENGINE_SAFE_RETAIN(object);
-    ENGINE_SAFE_RELEASE(m_userObject);
-    m_userObject = object;
+    assignRetained(m_userObject, object);
 }
 
 // ---------------------------------------------------------------- geometry

@@ -127,16 +127,7 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config)
 
 void ParticleSystem::setTexture(Texture2D* texture)
 {
-    if (texture == m_texture) {
-        return;
-    }
-    if (texture != nullptr) {
-        texture->retain();
-    }
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-    m_texture = texture;
+    assignRetained(m_texture, texture);
 }
 
 void ParticleSystem::onEnter()

@@ -120,7 +120,11 @@ bool readDocument(tinyxml2::XMLDocument& document, PlistValue& out, std::string&
         error = "no property list in it";
         return false;
     }
-    return readValue(root, out, error, 0);
+    if (!readValue(root, out, error, 0)) {
+        out = PlistValue{}; // nothing half-read is handed out
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -138,11 +142,7 @@ bool PlistReader::readFile(const std::string& fullPath, PlistValue& out, std::st
         error = std::string("not valid XML (") + document.ErrorStr() + ")";
         return false;
     }
-    if (!readDocument(document, out, error)) {
-        out = PlistValue{};
-        return false;
-    }
-    return true;
+    return readDocument(document, out, error);
 }
 
 bool PlistReader::readText(const std::string& text, PlistValue& out, std::string& error)
@@ -153,11 +153,7 @@ bool PlistReader::readText(const std::string& text, PlistValue& out, std::string
         error = std::string("not valid XML (") + document.ErrorStr() + ")";
         return false;
     }
-    if (!readDocument(document, out, error)) {
-        out = PlistValue{};
-        return false;
-    }
-    return true;
+    return readDocument(document, out, error);
 }
 
 bool PlistReader::parseNumbers(const std::string& text, std::vector<float>& numbers)

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+PlistValue::PlistValue() = default;
+
 const PlistValue* PlistValue::find(const std::string& key) const
 {
     if (type != Type::Dict) {

@@ -10,6 +10,10 @@ namespace engine {
 struct PlistValue {
     enum class Type { None, String, Real, Integer, Boolean, Dict, Array };
 
+    // Declared here, defined where the type is complete: clang with libstdc++ refuses the implicit one while
+    // the pair of a dictionary entry holds this very type.
+    PlistValue();
+
     Type type{Type::None};
     std::string string;
     double number{0.0};

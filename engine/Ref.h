@@ -29,6 +29,33 @@ using SEL_CallFuncN = void (Ref::*)(class Node*);
 using SEL_CallFuncO = void (Ref::*)(Ref*);
 using SEL_SCHEDULE = void (Ref::*)(float);
 
+/// The body of a `create()`: takes an object just made with `new`, runs its init and hands it to the autorelease
+/// pool; one whose init fails is deleted and null returned.
+template <class T>
+T* initAutoreleased(T* object)
+{
+    if (object->init()) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+/// Points `slot` at `value`, retaining the new object and releasing the old one (either may be null); the same
+/// object again changes nothing.
+template <class T>
+void assignRetained(T*& slot, T* value)
+{
+    if (value == slot)
+        return;
+    if (value != nullptr)
+        value->retain();
+    if (slot != nullptr)
+        slot->release();
+    slot = value;
+}
+
 } // namespace engine
 
 #define callfunc_selector(_SELECTOR) static_cast<::engine::SEL_CallFunc>(&_SELECTOR)

@@ -12,13 +12,7 @@ Scene::Scene()
 
 Scene* Scene::create()
 {
-    auto* scene = new Scene();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return initAutoreleased(new Scene());
 }
 
 bool Scene::init()

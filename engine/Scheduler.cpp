@@ -69,6 +69,17 @@ void Scheduler::mergePendingUpdates()
     m_pendingUpdates.clear();
 }
 
+template <class Visit>
+void Scheduler::forEachEntry(Visit visit)
+{
+    for (auto& entry : m_updates)
+        visit(*entry);
+    for (auto& entry : m_pendingUpdates)
+        visit(*entry);
+    for (auto& entry : m_timers)
+        visit(*entry);
+}
+
 void Scheduler::unscheduleUpdate(void* target)
 {
     for (auto& entry : m_updates)
@@ -139,27 +150,17 @@ bool Scheduler::isScheduled(const std::string& key, void* target) const
 
 void Scheduler::unscheduleAllForTarget(void* target)
 {
-    for (auto& entry : m_updates)
-        if (entry->target == target)
-            entry->removed = true;
-    for (auto& entry : m_pendingUpdates)
-        if (entry->target == target)
-            entry->removed = true;
-    for (auto& entry : m_timers)
-        if (entry->target == target)
-            entry->removed = true;
+    forEachEntry([target](auto& entry) {
+        if (entry.target == target)
+            entry.removed = true;
+    });
     m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target), m_pausedTargets.end());
     compact();
 }
 
 void Scheduler::unscheduleAll()
 {
-    for (auto& entry : m_updates)
-        entry->removed = true;
-    for (auto& entry : m_pendingUpdates)
-        entry->removed = true;
-    for (auto& entry : m_timers)
-        entry->removed = true;
+    forEachEntry([](auto& entry) { entry.removed = true; });
     m_pausedTargets.clear();
     compact();
 }
@@ -168,29 +169,19 @@ void Scheduler::pauseTarget(void* target)
 {
     if (!targetPausedFlag(target))
         m_pausedTargets.push_back(target);
-    for (auto& entry : m_updates)
-        if (entry->target == target)
-            entry->paused = true;
-    for (auto& entry : m_pendingUpdates)
-        if (entry->target == target)
-            entry->paused = true;
-    for (auto& entry : m_timers)
-        if (entry->target == target)
-            entry->paused = true;
+    forEachEntry([target](auto& entry) {
+        if (entry.target == target)
+            entry.paused = true;
+    });
 }
 
 void Scheduler::resumeTarget(void* target)
 {
     m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target), m_pausedTargets.end());
-    for (auto& entry : m_updates)
-        if (entry->target == target)
-            entry->paused = false;
-    for (auto& entry : m_pendingUpdates)
-        if (entry->target == target)
-            entry->paused = false;
-    for (auto& entry : m_timers)
-        if (entry->target == target)
-            entry->paused = false;
+    forEachEntry([target](auto& entry) {
+        if (entry.target == target)
+            entry.paused = false;
+    });
 }
 
 bool Scheduler::isTargetPaused(void* target) const

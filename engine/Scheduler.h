@@ -61,6 +61,9 @@ private:
 
     void compact();
     void mergePendingUpdates();
+    /// Calls `visit` with every update entry (pending ones too) and every timer entry.
+    template <class Visit>
+    void forEachEntry(Visit visit);
     bool targetPausedFlag(void* target) const;
 
     // Entries live on the heap so that they stay put while a callback changes the lists; a frame walks the lists by

@@ -1,5 +1,7 @@
 #include "engine/Sequence.h"
 
+#include "engine/ActionList.h"
+
 #include <algorithm>
 #include <cstdarg>
 
@@ -7,11 +9,9 @@ namespace engine {
 
 Sequence* Sequence::create(FiniteTimeAction* action1, ...)
 {
-    Vector<FiniteTimeAction*> actions;
     va_list args;
     va_start(args, action1);
-    for (FiniteTimeAction* action = action1; action != nullptr; action = va_arg(args, FiniteTimeAction*))
-        actions.pushBack(action);
+    const Vector<FiniteTimeAction*> actions = collectActions(action1, args);
     va_end(args);
     return create(actions);
 }
@@ -84,10 +84,7 @@ void Sequence::update(float t)
 
 Sequence* Sequence::clone() const
 {
-    Vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : m_actions)
-        copies.pushBack(action->clone());
-    return create(copies);
+    return create(cloneActions(m_actions));
 }
 
 } // namespace engine

@@ -92,16 +92,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
 
 void Sprite::replaceTexture(Texture2D* texture)
 {
-    if (texture == m_texture) {
-        return;
-    }
-    if (texture != nullptr) {
-        texture->retain();
-    }
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-    m_texture = texture;
+    assignRetained(m_texture, texture);
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame)

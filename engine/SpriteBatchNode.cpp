@@ -29,16 +29,7 @@ SpriteBatchNode::~SpriteBatchNode()
 
 void SpriteBatchNode::setTexture(Texture2D* texture)
 {
-    if (texture == m_texture) {
-        return;
-    }
-    if (texture != nullptr) {
-        texture->retain();
-    }
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-    m_texture = texture;
+    assignRetained(m_texture, texture);
 }
 
 } // namespace engine

@@ -48,16 +48,7 @@ SpriteFrame::~SpriteFrame()
 
 void SpriteFrame::setTexture(Texture2D* texture)
 {
-    if (texture == m_texture) {
-        return;
-    }
-    if (texture != nullptr) {
-        texture->retain();
-    }
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-    m_texture = texture;
+    assignRetained(m_texture, texture);
 }
 
 void SpriteFrame::setRect(const Rect& rect)

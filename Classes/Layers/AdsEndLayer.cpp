@@ -8,8 +8,8 @@
 #include "VisibleRect.h"
 #include "engine/Actions.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -27,7 +27,7 @@ engine::Action* FadeInFromNothing(float seconds)
 
 AdsEndLayer* AdsEndLayer::create()
 {
-    return InitAutoreleased(new AdsEndLayer());
+    return engine::initAutoreleased(new AdsEndLayer());
 }
 
 void AdsEndLayer::onEnter()

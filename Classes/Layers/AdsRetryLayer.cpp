@@ -6,8 +6,8 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -17,7 +17,7 @@ using engine::ui::Widget;
 
 AdsRetryLayer* AdsRetryLayer::create()
 {
-    return InitAutoreleased(new AdsRetryLayer());
+    return engine::initAutoreleased(new AdsRetryLayer());
 }
 
 void AdsRetryLayer::onEnter()

@@ -3,14 +3,14 @@
 #include "VisibleRect.h"
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
 BackgroundLayer* BackgroundLayer::create()
 {
-    return InitAutoreleased(new BackgroundLayer());
+    return engine::initAutoreleased(new BackgroundLayer());
 }
 
 void BackgroundLayer::onEnter()

@@ -3,14 +3,14 @@
 #include "VisibleRect.h"
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
 Background_MarrigeLayer* Background_MarrigeLayer::create()
 {
-    return InitAutoreleased(new Background_MarrigeLayer());
+    return engine::initAutoreleased(new Background_MarrigeLayer());
 }
 
 void Background_MarrigeLayer::onEnter()

@@ -14,8 +14,8 @@
 #include "engine/Device.h"
 #include "engine/LabelAtlas.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -61,7 +61,7 @@ float NextDraw()
 
 BigLuckLayer* BigLuckLayer::create()
 {
-    return InitAutoreleased(new BigLuckLayer());
+    return engine::initAutoreleased(new BigLuckLayer());
 }
 
 bool BigLuckLayer::IsSpinAvailable()

@@ -18,9 +18,9 @@
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/LabelAtlas.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -129,7 +129,7 @@ engine::Action* SpreadTo(const engine::Vec2& target, float scale)
 
 ClothesLayer* ClothesLayer::create()
 {
-    return InitAutoreleased(new ClothesLayer());
+    return engine::initAutoreleased(new ClothesLayer());
 }
 
 void ClothesLayer::onEnter()

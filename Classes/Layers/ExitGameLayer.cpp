@@ -6,14 +6,14 @@
 #include "Scene/GameEvents.h"
 #include "engine/Device.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
 ExitGameLayer* ExitGameLayer::create()
 {
-    return InitAutoreleased(new ExitGameLayer());
+    return engine::initAutoreleased(new ExitGameLayer());
 }
 
 float ExitGameLayer::BuildCard(engine::Node* container)

@@ -7,8 +7,8 @@
 #include "Layers/LayerSound.h"
 #include "VisibleRect.h"
 #include "engine/LabelAtlas.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -41,7 +41,7 @@ constexpr float kUnlockFraction[] = {0.2f, 0.5f, 1.0f};
 
 LoveBookLayer* LoveBookLayer::create()
 {
-    return InitAutoreleased(new LoveBookLayer());
+    return engine::initAutoreleased(new LoveBookLayer());
 }
 
 unsigned LoveBookLayer::getPage() const

@@ -9,8 +9,8 @@
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -35,7 +35,7 @@ float LoveFraction(unsigned status)
 
 LoveStatusLayer* LoveStatusLayer::create()
 {
-    return InitAutoreleased(new LoveStatusLayer());
+    return engine::initAutoreleased(new LoveStatusLayer());
 }
 
 LoveStatusLayer::~LoveStatusLayer()

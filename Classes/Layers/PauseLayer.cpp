@@ -10,8 +10,8 @@
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/SimpleAudioEngine.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -46,7 +46,7 @@ void RunColumnEntrance(engine::Node* button, const engine::Vec2& target)
 
 PauseLayer* PauseLayer::create()
 {
-    return InitAutoreleased(new PauseLayer());
+    return engine::initAutoreleased(new PauseLayer());
 }
 
 void PauseLayer::onEnter()

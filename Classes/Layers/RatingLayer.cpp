@@ -3,14 +3,14 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/LayerSound.h"
 #include "engine/Device.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
 RatingLayer* RatingLayer::create()
 {
-    return InitAutoreleased(new RatingLayer());
+    return engine::initAutoreleased(new RatingLayer());
 }
 
 const char* RatingLayer::StoreUrl()

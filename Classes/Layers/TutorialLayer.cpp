@@ -10,8 +10,8 @@
 #include "engine/Actions.h"
 #include "engine/Device.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
-#include "utilities/InitAutoreleased.h"
 
 namespace Bramblewick {
 
@@ -81,7 +81,7 @@ SideCaptions SideCaptionsForDevice()
 
 TutorialLayer* TutorialLayer::create()
 {
-    return InitAutoreleased(new TutorialLayer());
+    return engine::initAutoreleased(new TutorialLayer());
 }
 
 void TutorialLayer::onEnter()

@@ -21,11 +21,11 @@
 #include "engine/EventListenerCustom.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/SimpleAudioEngine.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
-#include "utilities/InitAutoreleased.h"
 
 #include <cstdlib>
 
@@ -69,7 +69,7 @@ SceneMainMenu::~SceneMainMenu() {
 }
 
 SceneMainMenu* SceneMainMenu::create() {
-    return InitAutoreleased(new SceneMainMenu());
+    return engine::initAutoreleased(new SceneMainMenu());
 }
 
 bool SceneMainMenu::init() {
@@ -85,7 +85,9 @@ bool SceneMainMenu::init() {
 void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
     const auto key = static_cast<engine::EventKeyboard::KeyCode>(keyCode);
     const bool isBack = key == engine::EventKeyboard::KeyCode::KEY_BACK || key == engine::EventKeyboard::KeyCode::KEY_ESCAPE;
-    if (!isBack || m_isExiting) {
+    // While the pause layer is up the game is already frozen: refusing the exit prompt would thaw it under the
+    // pause layer, which swallows the player's touches, and the run would go on without them.
+    if (!isBack || m_isExiting || m_isPaused) {
         return;
     }
     m_isExiting = true;
@@ -95,11 +97,15 @@ void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
 }
 
 void SceneMainMenu::FreezeActions() {
-    m_pausedTargets = engine::Director::getInstance()->getActionManager()->pauseAllRunningActions();
+    // A second freeze (the back key while the pause layer is up) adds to the first: replacing the list would
+    // leave the targets of the first freeze paused for good, their new actions piling up.
+    m_pausedTargets.pushBack(engine::Director::getInstance()->getActionManager()->pauseAllRunningActions());
 }
 
 void SceneMainMenu::resumeAllActions() {
     engine::Director::getInstance()->getActionManager()->resumeTargets(m_pausedTargets);
+    // The list holds the scene itself among the targets: keeping it past the resume would keep the scene alive.
+    m_pausedTargets.clear();
 }
 
 void SceneMainMenu::onEnter() {
@@ -180,6 +186,9 @@ void SceneMainMenu::onExit() {
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_loveStatusListener);
         m_loveStatusListener = nullptr;
     }
+    // Left while frozen (the exit prompt confirmed, or shut down while paused): drop the references to the
+    // frozen targets, the scene among them, or the scene would never be destroyed.
+    m_pausedTargets.clear();
     SceneBase::onExit();
 }
 

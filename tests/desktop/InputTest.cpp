@@ -94,6 +94,7 @@ TEST_F(InputTest, EscapeAndBackspaceAreTheBackKey)
     // The back key opens the game's exit prompt.
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE}) {
         Scene()->setIsExiting(false);
+        Scene()->setIsPaused(false); // as after refusing the prompt: the back key is heard only while playing
         Push(Key(key, true));
         Push(Key(key, false));
         EXPECT_TRUE(Scene()->getIsExiting()) << SDL_GetKeyName(key);

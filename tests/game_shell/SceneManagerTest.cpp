@@ -4,6 +4,7 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
+#include "GameObject/GameObjectManager/GameObjectManager.h"
 #include "Scene/GameEvents.h"
 #include "Scene/SceneMainMenu.h"
 #include "Scene/SceneManager.h"
@@ -22,6 +23,8 @@ protected:
     {
         ShellFixture::SetUp();
         SetScreen(720, 1280);
+        // As at launch: the registry holds the creation references of the actors the scene makes.
+        GameObjectManager::CreateSingleton();
         SceneManager::CreateSingleton();
     }
 
@@ -29,6 +32,8 @@ protected:
     {
         if (SceneManager::IsSingletonCreated())
             SceneManager::DestroySingleton();
+        engine::Director::getInstance()->reset(); // the scene leaves; its actors go back to the registry
+        GameObjectManager::DestroySingleton();
         ShellFixture::TearDown();
     }
 

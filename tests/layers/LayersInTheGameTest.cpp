@@ -35,7 +35,6 @@ protected:
         testsupport::GameLaunchOptions options;
         options.clockSeconds = kClockSeconds;
         options.clockMicroseconds = 250000;
-        options.resourceRoots = testsupport::GameResourceRoots();
         m_game = std::make_unique<testsupport::GameHarness>(options);
         m_folder = m_game->writableFolder();
         ASSERT_TRUE(m_game->launch());

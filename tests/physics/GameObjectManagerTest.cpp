@@ -203,7 +203,7 @@ TEST_F(GameObjectManagerTest, KindsWithoutACounterAreRefusedWithoutHarm)
     EXPECT_FALSE(Registry()->CheckIsUnderPause(GAMEOBJECT_TYPE_NONE));
 }
 
-TEST_F(GameObjectManagerTest, DestroyingTheRegistryDropsThePendingLeavesOnly)
+TEST_F(GameObjectManagerTest, DestroyingTheRegistryDropsEveryCreationReferenceOnce)
 {
     bool leftDestroyed = false;
     bool stayingDestroyed = false;
@@ -212,13 +212,12 @@ TEST_F(GameObjectManagerTest, DestroyingTheRegistryDropsThePendingLeavesOnly)
     Registry()->Update(0.1f);
     leaving->Unspawn();
 
+    // As at shut-down: the registry goes while objects are still in the scene.
     GameObjectManager::DestroySingleton();
     EXPECT_TRUE(leftDestroyed);
-    EXPECT_FALSE(stayingDestroyed);
-    // Without a registry nothing is queued; the creation reference is ours to drop now.
+    EXPECT_FALSE(stayingDestroyed) << "its parent still holds it";
+    // Without a registry nothing is queued; leaving the scene lets the last reference go.
     staying->Unspawn();
-    EXPECT_FALSE(stayingDestroyed);
-    staying->release();
     EXPECT_TRUE(stayingDestroyed);
     GameObjectManager::CreateSingleton(); // for the tear-down
 }

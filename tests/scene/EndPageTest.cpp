@@ -14,7 +14,6 @@
 #include "Layers/RatingLayer.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/AdsPluginRegistry.h"
 #include "engine/GLView.h"
 #include "engine/LocalInterstitialPlugin.h"
 #include "engine/LabelAtlas.h"
@@ -24,8 +23,6 @@
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace SceneTest {
 namespace {
@@ -84,11 +81,6 @@ std::vector<int> PagesWithAd(GameHarness& game, engine::LocalInterstitialPlugin&
     return pagesWithAd;
 }
 
-int PlayedCount(GameHarness& game, const std::string& effect) {
-    const auto played = game.audio()->getPlayedEffects();
-    return static_cast<int>(std::count(played.begin(), played.end(), effect));
-}
-
 TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
     GameHarness game(Ready());
     game.startRun();
@@ -107,7 +99,7 @@ TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
     ASSERT_NE(flowers, nullptr);
     EXPECT_EQ(flowers->getString(), "34");
     EXPECT_NE(scene->getChildByName("BackLayerColor"), nullptr);
-    EXPECT_EQ(PlayedCount(game, "endScoreShow.mp3"), 1);
+    EXPECT_EQ(game.playCount("endScoreShow.mp3"), 1);
     // The continue offer is still open for this run: the continue page, no buttons yet.
     ASSERT_EQ(game.countChildren<Bramblewick::AdsRetryLayer>(), 1);
     EXPECT_EQ(game.findChild<Bramblewick::AdsRetryLayer>()->getLocalZOrder(), 200);
@@ -137,12 +129,12 @@ TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
     game.step(1.0f);
     EXPECT_FLOAT_EQ(scene->getPlayButton()->getScale(), 0.8f);
     EXPECT_FLOAT_EQ(scene->getSceneButton()->getScale(), 1.2f);
-    EXPECT_EQ(PlayedCount(game, "btnSpread.mp3"), 1);
+    EXPECT_EQ(game.playCount("btnSpread.mp3"), 1);
 }
 
 TEST(EndPage, AWatchedAdContinuesTheRunAtTheNormalPhaseWithItsScore) {
     GameHarness game(Ready());
-    auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+    auto* ads = game.ads();
     ASSERT_NE(ads, nullptr);
     game.startRun();
     game.step(1.0f); // the pop-up has loaded
@@ -221,7 +213,7 @@ class EndPageAds : public ::testing::TestWithParam<int> {};
 TEST_P(EndPageAds, EveryThirdEndPageShowsAnAdOnceTheBestScoreReached21) {
     const int bestScore = GetParam();
     GameHarness game(Ready());
-    auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+    auto* ads = game.ads();
     ASSERT_NE(ads, nullptr);
     game.profile()->setBestScore(bestScore);
     const std::vector<int> pagesWithAd = PagesWithAd(game, *ads, 9);
@@ -353,7 +345,7 @@ TEST(EndPage, DisabledAdsStillBringThePopUpOnEveryThirdEndPage) {
         profile->setBestScore(21);
     };
     GameHarness game(options);
-    auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+    auto* ads = game.ads();
     ASSERT_NE(ads, nullptr);
     const std::vector<int> pagesWithAd = PagesWithAd(game, *ads, 3);
     EXPECT_EQ(pagesWithAd, std::vector<int>{3}) << "the flag hides a button; it asks no ad to stay away";

@@ -15,17 +15,6 @@
 
 namespace SceneTest {
 
-namespace {
-/// The launch options with the test program's resources where none are given.
-testsupport::GameLaunchOptions WithResources(const GameHarness::Options& options) {
-    testsupport::GameLaunchOptions launch = options;
-    if (launch.resourceRoots.empty()) {
-        launch.resourceRoots = testsupport::GameResourceRoots();
-    }
-    return launch;
-}
-} // namespace
-
 std::string PhaseName(State state) {
     static const std::pair<const char*, State> kPhases[] = {
         {"Start", &SceneMainMenu::Start_State},
@@ -46,7 +35,7 @@ std::string PhaseName(State state) {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-GameHarness::GameHarness(const Options& options) : testsupport::GameHarness(WithResources(options)) {
+GameHarness::GameHarness(const Options& options) : testsupport::GameHarness(options) {
     launchGame(options);
 }
 

@@ -4,17 +4,20 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "VisibleRect.h"
 
+#include "engine/AdsPluginRegistry.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/LocalInterstitialPlugin.h"
 #include "engine/NotificationCenter.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/SimpleAudioEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <unistd.h>
 
@@ -32,15 +35,13 @@ std::filesystem::path MakeFolder() {
 } // namespace
 
 GameHarness::GameHarness(const GameLaunchOptions& options) : m_folder(MakeFolder()) {
-    EXPECT_FALSE(options.resourceRoots.empty()) << "no resource roots given";
-
     engine::Director::getInstance()->reset();
     engine::NotificationCenter::destroyInstance();
     Bramblewick::VisibleRect::ResetForTesting();
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->reset();
-    files->setResourceRoots(options.resourceRoots);
+    files->setResourceRoots(options.resourceRoots.empty() ? GameResourceRoots() : options.resourceRoots);
     files->setWritablePath(m_folder.string() + "/");
 
     engine::Device* device = engine::Device::getInstance();
@@ -82,6 +83,15 @@ Bramblewick::MainCharacter* GameHarness::profile() const {
 
 engine::RecordingAudioBackend* GameHarness::audio() const {
     return engine::SimpleAudioEngine::getInstance()->getRecordingBackend();
+}
+
+int GameHarness::playCount(const std::string& effect) const {
+    const auto played = audio()->getPlayedEffects();
+    return static_cast<int>(std::count(played.begin(), played.end(), effect));
+}
+
+engine::LocalInterstitialPlugin* GameHarness::ads() const {
+    return dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
 }
 
 engine::GLView* GameHarness::view() const {

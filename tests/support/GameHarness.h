@@ -17,6 +17,7 @@
 namespace engine {
 class Application;
 class GLView;
+class LocalInterstitialPlugin;
 class Node;
 class RecordingAudioBackend;
 } // namespace engine
@@ -36,7 +37,7 @@ struct GameLaunchOptions {
     long clockSeconds = 1767052800; // 2025-12-30 00:00 UTC
     long clockMicroseconds = 123456;
     std::string language = "en";
-    /// Where the resources are looked up, the first one winning.
+    /// Where the resources are looked up, the first one winning; empty: the project's own (GameResourceRoots).
     std::vector<std::string> resourceRoots;
 };
 
@@ -55,6 +56,10 @@ public:
     Bramblewick::SceneMainMenu* scene() const;
     Bramblewick::MainCharacter* profile() const;
     engine::RecordingAudioBackend* audio() const;
+    /// How often the effect was played since the launch (or the audio record was last cleared).
+    int playCount(const std::string& effect) const;
+    /// The ads plug-in in the registry, when it is the local interstitial one (null otherwise).
+    engine::LocalInterstitialPlugin* ads() const;
     engine::GLView* view() const;
 
     void frame(float dt = kGameFrame);

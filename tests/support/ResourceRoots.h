@@ -1,17 +1,13 @@
 #pragma once
 
-// Where a test program finds the game's resources: the source folder's over the generated ones. Only the test
-// programs know the folders; the support library takes the roots from them.
+// Where the test programs find the game's resources.
 
 #include <string>
 #include <vector>
 
-#ifdef PONDLIGHT_SOURCE_DIR
 namespace testsupport {
 
-inline std::vector<std::string> GameResourceRoots() {
-    return {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
-}
+/// The source folder's resources over the generated ones, the source folder first.
+std::vector<std::string> GameResourceRoots();
 
 } // namespace testsupport
-#endif

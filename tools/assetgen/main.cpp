@@ -3,9 +3,25 @@
 #include "Catalogue.h"
 #include "Generator.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+/// Hands back what cairo and fontconfig keep for the process, so that a leak checker sees only our own.
+struct FontCachesReleasedAtExit {
+    ~FontCachesReleasedAtExit()
+    {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -13,6 +29,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n", argv[0]);
         return 2;
     }
+    const FontCachesReleasedAtExit releaseFontCaches;
     try {
         // A tool, not the game: reading the wall clock to report its own speed is harmless here.
         auto start = std::chrono::steady_clock::now();

@@ -22,9 +22,16 @@ GameObjectManager::GameObjectManager() = default;
 
 GameObjectManager::~GameObjectManager()
 {
-    // Live objects are not ours to release; pending leaves still hand back their creation reference.
-    m_gameObjectMap.clear();
+    // At shut-down the registry goes before the scene leaves, so the objects still in it would never hand back
+    // their creation reference: drop it here, once each. Their parents keep them alive until the scene goes.
     ClearPendingList();
+    std::map<EGameObjectType, GameObjectList> live;
+    live.swap(m_gameObjectMap);
+    for (auto& [type, objects] : live) {
+        for (GameObject* object : objects) {
+            object->release();
+        }
+    }
 }
 
 void GameObjectManager::RegisterGameObject(GameObject* object)

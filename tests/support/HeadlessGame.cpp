@@ -1,0 +1,92 @@
+#include "HeadlessGame.h"
+
+#include "AppDelegate.h"
+#include "VisibleRect.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Director.h"
+#include "engine/EventKeyboard.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/NotificationCenter.h"
+#include "engine/SimpleAudioEngine.h"
+
+namespace Reliability {
+
+namespace {
+
+void ResetEngine()
+{
+    engine::Director::getInstance()->reset();
+    engine::NotificationCenter::destroyInstance();
+    engine::Device::getInstance()->reset();
+    engine::FileUtils::getInstance()->reset();
+    engine::SimpleAudioEngine::end();
+    Bramblewick::VisibleRect::ResetForTesting();
+}
+
+} // namespace
+
+std::vector<std::string> HeadlessGame::ProjectResourceRoots()
+{
+    return {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
+}
+
+HeadlessGame::HeadlessGame(const Options& options) : m_width(options.width), m_height(options.height)
+{
+    ResetEngine();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoots(options.resourceRoots.empty() ? ProjectResourceRoots() : options.resourceRoots);
+    files->setWritablePath(options.writableFolder);
+
+    engine::Device* device = engine::Device::getInstance();
+    device->setClock(std::make_unique<engine::ManualClock>(options.clockSeconds, options.clockMicroseconds));
+    device->setLanguageText("en");
+    engine::SimpleAudioEngine::getInstance()->useRecordingBackend();
+
+    engine::GLView* glView = engine::GLView::create("Pondlight");
+    glView->setFrameSize(options.width, options.height);
+    engine::Director::getInstance()->setOpenGLView(glView);
+
+    m_app = std::make_unique<Bramblewick::AppDelegate>();
+    m_launched = m_app->launch();
+    if (m_launched)
+        frame();
+}
+
+HeadlessGame::~HeadlessGame()
+{
+    m_app.reset();
+    ResetEngine();
+}
+
+void HeadlessGame::frame(float dt)
+{
+    if (m_launched)
+        m_app->stepFrame(dt);
+}
+
+void HeadlessGame::frames(int count, float dt)
+{
+    for (int i = 0; i < count; ++i)
+        frame(dt);
+}
+
+void HeadlessGame::touchDown(int id, const engine::Vec2& point) { view()->handleTouchBeganInPoints(id, point); }
+void HeadlessGame::touchMove(int id, const engine::Vec2& point) { view()->handleTouchMovedInPoints(id, point); }
+void HeadlessGame::touchUp(int id, const engine::Vec2& point) { view()->handleTouchEndedInPoints(id, point); }
+void HeadlessGame::touchCancel(int id, const engine::Vec2& point) { view()->handleTouchCancelledInPoints(id, point); }
+
+void HeadlessGame::backKey()
+{
+    view()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, true);
+    view()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+}
+
+void HeadlessGame::enterBackground() { m_app->enterBackground(); }
+void HeadlessGame::enterForeground() { m_app->enterForeground(); }
+
+engine::Scene* HeadlessGame::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
+engine::GLView* HeadlessGame::view() const { return engine::Director::getInstance()->getOpenGLView(); }
+
+} // namespace Reliability
