@@ -20,7 +20,7 @@ void drawSky(const Canvas& c, const ShapeArgs& a)
     cairo_set_source(c.cr(), grad);
     cairo_fill(c.cr());
     cairo_pattern_destroy(grad);
-    c.text(a.caption(), a.w / 2, a.h * 0.06, a.w * 0.3, a.h * 0.04, kWhite, kInk, 2);
+    captionText(c, a, kWhite, kInk, 2);
 }
 
 void drawMountain(const Canvas& c, const ShapeArgs& a)
@@ -28,7 +28,9 @@ void drawMountain(const Canvas& c, const ShapeArgs& a)
     cairo_t* cr = c.cr();
     cairo_move_to(cr, 0, a.h);
     const double peaks[][2] = {{0.0, 0.5}, {0.2, 0.1}, {0.4, 0.45}, {0.6, 0.05}, {0.8, 0.4}, {1.0, 0.2}};
-    for (const auto& p : peaks) cairo_line_to(cr, p[0] * a.w, p[1] * a.h);
+    // `top` keeps the upper share of the picture empty, where the game shows a counter through it.
+    const double top = a.look ? a.look->number("top", 0.0) : 0.0;
+    for (const auto& p : peaks) cairo_line_to(cr, p[0] * a.w, (top + p[1] * (1 - top)) * a.h);
     cairo_line_to(cr, a.w, a.h);
     cairo_close_path(cr);
     c.setColour(a.colour);
