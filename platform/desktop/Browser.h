@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// Opens a web address in the desktop's browser (SDL asks the desktop to open it). Where nothing can open
-/// it, one line on stdout says so and where to go; what the desktop's opener printed goes to the game's log.
-/// True when the desktop took the address.
+/// Opens a web address in the desktop's browser (SDL asks the desktop's opener to open it). Where there is no
+/// opener, one line on stdout says so and names the address; the opener's own complaints stay off the terminal.
+/// True when the address was handed to the opener.
 bool OpenInBrowser(const std::string& url);
