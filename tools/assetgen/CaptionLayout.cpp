@@ -143,9 +143,8 @@ std::vector<SegmentLabel> wheelLabels(const Look& look, double w, double h)
                     const double bw = std::abs(label.w * std::cos(turn)) + std::abs(label.h * std::sin(turn));
                     const double bh = std::abs(label.w * std::sin(turn)) + std::abs(label.h * std::cos(turn));
                     label.bounds = Box{label.cx - bw / 2, label.cy - bh / 2, bw, bh};
-                    const double reach = std::hypot(std::max(std::abs(label.bounds.x - cx), std::abs(label.bounds.x + bw - cx)),
-                                                    std::max(std::abs(label.bounds.y - cy), std::abs(label.bounds.y + bh - cy)));
-                    clear = share * r + label.h / 2 <= r * 0.93 || reach <= r * 0.93;
+                    // Inside the coloured disc (radius 0.94 r).
+                    clear = share * r + label.h / 2 <= r * 0.93;
                     for (const Box& k : look.keepFree) clear = clear && !label.bounds.intersects(k);
                     if (clear) break;
                 }
