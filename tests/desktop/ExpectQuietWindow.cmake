@@ -2,6 +2,11 @@
 # device that does not exist), and expects the terminal to show the window's summary line and nothing else,
 # while the log file in ${DATA_DIR} keeps what the audio drivers said.
 file(REMOVE_RECURSE ${DATA_DIR})
+# Under the sanitizers: the audio driver SDL loads and unloads again leaves allocations the leak checker cannot
+# name; this test is about the terminal, the others look for our leaks.
+if(DEFINED ENV{ASAN_OPTIONS})
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+endif()
 foreach(attempt 1 2 3)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=alsa AUDIODEV=pondlight-no-such-device
                           ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${PONDLIGHT} --data-dir ${DATA_DIR} ${ARGS}
