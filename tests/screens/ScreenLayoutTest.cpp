@@ -19,6 +19,7 @@
 
 #include "engine/EventKeyboard.h"
 #include "engine/GLView.h"
+#include "engine/Image.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LayerColor.h"
 #include "engine/NotificationCenter.h"
@@ -177,6 +178,46 @@ std::string Describe(const ScreenBox& b)
     return text.str();
 }
 
+/// The decoded pictures the sprites show, by file.
+const engine::Image& Pixels(const std::string& path)
+{
+    static std::map<std::string, std::unique_ptr<engine::Image>> pictures;
+    auto& picture = pictures[path];
+    if (!picture) {
+        picture = std::make_unique<engine::Image>();
+        picture->initWithImageFile(path);
+    }
+    return *picture;
+}
+
+/// Whether the sprite's picture shows anything (alpha above a faint edge) over the part of `box` it covers,
+/// sampled every two points.
+bool OpaqueOver(const Drawn& drawn, const ScreenBox& box)
+{
+    auto* sprite = dynamic_cast<const engine::Sprite*>(drawn.node);
+    if (!sprite || sprite->isTextureRectRotated()) return true;  // no pixels to look at: count its box
+    const engine::Image& picture = Pixels(sprite->getTexture()->getPath());
+    if (picture.isEmpty()) return true;
+    const engine::Rect& rect = sprite->getTextureRect();
+    const engine::Size content = sprite->getContentSize();
+    const engine::Vec2 offset = sprite->getOffsetPosition();
+    const engine::AffineTransform toLocal = drawn.toWorld.inverse();
+    const ScreenBox overlap = box.Overlap(drawn.box);
+    for (float y = overlap.y0; y < overlap.y1; y += 2.0f) {
+        for (float x = overlap.x0; x < overlap.x1; x += 2.0f) {
+            const engine::Vec2 local = toLocal.apply(engine::Vec2{x, y});
+            // The rectangle fills a box of its size centred on the content centre moved by the offset.
+            const float px = local.x - (content.width - rect.size.width) * 0.5f - offset.x;
+            const float py = rect.size.height - (local.y - (content.height - rect.size.height) * 0.5f - offset.y);
+            if (px < 0 || py < 0 || px >= rect.size.width || py >= rect.size.height) continue;
+            const int tx = int(rect.origin.x + px), ty = int(rect.origin.y + py);
+            if (tx < 0 || ty < 0 || tx >= picture.getWidth() || ty >= picture.getHeight()) continue;
+            if (picture.getData()[(std::size_t(ty) * picture.getWidth() + tx) * 4 + 3] > 40) return true;
+        }
+    }
+    return false;
+}
+
 /// What is wrong with the screen as it stands; empty when nothing is.
 std::vector<std::string> Faults(const engine::Node& scene, float width, float height)
 {
@@ -202,6 +243,20 @@ std::vector<std::string> Faults(const engine::Node& scene, float width, float he
                     faults.push_back(drawn[j].name + " " + Describe(drawn[j].box) + " lands on the words of " +
                                      drawn[i].name + " " + Describe(caption));
             }
+        }
+    }
+    // Numbers: not hidden behind a picture drawn after them (the in-play score behind the house).
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].name.rfind("number ", 0) != 0) continue;
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            if (drawn[j].isDimmer) {
+                if (drawn[j].box.Overlap(drawn[i].box).Area() >= drawn[i].box.Area() * 0.99f) break;
+                continue;
+            }
+            const ScreenBox overlap = drawn[j].box.Overlap(drawn[i].box);
+            if (overlap.x1 - overlap.x0 > kSlack && overlap.y1 - overlap.y0 > kSlack && OpaqueOver(drawn[j], drawn[i].box))
+                faults.push_back(drawn[i].name + " " + Describe(drawn[i].box) + " is hidden behind " + drawn[j].name +
+                                 " " + Describe(drawn[j].box));
         }
     }
     // Numbers: every digit on the screen (a four-digit flower count at the right edge too).
@@ -276,6 +331,9 @@ protected:
             // There the shop's card row, a fifth of a card above the centre, reaches down to its price tip.
             {"480x800", "card_bg_", "Tip_Flower"},
             {"480x800", "C_MoonHeron_", "Tip_Flower"},
+            {"480x800", "number ", "card_bg_"},
+            // And the reward row covers the best score's number.
+            {"480x800", "number ", "EndPage_Ads"},
             // On a very tall screen the love bar's stage marks grow with the screen, the pause button does not.
             {"1440x3200", "Btn_pause.png", "LoveStatus_"},
         };
