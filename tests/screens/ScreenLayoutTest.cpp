@@ -245,10 +245,17 @@ std::vector<std::string> Faults(const engine::Node& scene, float width, float he
             }
         }
     }
-    // Numbers: not hidden behind a picture drawn after them (the in-play score behind the house).
+    // Numbers: not hidden behind a picture drawn after them (the in-play score behind the house). The actors
+    // (falling items, the heroine and the companion) pass over the counters by the game's design.
+    auto isScenery = [](const Drawn& item) {
+        const assetgen::Entry* entry = EntryNamed(item.name);
+        return entry && entry->kind != assetgen::Kind::Armature && item.name.rfind("Item_", 0) != 0 &&
+               item.name.find("_Item.png") == std::string::npos && item.name != "LoveBook.png";
+    };
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         if (drawn[i].name.rfind("number ", 0) != 0) continue;
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            if (!drawn[j].isDimmer && !isScenery(drawn[j])) continue;
             if (drawn[j].isDimmer) {
                 if (drawn[j].box.Overlap(drawn[i].box).Area() >= drawn[i].box.Area() * 0.99f) break;
                 continue;
@@ -334,6 +341,8 @@ protected:
             {"480x800", "number ", "card_bg_"},
             // And the reward row covers the best score's number.
             {"480x800", "number ", "EndPage_Ads"},
+            // The night's moon stands a fixed 240 points right of the score, both grown 2.5 times with the screen.
+            {"1440x3200", "number ", "Bg2_Moon"},
             // On a very tall screen the love bar's stage marks grow with the screen, the pause button does not.
             {"1440x3200", "Btn_pause.png", "LoveStatus_"},
         };
@@ -420,6 +429,16 @@ TEST_P(ScreenLayout, EveryScreenKeepsWordsClearAndButtonsPressable)
         wheel->setIsDailySignPage(dailySign);
         CheckOverlay(dailySign ? "luck wheel (daily sign)" : "luck wheel", wheel, 1000);
     }
+
+    // Rated: the day/night button now brings the night, and the next run plays under it.
+    m_game->profile()->setIsAppRated(true);
+    Scene()->touchDisableAdsBtnCB(Scene()->getSceneButton(), Widget::TouchEventType::ENDED);
+    ASSERT_NE(Scene()->getNightBackground(), nullptr);
+    m_game->profile()->setIsNeedTutorial(false);
+    Scene()->touchStarButtonCB(Scene()->getPlayButton(), Widget::TouchEventType::ENDED);
+    ASSERT_TRUE(m_game->stepUntil([this] { return !Scene()->GetFsm()->IsCurrentState(&SceneMainMenu::End_State); }, 2.0f));
+    Step(2.0f);
+    Check("run at night");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLayout,
