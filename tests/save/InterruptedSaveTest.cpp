@@ -17,7 +17,8 @@ using namespace Bramblewick;
 
 namespace {
 
-constexpr int kFillerElements = 20000;
+// As many as fit the largest profile a launch reads (1 MiB).
+constexpr int kFillerElements = 15000;
 
 /// Saves for ever, every save with all numbers equal to its count, and reports each finished save on `out`.
 [[noreturn]] void SaveForEver(int out, int firstCount)

@@ -5,7 +5,9 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/AtomicFile.h"
 #include "GameLogic/SaveGameLogic/AttributeReader.h"
+#include "GameLogic/SaveGameLogic/ProfileFile.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 
 namespace Bramblewick {
 
@@ -125,6 +127,30 @@ void Save(const tinyxml2::XMLDocument& document, const std::string& path)
     WriteFileAtomically(path, std::string(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1)));
 }
 
+/// Loads the file into `document`. Missing: nothing there. Refused: `reason` says why it must be left alone.
+ProfileFileRead::Outcome Load(const std::string& path, tinyxml2::XMLDocument& document, std::string& reason)
+{
+    ProfileFileRead read = ReadProfileFile(path);
+    if (read.outcome != ProfileFileRead::Outcome::Read) {
+        reason = read.reason;
+        return read.outcome;
+    }
+    if (document.Parse(read.bytes.data(), read.bytes.size()) != tinyxml2::XML_SUCCESS) {
+        reason = std::string("is not well-formed XML (") + document.ErrorStr() + ")";
+        return ProfileFileRead::Outcome::Refused;
+    }
+    if (!document.FirstChildElement(kRootName)) {
+        reason = std::string("has no ") + kRootName + " element";
+        return ProfileFileRead::Outcome::Refused;
+    }
+    return ProfileFileRead::Outcome::Read;
+}
+
+void LogRefused(const std::string& reason)
+{
+    engine::log("%s %s: the game plays on a fresh profile and will not save over it", kFileName, reason.c_str());
+}
+
 } // namespace
 
 SaveGameLogic::SaveGameLogic() = default;
@@ -139,8 +165,12 @@ std::string SaveGameLogic::FilePath()
 void SaveGameLogic::InitData()
 {
     const std::string path = FilePath();
+    RemoveStaleTemporaryFiles(path);
     tinyxml2::XMLDocument document;
-    if (document.LoadFile(path.c_str()) == tinyxml2::XML_ERROR_FILE_NOT_FOUND) {
+    std::string reason;
+    switch (Load(path, document, reason)) {
+    case ProfileFileRead::Outcome::Missing: {
+        // Only a file that is not there at all is a first launch.
         tinyxml2::XMLDocument created;
         created.InsertEndChild(created.NewDeclaration());
         tinyxml2::XMLElement* root = created.NewElement(kRootName);
@@ -153,23 +183,35 @@ void SaveGameLogic::InitData()
         Save(created, path);
         return;
     }
-    // A file that does not parse is left as it is: the profile keeps its defaults.
-    const tinyxml2::XMLElement* root = document.FirstChildElement(kRootName);
-    if (!root)
+    case ProfileFileRead::Outcome::Refused:
+        // Whatever is there may be the player's profile that could not be read this time: keep it as it is.
+        m_fileRefused = true;
+        LogRefused(reason);
         return;
-    ToProfile(ReadAttributes(*root), *MainCharacter::Singleton());
+    case ProfileFileRead::Outcome::Read:
+        break;
+    }
+    ToProfile(ReadAttributes(*document.FirstChildElement(kRootName)), *MainCharacter::Singleton());
 }
 
 void SaveGameLogic::SaveData()
 {
+    // A file refused at launch stays refused: were it readable now, the fresh profile would replace it.
+    if (m_fileRefused)
+        return;
     const std::string path = FilePath();
     tinyxml2::XMLDocument document;
-    if (document.LoadFile(path.c_str()) == tinyxml2::XML_ERROR_FILE_NOT_FOUND)
+    std::string reason;
+    switch (Load(path, document, reason)) {
+    case ProfileFileRead::Outcome::Missing:
         return;
-    tinyxml2::XMLElement* root = document.FirstChildElement(kRootName);
-    if (!root)
+    case ProfileFileRead::Outcome::Refused:
+        LogRefused(reason);
         return;
-    WriteAttributes(FromProfile(*MainCharacter::Singleton()), *root);
+    case ProfileFileRead::Outcome::Read:
+        break;
+    }
+    WriteAttributes(FromProfile(*MainCharacter::Singleton()), *document.FirstChildElement(kRootName));
     Save(document, path);
 }
 
