@@ -1,11 +1,15 @@
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 
+#include <optional>
+#include <vector>
+
 #include <tinyxml2.h>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/AtomicFile.h"
 #include "GameLogic/SaveGameLogic/AttributeReader.h"
 #include "GameLogic/SaveGameLogic/ProfileFile.h"
+#include "GameLogic/SaveGameLogic/ProfileMarkup.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -73,6 +77,12 @@ void ToProfile(const SavedProfile& saved, MainCharacter& profile)
     profile.setSceneIndex(saved.sceneIndex);
 }
 
+/// The attributes of the table, for reading them from a list tinyxml2 does not hold.
+const std::vector<const char*> kSavedAttributeNames = {
+    "bestScore", "followerNum", "mhShowIndex", "skShowIndex", "clothesUnlockedIndex", "isDisableAds", "isNeedTutorial",
+    "isAppRated", "luckCircleCount", "loginYearDay", "loveStatusCorvane", "loveStatusHalvery", "loveStatusRennick",
+    "seceneIndex"};
+
 /// Booleans are "1"/"0" in this file; written as text so no global tinyxml2 setting is involved.
 const char* BoolText(bool value)
 {
@@ -119,31 +129,77 @@ SavedProfile ReadAttributes(const tinyxml2::XMLElement& root)
     return saved;
 }
 
+/// The file's text as read: the document tinyxml2 made of it and what tinyxml2 was not given.
+struct LoadedProfile
+{
+    tinyxml2::XMLDocument document;
+    std::optional<ProfileMarkup> markup;
+    std::string reason; ///< why it was refused
+    tinyxml2::XMLElement* root() { return document.FirstChildElement(kRootName); }
+};
+
+/// Missing: nothing there. Refused: `reason` says why the file must be left alone.
+ProfileFileRead::Outcome Load(const std::string& path, LoadedProfile& loaded)
+{
+    const ProfileFileRead read = ReadProfileFile(path);
+    if (read.outcome != ProfileFileRead::Outcome::Read) {
+        loaded.reason = read.reason;
+        return read.outcome;
+    }
+    const ProfileMarkup& markup = loaded.markup.emplace(read.bytes);
+    if (!markup.error().empty()) {
+        loaded.reason = markup.error();
+        return ProfileFileRead::Outcome::Refused;
+    }
+    if (loaded.document.Parse(markup.parserText().data(), markup.parserText().size()) != tinyxml2::XML_SUCCESS) {
+        loaded.reason = std::string("is not well-formed XML (") + loaded.document.ErrorStr() + ")";
+        return ProfileFileRead::Outcome::Refused;
+    }
+    if (!loaded.markup->attach(loaded.document)) {
+        loaded.reason = "is read differently by tinyxml2 and the game";
+        return ProfileFileRead::Outcome::Refused;
+    }
+    if (!loaded.root()) {
+        loaded.reason = std::string("has no ") + kRootName + " element";
+        return ProfileFileRead::Outcome::Refused;
+    }
+    return ProfileFileRead::Outcome::Read;
+}
+
+SavedProfile ReadRoot(LoadedProfile& loaded)
+{
+    const std::vector<RawAttribute>* kept = loaded.markup->keptAttributes(*loaded.root());
+    if (!kept)
+        return ReadAttributes(*loaded.root());
+    tinyxml2::XMLDocument decoded;
+    tinyxml2::XMLElement* element = nullptr;
+    DecodeKeptAttributes(*kept, kSavedAttributeNames, decoded, element);
+    return element ? ReadAttributes(*element) : SavedProfile{};
+}
+
+void WriteRoot(const SavedProfile& saved, LoadedProfile& loaded)
+{
+    std::vector<RawAttribute>* kept = loaded.markup->keptAttributes(*loaded.root());
+    if (!kept)
+        return WriteAttributes(saved, *loaded.root());
+    tinyxml2::XMLDocument scratch;
+    tinyxml2::XMLElement* element = scratch.NewElement(kRootName);
+    WriteAttributes(saved, *element);
+    for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next())
+        SetKeptAttribute(*kept, a->Name(), a->Value());
+}
+
 /// Failures to write are ignored by the game: the profile in memory stays as it is.
-void Save(const tinyxml2::XMLDocument& document, const std::string& path)
+void Save(LoadedProfile& loaded, const std::string& path)
+{
+    WriteFileAtomically(path, loaded.markup->print(loaded.document));
+}
+
+void SaveNew(const tinyxml2::XMLDocument& document, const std::string& path)
 {
     tinyxml2::XMLPrinter printer(nullptr, false);
     document.Print(&printer);
     WriteFileAtomically(path, std::string(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1)));
-}
-
-/// Loads the file into `document`. Missing: nothing there. Refused: `reason` says why it must be left alone.
-ProfileFileRead::Outcome Load(const std::string& path, tinyxml2::XMLDocument& document, std::string& reason)
-{
-    ProfileFileRead read = ReadProfileFile(path);
-    if (read.outcome != ProfileFileRead::Outcome::Read) {
-        reason = read.reason;
-        return read.outcome;
-    }
-    if (document.Parse(read.bytes.data(), read.bytes.size()) != tinyxml2::XML_SUCCESS) {
-        reason = std::string("is not well-formed XML (") + document.ErrorStr() + ")";
-        return ProfileFileRead::Outcome::Refused;
-    }
-    if (!document.FirstChildElement(kRootName)) {
-        reason = std::string("has no ") + kRootName + " element";
-        return ProfileFileRead::Outcome::Refused;
-    }
-    return ProfileFileRead::Outcome::Read;
 }
 
 void LogRefused(const std::string& reason)
@@ -166,9 +222,8 @@ void SaveGameLogic::InitData()
 {
     const std::string path = FilePath();
     RemoveStaleTemporaryFiles(path);
-    tinyxml2::XMLDocument document;
-    std::string reason;
-    switch (Load(path, document, reason)) {
+    LoadedProfile loaded;
+    switch (Load(path, loaded)) {
     case ProfileFileRead::Outcome::Missing: {
         // Only a file that is not there at all is a first launch.
         tinyxml2::XMLDocument created;
@@ -180,18 +235,20 @@ void SaveGameLogic::InitData()
         first.flowerNum = 0;
         first.isDisableAds = false;
         WriteAttributes(first, *root);
-        Save(created, path);
+        SaveNew(created, path);
         return;
     }
     case ProfileFileRead::Outcome::Refused:
         // Whatever is there may be the player's profile that could not be read this time: keep it as it is.
         m_fileRefused = true;
-        LogRefused(reason);
+        LogRefused(loaded.reason);
         return;
     case ProfileFileRead::Outcome::Read:
         break;
     }
-    ToProfile(ReadAttributes(*document.FirstChildElement(kRootName)), *MainCharacter::Singleton());
+    if (loaded.markup->droppedDocumentType())
+        engine::log("%s has a document type declaration: the game keeps none, its next save drops it", kFileName);
+    ToProfile(ReadRoot(loaded), *MainCharacter::Singleton());
 }
 
 void SaveGameLogic::SaveData()
@@ -200,19 +257,18 @@ void SaveGameLogic::SaveData()
     if (m_fileRefused)
         return;
     const std::string path = FilePath();
-    tinyxml2::XMLDocument document;
-    std::string reason;
-    switch (Load(path, document, reason)) {
+    LoadedProfile loaded;
+    switch (Load(path, loaded)) {
     case ProfileFileRead::Outcome::Missing:
         return;
     case ProfileFileRead::Outcome::Refused:
-        LogRefused(reason);
+        LogRefused(loaded.reason);
         return;
     case ProfileFileRead::Outcome::Read:
         break;
     }
-    WriteAttributes(FromProfile(*MainCharacter::Singleton()), *document.FirstChildElement(kRootName));
-    Save(document, path);
+    WriteRoot(FromProfile(*MainCharacter::Singleton()), loaded);
+    Save(loaded, path);
 }
 
 } // namespace Bramblewick
