@@ -274,3 +274,19 @@ TEST(HostileProfile, TemporaryFileNamesAreRecognisedExactly)
                              "xmainCharacter.xml.tmp12", "mainCharacter.xml.tmp12-AB"})
         EXPECT_FALSE(IsTemporaryFileName(name, "mainCharacter.xml", pid)) << name;
 }
+
+TEST(HostileProfile, AFileTinyxml2WouldPrintBackUnreadableIsLeftAsItIs)
+{
+    // Text after the root and a stray end tag: tinyxml2 reads it, but prints text it then refuses.
+    SaveFolder folder;
+    const std::string contents = "<MainCharacter bestScore=\"5\"/>A</Other>\n";
+    folder.writeFile(contents);
+    engine::LogCapture log;
+    SaveGameLogic::Singleton()->InitData();
+    EXPECT_EQ(MainCharacter::Singleton()->getBestScore(), 5);
+    SaveGameLogic::Singleton()->SaveData();
+    EXPECT_EQ(folder.readFile(), contents);
+    EXPECT_EQ(log.count("would not read back"), 1);
+    folder.relaunch();
+    EXPECT_EQ(MainCharacter::Singleton()->getBestScore(), 5) << "the next launch still reads the profile";
+}

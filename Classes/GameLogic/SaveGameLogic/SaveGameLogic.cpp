@@ -37,6 +37,8 @@ struct SavedProfile
     unsigned int loveStatusHalvery = 0;
     unsigned int loveStatusRennick = 0;
     unsigned int sceneIndex = 0;
+
+    bool operator==(const SavedProfile&) const = default;
 };
 
 SavedProfile FromProfile(const MainCharacter& profile)
@@ -139,14 +141,9 @@ struct LoadedProfile
 };
 
 /// Missing: nothing there. Refused: `reason` says why the file must be left alone.
-ProfileFileRead::Outcome Load(const std::string& path, LoadedProfile& loaded)
+ProfileFileRead::Outcome Parse(const std::string& text, LoadedProfile& loaded)
 {
-    const ProfileFileRead read = ReadProfileFile(path);
-    if (read.outcome != ProfileFileRead::Outcome::Read) {
-        loaded.reason = read.reason;
-        return read.outcome;
-    }
-    const ProfileMarkup& markup = loaded.markup.emplace(read.bytes);
+    const ProfileMarkup& markup = loaded.markup.emplace(text);
     if (!markup.error().empty()) {
         loaded.reason = markup.error();
         return ProfileFileRead::Outcome::Refused;
@@ -164,6 +161,16 @@ ProfileFileRead::Outcome Load(const std::string& path, LoadedProfile& loaded)
         return ProfileFileRead::Outcome::Refused;
     }
     return ProfileFileRead::Outcome::Read;
+}
+
+ProfileFileRead::Outcome Load(const std::string& path, LoadedProfile& loaded)
+{
+    const ProfileFileRead read = ReadProfileFile(path);
+    if (read.outcome != ProfileFileRead::Outcome::Read) {
+        loaded.reason = read.reason;
+        return read.outcome;
+    }
+    return Parse(read.bytes, loaded);
 }
 
 SavedProfile ReadRoot(LoadedProfile& loaded)
@@ -189,10 +196,19 @@ void WriteRoot(const SavedProfile& saved, LoadedProfile& loaded)
         SetKeptAttribute(*kept, a->Name(), a->Value());
 }
 
-/// Failures to write are ignored by the game: the profile in memory stays as it is.
-void Save(LoadedProfile& loaded, const std::string& path)
+/// Failures to write are ignored by the game: the profile in memory stays as it is. tinyxml2 accepts a few
+/// documents it does not print back in a form it accepts again (text after the root, for one): such a file is
+/// left as it is rather than replaced by one the next launch would refuse.
+void Save(LoadedProfile& loaded, const SavedProfile& saved, const std::string& path)
 {
-    WriteFileAtomically(path, loaded.markup->print(loaded.document));
+    const std::string text = loaded.markup->print(loaded.document);
+    LoadedProfile again;
+    if (Parse(text, again) != ProfileFileRead::Outcome::Read || !(ReadRoot(again) == saved)) {
+        engine::log("%s would not read back as saved (%s): not saved", kFileName,
+                    again.reason.empty() ? "other values" : again.reason.c_str());
+        return;
+    }
+    WriteFileAtomically(path, text);
 }
 
 void SaveNew(const tinyxml2::XMLDocument& document, const std::string& path)
@@ -267,8 +283,9 @@ void SaveGameLogic::SaveData()
     case ProfileFileRead::Outcome::Read:
         break;
     }
-    WriteRoot(FromProfile(*MainCharacter::Singleton()), loaded);
-    Save(loaded, path);
+    const SavedProfile saved = FromProfile(*MainCharacter::Singleton());
+    WriteRoot(saved, loaded);
+    Save(loaded, saved, path);
 }
 
 } // namespace Bramblewick
