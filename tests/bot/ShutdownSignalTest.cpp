@@ -3,14 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include <sys/wait.h>
 #include <tinyxml2.h>
@@ -41,22 +39,32 @@ TEST_P(ShutdownSignal, SavesThePlayBeforeTheSignalAndExitsWithItsCode)
     std::filesystem::create_directories(folder);
     const std::string profile = (folder / "mainCharacter.xml").string();
 
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
     const pid_t game = ::fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-        std::freopen("/dev/null", "w", stdout);
+        ::dup2(output[1], STDOUT_FILENO);
+        ::close(output[0]);
         std::freopen("/dev/null", "w", stderr);
         ::execl(PONDLIGHT_EXE, PONDLIGHT_EXE, "--headless", "--bot", "--seed", "6", "--seconds", "1000000",
                 "--data-dir", folder.c_str(), "--language", "en", static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    // The launch writes the first file; then the bot plays a few runs, as fast as it can.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (BestScoreIn(profile) != 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_EQ(BestScoreIn(profile), 0) << "the first launch's file";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ::close(output[1]);
+    // The bot prints a line at the end of each run: after the first, there is a best score to save.
+    std::string line;
+    char c = 0;
+    while (::read(output[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    const int bestBeforeTheSignal = BestScoreIn(profile);
     ASSERT_EQ(::kill(game, signal), 0);
+    EXPECT_FALSE(line.empty()) << "the bot ended no run";
+    EXPECT_EQ(bestBeforeTheSignal, 0) << "the end of a run does not save by itself";
+    // Whatever else it prints must not block it.
+    while (::read(output[0], &c, 1) == 1) {
+    }
+    ::close(output[0]);
 
     int status = 0;
     ASSERT_EQ(::waitpid(game, &status, 0), game);
