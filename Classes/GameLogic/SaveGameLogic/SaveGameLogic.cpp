@@ -140,7 +140,7 @@ struct LoadedProfile
     tinyxml2::XMLElement* root() { return document.FirstChildElement(kRootName); }
 };
 
-/// Missing: nothing there. Refused: `reason` says why the file must be left alone.
+/// Read, or Refused with `reason` saying why the text must be left alone.
 ProfileFileRead::Outcome Parse(const std::string& text, LoadedProfile& loaded)
 {
     const ProfileMarkup& markup = loaded.markup.emplace(text);
@@ -163,6 +163,7 @@ ProfileFileRead::Outcome Parse(const std::string& text, LoadedProfile& loaded)
     return ProfileFileRead::Outcome::Read;
 }
 
+/// Missing: nothing there. Refused: `reason` says why the file must be left alone.
 ProfileFileRead::Outcome Load(const std::string& path, LoadedProfile& loaded)
 {
     const ProfileFileRead read = ReadProfileFile(path);
