@@ -13,6 +13,8 @@
 #include "engine/NotificationCenter.h"
 #include "engine/SimpleAudioEngine.h"
 
+#include <algorithm>
+
 namespace Bramblewick {
 
 namespace {
@@ -77,20 +79,33 @@ void CollisionListener::BeginContact(b2Contact* contact)
     }
 
     auto* item = dynamic_cast<PhysicsDropCube*>(itemObject);
-    // A dead item is already counted (its other body, or another part, may touch within the same step).
-    if (!item || item->IsDead()) {
+    if (!item) {
         return;
     }
     if (!other) {
-        ApplyGroundRules(item);
+        // An item caught earlier in this step is not also dropped.
+        if (!item->IsDead()) {
+            ApplyGroundRules(item);
+        }
     } else if (other->GetGameObjectType() == GAMEOBJECT_TYPE_HEROINE) {
-        if (auto* heroinePart = dynamic_cast<SunKite*>(other)) {
+        auto* heroinePart = dynamic_cast<SunKite*>(other);
+        if (heroinePart && IsNewCatch(item, heroinePart)) {
             ApplyCatchRules(item, heroinePart);
         }
     }
 }
 
 void CollisionListener::PreSolve(b2Contact*, const b2Manifold*) {}
+
+bool CollisionListener::IsNewCatch(const PhysicsDropCube* item, const SunKite* heroinePart)
+{
+    const std::pair<const PhysicsDropCube*, const SunKite*> touch(item, heroinePart);
+    if (std::find(m_catchesThisStep.begin(), m_catchesThisStep.end(), touch) != m_catchesThisStep.end()) {
+        return false;
+    }
+    m_catchesThisStep.push_back(touch);
+    return true;
+}
 
 void CollisionListener::ApplyCatchRules(PhysicsDropCube* item, SunKite* heroinePart)
 {
@@ -122,10 +137,10 @@ void CollisionListener::ApplyGroundRules(PhysicsDropCube* item)
 {
     switch (item->GetDetailTypeIndex()) {
     case DROP_ITEM_TYPE_RING:
-        // A ring keeps bouncing; only its first landing is reported.
+        // A ring keeps bouncing; only its first landing is reported, after the step (see ReportLandedRings).
         if (!item->getIsLastDropToGroundRing()) {
             item->setIsLastDropToGroundRing(true);
-            engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround);
+            m_landedRings.pushBack(item);
         }
         break;
     case DROP_ITEM_TYPE_HEART:
@@ -136,6 +151,22 @@ void CollisionListener::ApplyGroundRules(PhysicsDropCube* item)
         item->SwitchToDead();
         engine::NotificationCenter::getInstance()->postNotification(Notification::LoveBookHitGround);
         break;
+    }
+}
+
+void CollisionListener::EndStep()
+{
+    m_catchesThisStep.clear();
+    if (m_landedRings.empty()) {
+        return;
+    }
+    engine::Vector<PhysicsDropCube*> landed;
+    landed.swap(m_landedRings);
+    for (PhysicsDropCube* ring : landed) {
+        // Caught in the same step, maybe after its landing was seen: the catch wins.
+        if (!ring->IsDead()) {
+            engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround);
+        }
     }
 }
 
