@@ -33,6 +33,19 @@ std::string PhaseName(State state) {
     return "?";
 }
 
+engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile) {
+    for (engine::Node* child : root->getChildren()) {
+        auto* button = dynamic_cast<engine::ui::Button*>(child);
+        if (button && button->getNormalFile() == normalFile) {
+            return button;
+        }
+        if (engine::ui::Button* found = FindButton(child, normalFile)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(const Options& options) : testsupport::GameHarness(options) {
