@@ -3,6 +3,7 @@
 
 #include "Scene/GameEvents.h"
 
+#include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
@@ -137,7 +138,7 @@ void SceneMainMenu::onEnter() {
     std::srand(static_cast<unsigned>(now.microseconds));
     const engine::LocalDate today = clock->localDate(now.seconds);
 
-    if (!profile->getIsNeedTutorial() && profile->getLoginYearDay() != today.yearDay) {
+    if (!profile->getIsNeedTutorial() && !IsFreeSpinUsedUp(*profile, today)) {
         OpenLuckWheel(true);
     }
 

@@ -22,6 +22,7 @@ struct Saved {
     unsigned luck;
     int loginDay;
     unsigned corvane, halvery, rennick, scene;
+    int loginYear;
     bool operator==(const Saved&) const = default;
 };
 
@@ -30,7 +31,7 @@ Saved Read(const MainCharacter& p)
     return {p.getBestScore(), p.getFlowerNum(), p.getMhShowIndex(), p.getSkShowIndex(), p.getclothesUnlockedIndex(),
             p.getIsDisableAds(), p.getIsNeedTutorial(), p.getIsAppRated(), p.getLuckCircleCount(),
             p.getLoginYearDay(), p.getLoveStatusCorvane(), p.getLoveStatusHalvery(), p.getLoveStatusRennick(),
-            p.getSceneIndex()};
+            p.getSceneIndex(), p.getLoginYear()};
 }
 
 Saved Launch()

@@ -1,5 +1,6 @@
 #include "SceneHarness.h"
 
+#include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "Layers/AdsRetryLayer.h"
@@ -56,7 +57,8 @@ void GameHarness::launchGame(const Options& options) {
     ASSERT_TRUE(launch());
     if (options.skipTutorial) {
         profile()->setIsNeedTutorial(false);
-        profile()->setLoginYearDay(TodayYearDay(options));
+        Bramblewick::MarkFreeSpinUsedUp(
+            *profile(), engine::ManualClock(options.clockSeconds, options.clockMicroseconds).localDate(options.clockSeconds));
     }
     if (options.prepareProfile) {
         options.prepareProfile(profile());

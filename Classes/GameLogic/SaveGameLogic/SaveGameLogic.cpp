@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/AtomicFile.h"
 #include "GameLogic/SaveGameLogic/AttributeReader.h"
@@ -31,6 +32,7 @@ struct SavedProfile
     unsigned int loveStatusHalvery = 0;
     unsigned int loveStatusRennick = 0;
     unsigned int sceneIndex = 0;
+    int loginDate = 0; ///< the year of loginYearDay, kept beside it (FreeSpinDay.h)
 };
 
 SavedProfile FromProfile(const MainCharacter& profile)
@@ -50,6 +52,7 @@ SavedProfile FromProfile(const MainCharacter& profile)
     saved.loveStatusHalvery = profile.getLoveStatusHalvery();
     saved.loveStatusRennick = profile.getLoveStatusRennick();
     saved.sceneIndex = profile.getSceneIndex();
+    saved.loginDate = FreeSpinSavedDate(profile);
     return saved;
 }
 
@@ -69,6 +72,7 @@ void ToProfile(const SavedProfile& saved, MainCharacter& profile)
     profile.setLoveStatusHalvery(saved.loveStatusHalvery);
     profile.setLoveStatusRennick(saved.loveStatusRennick);
     profile.setSceneIndex(saved.sceneIndex);
+    profile.setLoginYear(FreeSpinYearFromSavedDate(saved.loginDate, saved.loginYearDay));
 }
 
 /// Booleans are "1"/"0" in this file; written as text so no global tinyxml2 setting is involved.
@@ -77,7 +81,7 @@ const char* BoolText(bool value)
     return value ? "1" : "0";
 }
 
-/// Sets the 14 attributes in the file's order; an existing one keeps its place, a missing one goes last.
+/// Sets the 15 attributes in the file's order; an existing one keeps its place, a missing one goes last.
 void WriteAttributes(const SavedProfile& saved, tinyxml2::XMLElement& root)
 {
     root.SetAttribute("bestScore", saved.bestScore);
@@ -94,6 +98,7 @@ void WriteAttributes(const SavedProfile& saved, tinyxml2::XMLElement& root)
     root.SetAttribute("loveStatusHalvery", saved.loveStatusHalvery);
     root.SetAttribute("loveStatusRennick", saved.loveStatusRennick);
     root.SetAttribute("seceneIndex", saved.sceneIndex);
+    root.SetAttribute("loginDate", saved.loginDate);
 }
 
 /// Missing or unreadable attributes stay 0 (false).
@@ -114,6 +119,7 @@ SavedProfile ReadAttributes(const tinyxml2::XMLElement& root)
     ReadUnsignedAttribute(root, "loveStatusHalvery", saved.loveStatusHalvery);
     ReadUnsignedAttribute(root, "loveStatusRennick", saved.loveStatusRennick);
     ReadUnsignedAttribute(root, "seceneIndex", saved.sceneIndex);
+    ReadIntAttribute(root, "loginDate", saved.loginDate);
     return saved;
 }
 
