@@ -236,7 +236,13 @@ void SceneMainMenu::CreateMoonHeron() {
 }
 
 void SceneMainMenu::CreateLoveStatus() {
-    addChild(LoveStatusLayer::create(), 99);
+    LoveStatusLayer* loveStatus = LoveStatusLayer::create();
+    addChild(loveStatus, 99);
+    // A stage already complete at launch raised its event while the bar was built, before this scene listens for
+    // it: its love book comes all the same, once, as the first throw.
+    if (loveStatus->getStageCompletedOnEntry() != 0) {
+        m_loveBookPending = loveStatus->getStageCompletedOnEntry();
+    }
 }
 
 void SceneMainMenu::RemoveSunKite() {
