@@ -41,7 +41,10 @@ bool IsAwaitingDestruction(b2Fixture* fixture)
 
 } // namespace
 
-CollisionListener::CollisionListener() = default;
+CollisionListener::CollisionListener()
+{
+    m_catchesThisStep.reserve(4); // a step's catches allocate nothing
+}
 
 CollisionListener::~CollisionListener()
 {
@@ -157,17 +160,14 @@ void CollisionListener::ApplyGroundRules(PhysicsDropCube* item)
 void CollisionListener::EndStep()
 {
     m_catchesThisStep.clear();
-    if (m_landedRings.empty()) {
-        return;
-    }
-    engine::Vector<PhysicsDropCube*> landed;
-    landed.swap(m_landedRings);
-    for (PhysicsDropCube* ring : landed) {
+    // Nothing adds to the list outside the step, so the observers may run while it is walked.
+    for (PhysicsDropCube* ring : m_landedRings) {
         // Caught in the same step, maybe after its landing was seen: the catch wins.
         if (!ring->IsDead()) {
             engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround);
         }
     }
+    m_landedRings.clear();
 }
 
 void CollisionListener::DispatchHit(engine::EventCustom*& event, const char* name, SunKite* heroinePart)
