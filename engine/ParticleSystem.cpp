@@ -1,5 +1,6 @@
 #include "engine/ParticleSystem.h"
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PlistReader.h"
@@ -232,7 +233,14 @@ void ParticleSystem::update(float dt)
     if (dt < 0.0f || !std::isfinite(dt)) {
         return;
     }
-    if (m_active && m_config.emissionRate > 0.0f) {
+    // Particles are only pictures: with nobody drawing them none is made or aged, unless the effect's end
+    // removes it from the tree (that end waits for its last particle).
+    const bool simulate = m_autoRemoveOnFinish || Director::getInstance()->isRendererAttached();
+    if (!simulate) {
+        m_particleCount = 0;
+        m_emitCounter = 0.0;
+    }
+    if (simulate && m_active && m_config.emissionRate > 0.0f) {
         const int capacity = getTotalParticles();
         if (m_particleCount < capacity) {
             m_emitCounter += static_cast<double>(m_config.emissionRate) * dt;
@@ -252,7 +260,9 @@ void ParticleSystem::update(float dt)
             stopSystem();
         }
     }
-    ageParticles(dt);
+    if (simulate) {
+        ageParticles(dt);
+    }
 
     if (!m_active && m_particleCount == 0 && m_autoRemoveOnFinish && getParent() != nullptr) {
         // Kept alive until the end of the frame: we are inside our own update.

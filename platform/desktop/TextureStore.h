@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Director.h"
+
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -12,6 +14,7 @@ class Texture2D;
 /// The renderer's copies of the engine's pictures: one SDL texture per Texture2D, made from its RGBA pixels on
 /// first use and made again when the pixels change. A picture is retained while its copy lives, so its address
 /// cannot be reused by another; copies of pictures nobody else holds any more are dropped by Prune().
+/// While a store lives the engine knows a renderer is attached and does the work that only changes pictures.
 class TextureStore
 {
 public:
@@ -38,6 +41,7 @@ private:
 
     SDL_Texture* Upload(const engine::Texture2D& texture, bool& opaque);
 
+    engine::RendererAttachment m_attachment;
     SDL_Renderer* m_renderer;
     std::unordered_map<engine::Texture2D*, Entry> m_entries;
 };
