@@ -42,7 +42,7 @@ void BM_HundredRunsMemory(benchmark::State& state)
         };
         session.Play();
         state.counters["game_seconds"] = session.GameSeconds();
-        // Decoded pictures stay in memory for the whole game: most of the resident set.
+        // Pictures known by their size alone: headless, nothing asks for their pixels.
         state.counters["textures_cached"] = static_cast<double>(engine::TextureCache::getInstance()->getTextureCount());
     }
     std::fclose(sink);

@@ -60,7 +60,7 @@ bool TextureStore::IsOpaque(engine::Texture2D* texture) const
     return found != m_entries.end() && found->second.opaque;
 }
 
-SDL_Texture* TextureStore::Upload(const engine::Texture2D& picture, bool& opaque)
+SDL_Texture* TextureStore::Upload(engine::Texture2D& picture, bool& opaque)
 {
     const int width = picture.getPixelsWide();
     const int height = picture.getPixelsHigh();
@@ -83,5 +83,7 @@ SDL_Texture* TextureStore::Upload(const engine::Texture2D& picture, bool& opaque
     }
     SDL_UpdateTexture(texture, nullptr, words.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // This copy is the one drawn from now on; a picture of a file decodes again if it is ever asked for.
+    picture.releasePixels();
     return texture;
 }

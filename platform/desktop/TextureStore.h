@@ -12,8 +12,9 @@ class Texture2D;
 }
 
 /// The renderer's copies of the engine's pictures: one SDL texture per Texture2D, made from its RGBA pixels on
-/// first use and made again when the pixels change. A picture is retained while its copy lives, so its address
-/// cannot be reused by another; copies of pictures nobody else holds any more are dropped by Prune().
+/// first use (the engine's pixels of a file are dropped then) and made again when the pixels change. A picture is
+/// retained while its copy lives, so its address cannot be reused by another; copies of pictures nobody else holds
+/// any more are dropped by Prune().
 /// While a store lives the engine knows a renderer is attached and does the work that only changes pictures.
 class TextureStore
 {
@@ -39,7 +40,7 @@ private:
         bool opaque = false;
     };
 
-    SDL_Texture* Upload(const engine::Texture2D& texture, bool& opaque);
+    SDL_Texture* Upload(engine::Texture2D& texture, bool& opaque);
 
     engine::RendererAttachment m_attachment;
     SDL_Renderer* m_renderer;
