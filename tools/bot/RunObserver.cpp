@@ -10,6 +10,8 @@
 #include "engine/EventListenerCustom.h"
 #include "engine/NotificationCenter.h"
 
+#include <algorithm>
+
 namespace PondlightBot {
 
 using Bramblewick::MainCharacter;
@@ -99,16 +101,19 @@ void RunObserver::AfterFrame(SceneMainMenu* scene, float dt)
 
 void RunObserver::CountNewItems(SceneMainMenu* scene, std::optional<Phase> thrownIn)
 {
-    std::unordered_set<const void*>& present = m_itemsScratch;
+    std::vector<const void*>& present = m_itemsScratch;
     present.clear();
     if (scene) {
         for (engine::Node* child : scene->getChildren()) {
             auto* item = dynamic_cast<Bramblewick::PhysicsDropCube*>(child);
             if (!item)
                 continue;
-            present.insert(item);
+            present.push_back(item);
             // An item that left the scene is forgotten at once; its address can only come back a frame later.
-            if (m_itemsInScene.count(item) == 0 && m_current && thrownIn) {
+            const bool seenBefore =
+                std::find(m_itemsInScene.begin(), m_itemsInScene.end(), static_cast<const void*>(item)) !=
+                m_itemsInScene.end();
+            if (!seenBefore && m_current && thrownIn) {
                 const int kind = item->GetDetailTypeIndex();
                 if (kind >= 0 && kind < kItemKindCount)
                     ++m_current->thrown[static_cast<int>(*thrownIn)][kind];

@@ -3,7 +3,6 @@
 #include "bot/RunRecord.h"
 
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -55,8 +54,9 @@ private:
     double m_gameSeconds = 0.0;
     double m_runStartSeconds = 0.0;
     std::optional<Phase> m_phaseBeforeFrame;
-    std::unordered_set<const void*> m_itemsInScene;
-    std::unordered_set<const void*> m_itemsScratch; // reused from frame to frame
+    // The items in the scene after the last frame (a handful: searched in turn); both keep their storage.
+    std::vector<const void*> m_itemsInScene;
+    std::vector<const void*> m_itemsScratch;
     engine::EventListenerCustom* m_fireBallListener = nullptr;
 };
 

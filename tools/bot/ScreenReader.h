@@ -3,7 +3,6 @@
 #include "engine/Vec2.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -58,7 +57,7 @@ private:
 
     std::vector<ItemSighting> m_items;
     std::vector<ButtonSighting> m_buttons;
-    std::unordered_map<const void*, ItemSighting> m_tracked;
+    std::vector<ItemSighting> m_tracked; ///< last frame's items (a handful: searched in turn, storage reused)
 };
 
 } // namespace PondlightBot
