@@ -148,6 +148,14 @@ TEST_F(RenderTest, APicturesPixelsAreDecodedForTheRendererAndKeptOnlyThere)
         same += Near(first.colours[i], again.colours[i], 0);
     EXPECT_EQ(same, static_cast<int>(first.colours.size()));
     EXPECT_FALSE(picture->hasPixelsInMemory());
+    // Frames that stay the same are drawn from the kept backgrounds by now: still the same pixels.
+    Paint();
+    Paint();
+    const Samples kept = Sample(Canvas());
+    same = 0;
+    for (std::size_t i = 0; i < first.colours.size(); ++i)
+        same += Near(first.colours[i], kept.colours[i], 0);
+    EXPECT_EQ(same, static_cast<int>(first.colours.size()));
     // Asked again, the engine decodes the file once more.
     EXPECT_EQ(picture->getPixels().size(),
               static_cast<std::size_t>(picture->getPixelsWide()) * static_cast<std::size_t>(picture->getPixelsHigh()) * 4u);
