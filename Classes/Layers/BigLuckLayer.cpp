@@ -4,6 +4,7 @@
 
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/LayerSound.h"
 #include "Layers/RewardAnimation.h"
@@ -185,7 +186,7 @@ void BigLuckLayer::onWordsBtnPressed(engine::Ref*, Widget::TouchEventType type)
     profile->setLuckCircleChance(profile->getLuckCircleChance() - 1);
     if (profile->getLuckCircleChance() == 0)
         profile->setLoginYearDay(today);
-    profile->setLuckCircleCount(profile->getLuckCircleCount() + 1);
+    profile->setLuckCircleCount(SaturatingAdd(profile->getLuckCircleCount(), 1u));
 
     srand48(Now().microseconds);
     ChooseSegment();
@@ -255,7 +256,7 @@ void BigLuckLayer::AddFlowers(int amount)
 {
     ShowRewardAnimation(kFlowerRewardPicture, amount);
     MainCharacter* profile = MainCharacter::Singleton();
-    profile->setFlowerNum(profile->getFlowerNum() + amount);
+    profile->setFlowerNum(SaturatingAdd(profile->getFlowerNum(), amount));
     engine::NotificationCenter::getInstance()->postNotification(Notification::NeedUpdateNum);
 }
 

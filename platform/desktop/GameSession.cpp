@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "AppDelegate.h"
+#include "ShutdownSignals.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
@@ -44,13 +45,14 @@ GameSession::~GameSession()
 
 bool GameSession::Launch()
 {
+    InstallShutdownSignals();
     m_application = std::make_unique<Bramblewick::AppDelegate>();
     return m_application->launch();
 }
 
 bool GameSession::StepFrame(float dt)
 {
-    return m_application && m_application->stepFrame(dt);
+    return m_application && ShutdownSignal() == 0 && m_application->stepFrame(dt);
 }
 
 void GameSession::EnterBackground()

@@ -22,9 +22,10 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    /// Creates the application object and runs its launch; false if the launch failed.
+    /// Creates the application object and runs its launch; false if the launch failed. From here on SIGTERM,
+    /// SIGINT and SIGHUP end the frames (see ShutdownSignals.h).
     bool Launch();
-    /// One frame of `dt` seconds; false once the game has ended itself.
+    /// One frame of `dt` seconds; false once the game has ended itself or a signal asked it to shut down.
     bool StepFrame(float dt);
     void EnterBackground();
     void EnterForeground();

@@ -311,15 +311,16 @@ TEST(SaveGameLogic, AFolderThatCannotBeWrittenBreaksNothing)
     engine::FileUtils::getInstance()->setWritablePath(folder.path());
 }
 
-TEST(SaveGameLogic, AFailedSaveLeavesTheOldFileAndTheProfileIntact)
+TEST(SaveGameLogic, AFolderPlantedAtTheOldTemporaryNameNeitherStopsTheSaveNorIsRemoved)
 {
     SaveFolder folder;
     Saver().InitData();
-    const std::string before = folder.readFile();
-    // Nothing can be created where the save's temporary file would go.
-    std::filesystem::create_directory(folder.filePath() + ".tmp" + std::to_string(::getpid()));
+    // The temporary name used to be predictable; a save that failed on a planted name could be blocked for good.
+    const std::string planted = folder.filePath() + ".tmp" + std::to_string(::getpid());
+    std::filesystem::create_directory(planted);
     Profile().setBestScore(99);
     Saver().SaveData();
-    EXPECT_EQ(folder.readFile(), before);
+    EXPECT_EQ(Attribute(folder.readFile(), "bestScore"), "99");
     EXPECT_EQ(Profile().getBestScore(), 99);
+    EXPECT_TRUE(std::filesystem::is_directory(planted));
 }
