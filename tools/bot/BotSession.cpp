@@ -54,8 +54,10 @@ int BotSession::Play()
             result = 1;
             break;
         }
-        player.BeforeFrame(scene(), kFrameTime);
-        observer.BeforeFrame(scene());
+        // The running scene changes only inside a frame: one look serves both.
+        Bramblewick::SceneMainMenu* shown = scene();
+        player.BeforeFrame(shown, kFrameTime);
+        observer.BeforeFrame(shown);
         if (!m_stepFrame(kFrameTime)) {
             std::fprintf(stderr, "pondlight: the game ended itself during the bot's session\n");
             result = 1;

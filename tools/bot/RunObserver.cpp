@@ -105,7 +105,7 @@ void RunObserver::CountNewItems(SceneMainMenu* scene, std::optional<Phase> throw
     present.clear();
     if (scene) {
         for (engine::Node* child : scene->getChildren()) {
-            auto* item = dynamic_cast<Bramblewick::PhysicsDropCube*>(child);
+            Bramblewick::PhysicsDropCube* item = m_items.Cast(child);
             if (!item)
                 continue;
             present.push_back(item);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/RunRecord.h"
+#include "bot/TypeMemo.h"
 
 #include <optional>
 #include <vector>
@@ -9,8 +10,9 @@ namespace engine {
 class EventListenerCustom;
 }
 namespace Bramblewick {
+class PhysicsDropCube;
 class SceneMainMenu;
-}
+} // namespace Bramblewick
 
 namespace PondlightBot {
 
@@ -57,6 +59,7 @@ private:
     // The items in the scene after the last frame (a handful: searched in turn); both keep their storage.
     std::vector<const void*> m_itemsInScene;
     std::vector<const void*> m_itemsScratch;
+    TypeMemo<Bramblewick::PhysicsDropCube> m_items; // which children are items
     engine::EventListenerCustom* m_fireBallListener = nullptr;
 };
 

@@ -25,7 +25,7 @@ void ScreenReader::Look(engine::Scene* scene, float dt, bool lookForButtons)
         const engine::Rect screen = Bramblewick::VisibleRect::getVisibleRect();
         for (Bramblewick::GameObject* object :
              GameObjectManager::Singleton()->GetGameObjects(Bramblewick::GAMEOBJECT_TYPE_DROP_ITEM)) {
-            auto* item = dynamic_cast<PhysicsDropCube*>(object);
+            PhysicsDropCube* item = m_itemKinds.Cast(object);
             if (!item || item->IsDead() || !item->isRunning())
                 continue;
             ItemSighting seen;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "bot/TypeMemo.h"
+
 #include "engine/Vec2.h"
 
 #include <string>
 #include <vector>
 
+namespace Bramblewick {
+class PhysicsDropCube;
+}
 namespace engine {
 class Node;
 class Scene;
@@ -58,6 +63,7 @@ private:
     std::vector<ItemSighting> m_items;
     std::vector<ButtonSighting> m_buttons;
     std::vector<ItemSighting> m_tracked; ///< last frame's items (a handful: searched in turn, storage reused)
+    TypeMemo<Bramblewick::PhysicsDropCube> m_itemKinds;
 };
 
 } // namespace PondlightBot
