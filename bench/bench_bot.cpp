@@ -155,6 +155,7 @@ void BM_HeadlessBotPlayPerFrame(benchmark::State& state)
     double wall = 0.0;
     double inFrames = 0.0;
     double inBox2D = 0.0;
+    double bookkeeping = 0.0;
     for (auto _ : state) {
         BenchSupport::HeadlessGame game;
         if (!game.Launch()) {
@@ -172,6 +173,8 @@ void BM_HeadlessBotPlayPerFrame(benchmark::State& state)
         long allocationsBefore = 0;
         const auto frame = [&](float dt) {
             // One cycle runs from one call to the next: this game frame, the observer, the bot's look and touches.
+            // The bench's own bookkeeping (telling steady frames apart) is timed to be left out of the play's time.
+            const auto bookkeepingStart = std::chrono::steady_clock::now();
             const PlayState now = PlayState::Now(runsFinished, touches);
             const long allocationsNow = BenchSupport::g_allocations;
             if (started && runsFinished >= 1 && before.runsFinished >= 1) {
@@ -189,9 +192,12 @@ void BM_HeadlessBotPlayPerFrame(benchmark::State& state)
             allocationsBefore = allocationsNow;
             const auto start = std::chrono::steady_clock::now();
             const bool going = game.Frame(dt);
-            inFrames += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const auto end = std::chrono::steady_clock::now();
+            inFrames += std::chrono::duration<double>(end - start).count();
             inBox2D += Box2DStepSeconds();
             ++frames;
+            bookkeeping += std::chrono::duration<double>(start - bookkeepingStart).count() +
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - end).count();
             return going;
         };
         // Counts the fingers going down and up; after every listener of the game, and it takes nothing from them.
@@ -214,10 +220,13 @@ void BM_HeadlessBotPlayPerFrame(benchmark::State& state)
     if (frames == 0)
         return;
     state.counters["frames"] = static_cast<double>(frames);
+    // The play: the game, the engine and the bot, without the bench's bookkeeping.
+    const double play = wall - bookkeeping;
     state.counters["wall_us_per_frame"] = wall / static_cast<double>(frames) * 1e6;
+    state.counters["play_us_per_frame"] = play / static_cast<double>(frames) * 1e6;
     state.counters["game_frame_us"] = inFrames / static_cast<double>(frames) * 1e6;
     state.counters["box2d_step_us"] = inBox2D / static_cast<double>(frames) * 1e6;
-    state.counters["box2d_share"] = wall > 0 ? inBox2D / wall : 0.0;
+    state.counters["box2d_share"] = play > 0 ? inBox2D / play : 0.0;
     state.counters["allocs_per_frame_after_run1"] =
         framesAfterFirstRun ? static_cast<double>(allocationsAfterFirstRun) / static_cast<double>(framesAfterFirstRun)
                             : 0.0;
