@@ -101,6 +101,17 @@ void RunObserver::AfterFrame(SceneMainMenu* scene, float dt)
 
 void RunObserver::CountNewItems(SceneMainMenu* scene, std::optional<Phase> thrownIn)
 {
+    // The same children as after the last frame: the same items, none new (an address come back in the same place
+    // would not count as new in the full look either).
+    if (scene) {
+        const auto& children = scene->getChildren();
+        if (children.size() == m_childrenSeen.size() &&
+            std::equal(children.begin(), children.end(), m_childrenSeen.begin()))
+            return;
+        m_childrenSeen.assign(children.begin(), children.end());
+    } else {
+        m_childrenSeen.clear();
+    }
     std::vector<const void*>& present = m_itemsScratch;
     present.clear();
     if (scene) {

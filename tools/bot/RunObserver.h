@@ -8,7 +8,8 @@
 
 namespace engine {
 class EventListenerCustom;
-}
+class Node;
+} // namespace engine
 namespace Bramblewick {
 class PhysicsDropCube;
 class SceneMainMenu;
@@ -60,6 +61,7 @@ private:
     std::vector<const void*> m_itemsInScene;
     std::vector<const void*> m_itemsScratch;
     TypeMemo<Bramblewick::PhysicsDropCube> m_items; // which children are items
+    std::vector<const engine::Node*> m_childrenSeen; // the scene's children after the last frame
     engine::EventListenerCustom* m_fireBallListener = nullptr;
 };
 
