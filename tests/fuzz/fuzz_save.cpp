@@ -29,6 +29,7 @@ struct Saved {
     unsigned luck;
     int loginDay;
     unsigned corvane, halvery, rennick, scene;
+    int loginYear;
     bool operator==(const Saved&) const = default;
 };
 
@@ -37,7 +38,7 @@ Saved Read(const MainCharacter& p)
     return {p.getBestScore(), p.getFlowerNum(), p.getMhShowIndex(), p.getSkShowIndex(), p.getclothesUnlockedIndex(),
             p.getIsDisableAds(), p.getIsNeedTutorial(), p.getIsAppRated(), p.getLuckCircleCount(),
             p.getLoginYearDay(), p.getLoveStatusCorvane(), p.getLoveStatusHalvery(), p.getLoveStatusRennick(),
-            p.getSceneIndex()};
+            p.getSceneIndex(), p.getLoginYear()};
 }
 
 Saved Launch()

@@ -115,7 +115,7 @@ TEST(ManyAttributes, AreKeptByteForByteInTheirPlacesAndTheGamesOwnAreReadAndWrit
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MainCharacter" + after +
                   " mhShowIndex=\"0\" skShowIndex=\"0\" clothesUnlockedIndex=\"0\" isDisableAds=\"0\" "
                   "isNeedTutorial=\"0\" isAppRated=\"0\" luckCircleCount=\"0\" loginYearDay=\"0\" "
-                  "loveStatusCorvane=\"0\" loveStatusHalvery=\"0\" loveStatusRennick=\"0\">\n"
+                  "loveStatusCorvane=\"0\" loveStatusHalvery=\"0\" loveStatusRennick=\"0\" loginDate=\"0\">\n"
                   "    <Note>hello</Note>\n</MainCharacter>\n");
 
     folder.relaunch();

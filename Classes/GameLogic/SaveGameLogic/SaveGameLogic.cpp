@@ -5,6 +5,7 @@
 
 #include <tinyxml2.h>
 
+#include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/AtomicFile.h"
 #include "GameLogic/SaveGameLogic/AttributeReader.h"
@@ -37,6 +38,7 @@ struct SavedProfile
     unsigned int loveStatusHalvery = 0;
     unsigned int loveStatusRennick = 0;
     unsigned int sceneIndex = 0;
+    int loginDate = 0; ///< the year of loginYearDay, kept beside it (FreeSpinDay.h)
 
     bool operator==(const SavedProfile&) const = default;
 };
@@ -58,6 +60,7 @@ SavedProfile FromProfile(const MainCharacter& profile)
     saved.loveStatusHalvery = profile.getLoveStatusHalvery();
     saved.loveStatusRennick = profile.getLoveStatusRennick();
     saved.sceneIndex = profile.getSceneIndex();
+    saved.loginDate = FreeSpinSavedDate(profile);
     return saved;
 }
 
@@ -77,13 +80,14 @@ void ToProfile(const SavedProfile& saved, MainCharacter& profile)
     profile.setLoveStatusHalvery(saved.loveStatusHalvery);
     profile.setLoveStatusRennick(saved.loveStatusRennick);
     profile.setSceneIndex(saved.sceneIndex);
+    profile.setLoginYear(FreeSpinYearFromSavedDate(saved.loginDate, saved.loginYearDay));
 }
 
 /// The attributes of the table, for reading them from a list tinyxml2 does not hold.
 const std::vector<const char*> kSavedAttributeNames = {
     "bestScore", "followerNum", "mhShowIndex", "skShowIndex", "clothesUnlockedIndex", "isDisableAds", "isNeedTutorial",
     "isAppRated", "luckCircleCount", "loginYearDay", "loveStatusCorvane", "loveStatusHalvery", "loveStatusRennick",
-    "seceneIndex"};
+    "seceneIndex", "loginDate"};
 
 /// Booleans are "1"/"0" in this file; written as text so no global tinyxml2 setting is involved.
 const char* BoolText(bool value)
@@ -91,7 +95,7 @@ const char* BoolText(bool value)
     return value ? "1" : "0";
 }
 
-/// Sets the 14 attributes in the file's order; an existing one keeps its place, a missing one goes last.
+/// Sets the 15 attributes in the file's order; an existing one keeps its place, a missing one goes last.
 void WriteAttributes(const SavedProfile& saved, tinyxml2::XMLElement& root)
 {
     root.SetAttribute("bestScore", saved.bestScore);
@@ -108,6 +112,7 @@ void WriteAttributes(const SavedProfile& saved, tinyxml2::XMLElement& root)
     root.SetAttribute("loveStatusHalvery", saved.loveStatusHalvery);
     root.SetAttribute("loveStatusRennick", saved.loveStatusRennick);
     root.SetAttribute("seceneIndex", saved.sceneIndex);
+    root.SetAttribute("loginDate", saved.loginDate);
 }
 
 /// Missing or unreadable attributes stay 0 (false).
@@ -128,6 +133,7 @@ SavedProfile ReadAttributes(const tinyxml2::XMLElement& root)
     ReadUnsignedAttribute(root, "loveStatusHalvery", saved.loveStatusHalvery);
     ReadUnsignedAttribute(root, "loveStatusRennick", saved.loveStatusRennick);
     ReadUnsignedAttribute(root, "seceneIndex", saved.sceneIndex);
+    ReadIntAttribute(root, "loginDate", saved.loginDate);
     return saved;
 }
 
