@@ -84,7 +84,7 @@ void SceneRenderer::Draw(const engine::Node& root, const engine::GLView& view, c
     SDL_RenderClear(m_renderer);
     m_batch.ResetCount();
     Visit(root, DesignToOutput(view, fit));
-    m_batch.Flush();
+    m_batch.Flush(m_textures.Generation());
     m_lastQuadCount = m_batch.QuadCount();
     CoverBars(fit);
 }
@@ -203,7 +203,10 @@ void SceneRenderer::AddPictureQuad(engine::Texture2D* picture, float x0, float y
     v1 = cv1 / th;
     const QuadBatch::Corner corners[4] = {MakeCorner(toOutput, x0, y0, u0, v1), MakeCorner(toOutput, x1, y0, u1, v1),
                                           MakeCorner(toOutput, x1, y1, u1, v0), MakeCorner(toOutput, x0, y1, u0, v0)};
-    m_batch.Add(texture, SDL_BLENDMODE_BLEND, corners, colour, m_textures.IsOpaque(picture));
+    const bool opaque = m_textures.IsOpaque(picture, static_cast<int>(cu0), static_cast<int>(cv0),
+                                            static_cast<int>(std::ceil(cu1)) - static_cast<int>(cu0),
+                                            static_cast<int>(std::ceil(cv1)) - static_cast<int>(cv0));
+    m_batch.Add(texture, SDL_BLENDMODE_BLEND, corners, colour, opaque);
 }
 
 void SceneRenderer::DrawLayerColor(const engine::LayerColor& layer, const AffineTransform& toOutput)
