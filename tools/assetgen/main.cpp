@@ -1,5 +1,7 @@
 // assetgen: draws the placeholder data files of the catalogue into a resource folder.
 //   assetgen <catalogue.json> <resource root>
+//   assetgen --icons <folder>        the web build's home-screen icons
+#include "AppIcon.h"
 #include "Catalogue.h"
 #include "Generator.h"
 
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 namespace {
 
@@ -25,6 +28,15 @@ struct FontCachesReleasedAtExit {
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--icons") {
+        try {
+            assetgen::writeAppIcons(argv[2]);
+            return 0;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "assetgen: %s\n", error.what());
+            return 1;
+        }
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n", argv[0]);
         return 2;
