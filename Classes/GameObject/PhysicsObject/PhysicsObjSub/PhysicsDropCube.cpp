@@ -5,6 +5,7 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
+#include "utilities/Random/GameRandom.h"
 
 #include "engine/Actions.h"
 #include "engine/Clock.h"
@@ -73,7 +74,7 @@ void PlayEffect(const char* file)
 // The game's own uniform float in [0, 1).
 float GameRandom01()
 {
-    return static_cast<float>(std::rand()) / 2147483648.0f;
+    return static_cast<float>(GameRand()) / 2147483648.0f;
 }
 
 // The off-centre point of a ring's or heart's launch: a fresh minimal-standard generator per impulse,
