@@ -1,4 +1,4 @@
-#include "InputRouter.h"
+#include "DeviceInput.h"
 
 #include "GameSession.h"
 #include "InterstitialCard.h"
@@ -6,8 +6,6 @@
 #include "engine/Director.h"
 #include "engine/EventKeyboard.h"
 #include "engine/GLView.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -18,58 +16,9 @@ engine::GLView* View()
 
 } // namespace
 
-InputRouter::InputRouter(GameSession& session, InterstitialCard& card) : m_session(session), m_card(card) {}
+DeviceInput::DeviceInput(GameSession& session, InterstitialCard& card) : m_session(session), m_card(card) {}
 
-bool InputRouter::Handle(const SDL_Event& event)
-{
-    switch (event.type) {
-    case SDL_QUIT:
-        return false;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-            return false;
-        HandleWindowEvent(event.window);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        HandleMouseButton(event.button);
-        break;
-    case SDL_MOUSEMOTION:
-        HandleMouseMotion(event.motion);
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        HandleFinger(event.tfinger);
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        HandleKey(event.key);
-        break;
-    default:
-        break;
-    }
-    return true;
-}
-
-void InputRouter::HandleWindowEvent(const SDL_WindowEvent& event)
-{
-    switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-        EnterBackground();
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
-        EnterForeground();
-        break;
-    default:
-        break;
-    }
-}
-
-bool InputRouter::CardTakes(bool closing)
+bool DeviceInput::CardTakes(bool closing)
 {
     if (!m_card.IsShowing())
         return false;
@@ -78,88 +27,99 @@ bool InputRouter::CardTakes(bool closing)
     return true;
 }
 
-void InputRouter::HandleMouseButton(const SDL_MouseButtonEvent& event)
+void DeviceInput::MouseDown(float x, float y)
 {
-    // Touch screens also report themselves as a mouse; their fingers arrive on their own.
-    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT || m_inBackground)
+    if (m_inBackground || CardTakes(false))
         return;
-    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (CardTakes(!down))
+    const engine::Vec2 point = m_fit.ToScreen(x, y);
+    if (!m_fit.IsOnScreen(point) || m_mouseDown)
         return;
-    const engine::Vec2 point = m_fit.ToScreen(static_cast<float>(event.x), static_cast<float>(event.y));
-    if (down) {
-        if (!m_fit.IsOnScreen(point))
-            return;
-        m_mouseDown = true;
-        View()->handleTouchBegan(kMouseFinger, point);
-    } else if (m_mouseDown) {
-        m_mouseDown = false;
-        View()->handleTouchEnded(kMouseFinger, point);
-    }
+    m_mouseDown = true;
+    View()->handleTouchBegan(kMouseFinger, point);
 }
 
-void InputRouter::HandleMouseMotion(const SDL_MouseMotionEvent& event)
+void DeviceInput::MouseMove(float x, float y)
 {
-    if (event.which == SDL_TOUCH_MOUSEID || !m_mouseDown)
+    if (!m_mouseDown)
         return;
-    View()->handleTouchMoved(kMouseFinger,
-                             m_fit.ToScreen(static_cast<float>(event.x), static_cast<float>(event.y)));
+    View()->handleTouchMoved(kMouseFinger, m_fit.ToScreen(x, y));
 }
 
-void InputRouter::HandleFinger(const SDL_TouchFingerEvent& event)
+void DeviceInput::MouseUp(float x, float y)
 {
-    if (m_inBackground)
+    if (m_inBackground || CardTakes(true))
         return;
-    if (CardTakes(event.type == SDL_FINGERUP))
+    if (!m_mouseDown)
         return;
-    // Finger places are fractions of the window.
-    const float windowWidth = m_fit.screenWidth * m_fit.scale + 2.0f * m_fit.offsetX;
-    const float windowHeight = m_fit.screenHeight * m_fit.scale + 2.0f * m_fit.offsetY;
-    const engine::Vec2 point = m_fit.ToScreen(event.x * windowWidth, event.y * windowHeight);
-    auto known = m_fingers.find(event.fingerId);
-    if (event.type == SDL_FINGERDOWN) {
-        if (known != m_fingers.end() || !m_fit.IsOnScreen(point))
-            return;
-        const int id = m_nextFinger++;
-        m_fingers.emplace(event.fingerId, id);
-        View()->handleTouchBegan(id, point);
-    } else if (known != m_fingers.end()) {
-        if (event.type == SDL_FINGERMOTION) {
-            View()->handleTouchMoved(known->second, point);
-        } else {
-            View()->handleTouchEnded(known->second, point);
-            m_fingers.erase(known);
-        }
-    }
+    m_mouseDown = false;
+    View()->handleTouchEnded(kMouseFinger, m_fit.ToScreen(x, y));
 }
 
-void InputRouter::HandleKey(const SDL_KeyboardEvent& event)
+void DeviceInput::FingerDown(std::int64_t finger, float x, float y)
 {
-    if (event.repeat || m_inBackground)
+    if (m_inBackground || CardTakes(false))
         return;
-    const bool pressed = event.type == SDL_KEYDOWN;
-    if (CardTakes(pressed))
+    const engine::Vec2 point = m_fit.ToScreen(x, y);
+    if (m_fingers.contains(finger) || !m_fit.IsOnScreen(point))
         return;
-    switch (event.keysym.sym) {
-    case SDLK_LEFT:
-    case SDLK_a:
+    const int id = m_nextFinger++;
+    m_fingers.emplace(finger, id);
+    View()->handleTouchBegan(id, point);
+}
+
+void DeviceInput::FingerMove(std::int64_t finger, float x, float y)
+{
+    if (m_inBackground || CardTakes(false))
+        return;
+    if (auto known = m_fingers.find(finger); known != m_fingers.end())
+        View()->handleTouchMoved(known->second, m_fit.ToScreen(x, y));
+}
+
+void DeviceInput::FingerUp(std::int64_t finger, float x, float y)
+{
+    FingerEnds(finger, x, y, false);
+}
+
+void DeviceInput::FingerCancel(std::int64_t finger, float x, float y)
+{
+    FingerEnds(finger, x, y, true);
+}
+
+void DeviceInput::FingerEnds(std::int64_t finger, float x, float y, bool cancelled)
+{
+    if (m_inBackground || CardTakes(!cancelled))
+        return;
+    auto known = m_fingers.find(finger);
+    if (known == m_fingers.end())
+        return;
+    const engine::Vec2 point = m_fit.ToScreen(x, y);
+    if (cancelled)
+        View()->handleTouchCancelled(known->second, point);
+    else
+        View()->handleTouchEnded(known->second, point);
+    m_fingers.erase(known);
+}
+
+void DeviceInput::KeyChanged(Key key, bool pressed)
+{
+    if (m_inBackground || CardTakes(pressed))
+        return;
+    switch (key) {
+    case Key::Left:
         HoldKeyFinger(kLeftKeyFinger, m_leftHolders, pressed);
         break;
-    case SDLK_RIGHT:
-    case SDLK_d:
+    case Key::Right:
         HoldKeyFinger(kRightKeyFinger, m_rightHolders, pressed);
         break;
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK:
+    case Key::Back:
         View()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, pressed);
         break;
-    default:
+    case Key::Other:
         break;
     }
 }
 
-void InputRouter::HoldKeyFinger(int finger, int& holders, bool pressed)
+void DeviceInput::HoldKeyFinger(int finger, int& holders, bool pressed)
 {
     // Arrow and letter share one finger: it goes down with the first key and up with the last.
     const float x = static_cast<float>(m_fit.screenWidth) * (finger == kLeftKeyFinger ? 0.25f : 0.75f);
@@ -172,7 +132,7 @@ void InputRouter::HoldKeyFinger(int finger, int& holders, bool pressed)
     }
 }
 
-void InputRouter::LiftAll()
+void DeviceInput::LiftAll()
 {
     if (engine::GLView* view = View())
         view->cancelAllTouches();
@@ -181,7 +141,7 @@ void InputRouter::LiftAll()
     m_fingers.clear();
 }
 
-void InputRouter::EnterBackground()
+void DeviceInput::EnterBackground()
 {
     if (m_inBackground)
         return;
@@ -190,7 +150,7 @@ void InputRouter::EnterBackground()
     m_session.EnterBackground();
 }
 
-void InputRouter::EnterForeground()
+void DeviceInput::EnterForeground()
 {
     if (!m_inBackground)
         return;

@@ -2,45 +2,62 @@
 
 #include "ScreenFit.h"
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <map>
 
 class GameSession;
 class InterstitialCard;
 
-/// Turns the window's events into the device's: the mouse is one finger, every finger of a touch screen is
-/// a finger, the left and right arrow keys (and A and D) each hold a finger on their half of the screen,
-/// Escape and Backspace are the back key. Losing focus or being minimised sends the game to the background,
-/// coming back brings it to the foreground. While the ad card is up, a click or a key closes it and nothing
-/// reaches the game.
-class InputRouter
+/// Turns a front-end's input into the device's: the mouse is one finger, every finger of a touch screen is
+/// a finger, the left and right keys (arrows, A and D) each hold a finger on their half of the screen, and the
+/// back key is the device's back key. Going away (a hidden window or page) sends the game to the background,
+/// coming back brings it to the foreground. While the ad card is up, a click, a tap or a key closes it and
+/// nothing reaches the game. Places are output pixels (origin top left), turned into screen points by the fit.
+class DeviceInput
 {
 public:
-    /// Engine touch ids of the fingers the keys hold.
+    /// Engine touch ids of the mouse and of the fingers the keys hold; touch-screen fingers come after.
     static constexpr int kMouseFinger = 0;
     static constexpr int kLeftKeyFinger = 1;
     static constexpr int kRightKeyFinger = 2;
 
-    InputRouter(GameSession& session, InterstitialCard& card);
+    enum class Key
+    {
+        Left,
+        Right,
+        Back,
+        Other,
+    };
 
-    /// Where the device screen lies in the window (window coordinates).
+    DeviceInput(GameSession& session, InterstitialCard& card);
+
+    /// Where the device screen lies on the output.
     void SetFit(const ScreenFit& fit) { m_fit = fit; }
-    /// Handles one event; false when the application is asked to close.
-    bool Handle(const SDL_Event& event);
+    const ScreenFit& Fit() const { return m_fit; }
+
+    void MouseDown(float x, float y);
+    void MouseMove(float x, float y);
+    void MouseUp(float x, float y);
+
+    /// `finger` is the front-end's own id of a touch-screen finger.
+    void FingerDown(std::int64_t finger, float x, float y);
+    void FingerMove(std::int64_t finger, float x, float y);
+    void FingerUp(std::int64_t finger, float x, float y);
+    /// The system took the finger away (a gesture, an alert): the game sees it cancelled.
+    void FingerCancel(std::int64_t finger, float x, float y);
+
+    /// A key went down or up (repeats are the caller's to drop).
+    void KeyChanged(Key key, bool pressed);
+
     /// Lifts every finger (the ad covers the screen, the game goes away).
     void LiftAll();
+    void EnterBackground();
+    void EnterForeground();
     bool IsInBackground() const { return m_inBackground; }
 
 private:
-    void HandleWindowEvent(const SDL_WindowEvent& event);
-    void HandleMouseButton(const SDL_MouseButtonEvent& event);
-    void HandleMouseMotion(const SDL_MouseMotionEvent& event);
-    void HandleFinger(const SDL_TouchFingerEvent& event);
-    void HandleKey(const SDL_KeyboardEvent& event);
     void HoldKeyFinger(int finger, int& holders, bool pressed);
-    void EnterBackground();
-    void EnterForeground();
+    void FingerEnds(std::int64_t finger, float x, float y, bool cancelled);
     bool CardTakes(bool closing);
 
     GameSession& m_session;
@@ -50,6 +67,6 @@ private:
     bool m_mouseDown = false;
     int m_leftHolders = 0;  ///< keys held for the left half (arrow, A)
     int m_rightHolders = 0; ///< keys held for the right half (arrow, D)
-    std::map<SDL_FingerID, int> m_fingers;
+    std::map<std::int64_t, int> m_fingers;
     int m_nextFinger = 100;
 };

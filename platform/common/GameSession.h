@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "CommandLine.h"
+#include "LaunchOptions.h"
 
 namespace Bramblewick {
 class AppDelegate;

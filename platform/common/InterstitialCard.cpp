@@ -1,7 +1,5 @@
 #include "InterstitialCard.h"
 
-#include <SDL.h>
-
 #include "engine/AdsPluginRegistry.h"
 #include "engine/LocalInterstitialPlugin.h"
 
@@ -29,7 +27,7 @@ std::uint16_t Glyph(char letter)
 }
 
 /// Draws the words centred on (centreX, top) with cells of `cell` pixels.
-void DrawWords(SDL_Renderer* renderer, std::string_view words, float centreX, float top, float cell)
+void DrawWords(DrawCanvas& canvas, std::string_view words, float centreX, float top, float cell, DrawColour colour)
 {
     const float advance = cell * 4.0f;
     float x = centreX - (advance * static_cast<float>(words.size()) - cell) * 0.5f;
@@ -37,10 +35,8 @@ void DrawWords(SDL_Renderer* renderer, std::string_view words, float centreX, fl
         const std::uint16_t bits = Glyph(letter);
         for (int row = 0; row < 5; ++row)
             for (int column = 0; column < 3; ++column)
-                if (bits & (1u << ((4 - row) * 3 + (2 - column)))) {
-                    const SDL_FRect block{x + column * cell, top + row * cell, cell, cell};
-                    SDL_RenderFillRectF(renderer, &block);
-                }
+                if (bits & (1u << ((4 - row) * 3 + (2 - column))))
+                    canvas.FillRect(x + column * cell, top + row * cell, cell, cell, colour);
         x += advance;
     }
 }
@@ -64,44 +60,34 @@ void InterstitialCard::Close()
         plugin->closeAd();
 }
 
-void InterstitialCard::Draw(SDL_Renderer* renderer, const ScreenFit& fit) const
+void InterstitialCard::Draw(DrawCanvas& canvas, const ScreenFit& fit) const
 {
     if (!IsShowing())
         return;
     const float width = fit.screenWidth * fit.scale;
     const float height = fit.screenHeight * fit.scale;
     const float unit = width / 100.0f;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const DrawColour accent{236, 120, 64, 255};
+    const DrawColour white{255, 255, 255, 255};
 
-    const SDL_FRect screen{fit.offsetX, fit.offsetY, width, height};
-    SDL_SetRenderDrawColor(renderer, 10, 14, 30, 235);
-    SDL_RenderFillRectF(renderer, &screen);
+    canvas.FillRect(fit.offsetX, fit.offsetY, width, height, DrawColour{10, 14, 30, 235});
 
-    const SDL_FRect card{fit.offsetX + 8 * unit, fit.offsetY + height * 0.2f, 84 * unit, height * 0.6f};
-    SDL_SetRenderDrawColor(renderer, 250, 246, 236, 255);
-    SDL_RenderFillRectF(renderer, &card);
-    const SDL_FRect band{card.x, card.y, card.w, 16 * unit};
-    SDL_SetRenderDrawColor(renderer, 236, 120, 64, 255);
-    SDL_RenderFillRectF(renderer, &band);
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    DrawWords(renderer, "AD", card.x + card.w * 0.5f, band.y + 3 * unit, 2 * unit);
+    const float cardX = fit.offsetX + 8 * unit, cardY = fit.offsetY + height * 0.2f;
+    const float cardW = 84 * unit, cardH = height * 0.6f;
+    canvas.FillRect(cardX, cardY, cardW, cardH, DrawColour{250, 246, 236, 255});
+    canvas.FillRect(cardX, cardY, cardW, 16 * unit, accent);
+    DrawWords(canvas, "AD", cardX + cardW * 0.5f, cardY + 3 * unit, 2 * unit, white);
 
     // A play sign in the middle of the card.
-    const float cx = card.x + card.w * 0.5f, cy = card.y + card.h * 0.5f, r = 14 * unit;
-    const SDL_Color accent{236, 120, 64, 255};
-    const SDL_Vertex triangle[3] = {{{cx - r * 0.6f, cy - r}, accent, {0, 0}},
-                                    {{cx + r, cy}, accent, {0, 0}},
-                                    {{cx - r * 0.6f, cy + r}, accent, {0, 0}}};
-    SDL_RenderGeometry(renderer, nullptr, triangle, 3, nullptr, 0);
+    const float cx = cardX + cardW * 0.5f, cy = cardY + cardH * 0.5f, r = 14 * unit;
+    canvas.FillTriangle(cx - r * 0.6f, cy - r, cx + r, cy, cx - r * 0.6f, cy + r, accent);
 
-    // The close cross in the card's corner.
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    const float crossX = card.x + card.w - 10 * unit, crossY = card.y + 3 * unit, size = 10 * unit;
-    for (float t = -unit * 0.6f; t <= unit * 0.6f; t += 0.5f) {
-        SDL_RenderDrawLineF(renderer, crossX + t, crossY, crossX + size + t, crossY + size);
-        SDL_RenderDrawLineF(renderer, crossX + size + t, crossY, crossX + t, crossY + size);
-    }
+    // The close cross in the band's corner.
+    const float crossX = cardX + cardW - 10 * unit, crossY = cardY + 3 * unit, size = 10 * unit;
+    canvas.FillLine(crossX, crossY, crossX + size, crossY + size, 1.2f * unit, white);
+    canvas.FillLine(crossX + size, crossY, crossX, crossY + size, 1.2f * unit, white);
 
-    SDL_SetRenderDrawColor(renderer, 90, 90, 100, 255);
-    DrawWords(renderer, "TAP TO CLOSE", card.x + card.w * 0.5f, card.y + card.h - 12 * unit, 1.5f * unit);
+    DrawWords(canvas, "TAP TO CLOSE", cardX + cardW * 0.5f, cardY + cardH - 12 * unit, 1.5f * unit,
+              DrawColour{90, 90, 100, 255});
+    canvas.Flush();
 }

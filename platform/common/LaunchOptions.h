@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-/// What the command line asks of one run of the game.
+/// What the player (the command line, the page's address) asks of one run of the game.
 struct LaunchOptions
 {
     bool headless = false;
@@ -35,15 +35,3 @@ struct LaunchOptions
     std::optional<double> botSeconds;      ///< or after this much game time
     bool botJson = false;                  ///< JSON lines instead of text
 };
-
-enum class CommandLineResult
-{
-    Run,       ///< options are in `options`
-    ExitOk,    ///< help was printed
-    ExitError, ///< a one-line error was printed; exit with code 2
-};
-
-/// Parses the options; prints help or a one-line error itself. `defaultResourceRoots` are used when no
-/// --resources is given.
-CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std::string>& defaultResourceRoots,
-                                   LaunchOptions& options);

@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
 #include "InputScript.h"
+#include "OptionValues.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,27 +12,11 @@
 
 namespace {
 
-/// "720x1280" -> 720, 1280; both must be positive.
-std::string ParseScreenSize(const std::string& text, int& width, int& height)
-{
-    unsigned long w = 0, h = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%5lux%5lu%c", &w, &h, &rest) != 2 || w == 0 || h == 0 ||
-        text.find_first_not_of("0123456789x") != std::string::npos)
-        return "expected WIDTHxHEIGHT in pixels, such as 720x1280, got '" + text + "'";
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return {};
-}
-
 /// Accepts the digits of a whole number that fits 64 bits, nothing else (no sign, no spaces).
 const CLI::Validator WholeNumber(
     [](std::string& text) -> std::string {
         std::uint64_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size())
-            return "expected a whole number such as 600, got '" + text + "'";
-        return {};
+        return ParseWholeNumber(text, value);
     },
     "N");
 
