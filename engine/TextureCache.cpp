@@ -7,7 +7,9 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -63,7 +65,9 @@ Texture2D* TextureCache::addImage(const std::string& fileName)
     texture->setPath(key);
     m_textures.emplace(key, texture); // the cache keeps the creation reference
     // The decoder's scratch buffer was as big as the picture; give its pages back rather than keep a hole that size.
+#ifdef __GLIBC__
     malloc_trim(0);
+#endif
     return texture;
 }
 
