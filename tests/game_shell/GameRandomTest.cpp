@@ -61,3 +61,27 @@ TEST(GameRandom, TheGamesGeneratorIsNotTheCLibrarys)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GameRandom, UniformIntMapsAMinimalStandardGeneratorAsGnusLibraryDoes)
+{
+    // The reference is this machine's libstdc++; other C++ libraries (the browser build's) map differently.
+    for (int highest : {1, 2, 5, 99, 1000000}) {
+        for (unsigned seed : {1u, 7u, 1767225600u, 2147483646u}) {
+            SCOPED_TRACE(testing::Message() << "0.." << highest << " seed " << seed);
+            std::minstd_rand0 ours(seed), theirs(seed);
+            std::uniform_int_distribution<int> distribution(0, highest);
+            for (int i = 0; i < 2000; ++i)
+                ASSERT_EQ(Bramblewick::UniformInt(ours, 0, highest), distribution(theirs)) << "draw " << i;
+        }
+    }
+    std::minstd_rand0 generator(3);
+    for (int i = 0; i < 100; ++i) {
+        const int value = Bramblewick::UniformInt(generator, -2, 2);
+        ASSERT_GE(value, -2);
+        ASSERT_LE(value, 2);
+    }
+}
+
+} // namespace

@@ -35,6 +35,21 @@ std::int32_t RandomSequence::Next()
     return static_cast<std::int32_t>(sum >> 1);
 }
 
+int UniformInt(std::minstd_rand0& generator, int lowest, int highest)
+{
+    const std::uint64_t generatorRange = std::minstd_rand0::max() - std::minstd_rand0::min();
+    const std::uint64_t range = static_cast<std::uint64_t>(static_cast<std::int64_t>(highest) - lowest) + 1;
+    if (range == 0 || range > generatorRange)
+        return lowest; // wider ranges are not drawn by the game
+    const std::uint64_t scaling = generatorRange / range;
+    const std::uint64_t past = range * scaling;
+    std::uint64_t value = 0;
+    do
+        value = generator() - std::minstd_rand0::min();
+    while (value >= past);
+    return static_cast<int>(lowest + static_cast<std::int64_t>(value / scaling));
+}
+
 namespace {
 
 RandomSequence& TheGameSequence()

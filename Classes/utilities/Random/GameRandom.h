@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 
 namespace Bramblewick {
 
@@ -35,5 +36,10 @@ private:
 /// rand() and srand(), which differ between C libraries). Nothing else may draw from it, or replays break.
 std::int32_t GameRand();
 void GameSrand(unsigned seed);
+
+/// A whole number from `lowest` to `highest` drawn from a minimal-standard generator exactly as GNU's C++ library
+/// maps it in std::uniform_int_distribution (rejection above the largest multiple of the range, then division),
+/// which other C++ libraries do differently: the same seed gives the same number on every platform.
+int UniformInt(std::minstd_rand0& generator, int lowest, int highest);
 
 } // namespace Bramblewick
