@@ -140,19 +140,37 @@ mergeInto(LibraryManager.library, {
     (suspended ? ctx.suspend() : ctx.resume()).catch(function() {});
   },
 
-  // Writes the profile folder to IndexedDB. IDBFS writes all changes in one transaction, so a refused or full
-  // store keeps what it held before; the page is told so once.
+  // Writes the profile folder's files to IndexedDB in one transaction, begun at once: a save made as the page
+  // goes away (pagehide) is handed to the browser before the page is gone. The transaction is all or nothing,
+  // so a refused or full store keeps what it held before; the page is told so once.
+  pondlight_flush_store__deps: ['$FS', '$IDBFS'],
   pondlight_flush_store: function() {
-    if (!Module.pondlightStore || !Module.pondlightStore.usable) return;
-    if (Module.pondlightStore.flushing) { Module.pondlightStore.again = true; return; }
-    Module.pondlightStore.flushing = true;
-    FS.syncfs(false, function(error) {
-      Module.pondlightStore.flushing = false;
-      if (error) Module.pondlightStore.failed(error);
-      if (Module.pondlightStore.again) { Module.pondlightStore.again = false; _pondlight_flush_store(); }
-    });
+    var store = Module.pondlightStore;
+    if (!store || !store.usable) return;
+    var db = IDBFS.dbs['/save'];
+    if (!db) {
+      FS.syncfs(false, function(error) { if (error) store.failed(error, false); });
+      return;
+    }
+    var transaction;
+    try {
+      transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var files = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      FS.readdir('/save').forEach(function(name) {
+        if (name === '.' || name === '..' || name.indexOf('.tmp') >= 0) return;
+        var path = '/save/' + name;
+        var stat = FS.stat(path);
+        if (!FS.isFile(stat.mode)) return;
+        files.put({'timestamp': stat.mtime, 'mode': stat.mode, 'contents': FS.readFile(path)}, path);
+      });
+    } catch (e) {
+      if (transaction) try { transaction.abort(); } catch (ignored) {}
+      store.failed(e, false);
+      return;
+    }
+    transaction.onabort = function() { store.failed(transaction.error, false); };
+    if (transaction.commit) transaction.commit();
   },
-  pondlight_flush_store__deps: ['$FS'],
 
   // Whether the profile folder came back from IndexedDB at start (otherwise nothing is ever written there, so a
   // store that could not be read is not overwritten by a fresh profile).
