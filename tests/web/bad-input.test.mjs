@@ -10,6 +10,8 @@ import path from "node:path";
 import { Fingers, button, launchBrowser, openGame, phonePage, playToEndPage, siteDir, sleep, startRun, startServer,
   state, tapButton, waitForState } from "./harness.mjs";
 
+const startScreens = ["title", "wheel"];
+
 async function message(page) {
   return page.evaluate(() => ({
     error: window.pondlight?.error ?? null,
@@ -31,6 +33,7 @@ async function expectOneMessage(page, mentions, what) {
   assert.ok(m.shown.includes(m.error), `#message shows the message for ${what}: "${m.shown}" vs "${m.error}"`);
   for (const word of mentions)
     assert.ok(m.error.includes(word), `the message for ${what} names ${word}: "${m.error}"`);
+  console.log(`${what}: "${m.error}"`);
   return m.error;
 }
 
@@ -46,14 +49,14 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
   const copy = mkdtempSync(path.join(tmpdir(), "pondlight-site-"));
   cpSync(siteDir, copy, { recursive: true });
   const server = await startServer(copy);
-  const origin = new URL(server.url).origin;
   const browser = await launchBrowser();
   const resources = JSON.parse(readFileSync(path.join(copy, "res", "files.json"), "utf8")).files.map((f) => f.path);
   let best = 0;
   let flowers = 0;
 
+  // The game has started when it shows its title, or the daily luck wheel that may come before it.
   const titleKeepsProfile = async (page, what) => {
-    const s = await waitForState(page, (s) => s.screen === "title", `the title despite ${what}`, 60000);
+    const s = await waitForState(page, (s) => startScreens.includes(s.screen), `the title despite ${what}`, 60000);
     assert.equal(s.bestScore, best, `the stored best score is kept after ${what}`);
     assert.equal(s.flowers, flowers, `the stored flowers are kept after ${what}`);
     return s;
@@ -64,7 +67,7 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
       const page = await freshPage(browser);
       const fingers = new Fingers(page);
       await openGame(page, server.url);
-      let s = await waitForState(page, (s) => s.screen === "title", "the title");
+      let s = await waitForState(page, (s) => startScreens.includes(s.screen), "the title");
       for (let run = 0; run < 4 && s.bestScore === 0; ++run) {
         s = await startRun(page, fingers);
         s = await playToEndPage(page, fingers, s.runsEnded);
@@ -107,30 +110,38 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
 
     await t.test("a full IndexedDB", async () => {
       const page = await freshPage(browser);
+      // Chromium has no switch that fills an origin's storage (the protocol's quota override does not reach
+      // IndexedDB here), so the page's IndexedDB answers as a full one does once the test says so: the write
+      // fails with a QuotaExceededError and its transaction is rolled back.
+      await page.evaluateOnNewDocument(() => {
+        for (const name of ["put", "add"]) {
+          const original = IDBObjectStore.prototype[name];
+          IDBObjectStore.prototype[name] = function (...args) {
+            if (!window.storageIsFull) return original.apply(this, args);
+            try { this.transaction.abort(); } catch { /* already finished */ }
+            throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+          };
+        }
+      });
       const fingers = new Fingers(page);
       await openGame(page, server.url);
       await titleKeepsProfile(page, "nothing");
-      // No room left for the origin: the next save cannot be flushed.
-      await page.cdp.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 0 });
-      try {
-        let s = await startRun(page, fingers);
-        s = await playToEndPage(page, fingers, s.runsEnded);
-        // Leaving the costume shop saves the profile.
-        await tapButton(page, fingers, "BtnClothes");
-        await sleep(1500);
-        await tapButton(page, fingers, "BtnReturn");
-        await expectOneMessage(page, [], "a full IndexedDB");
-        s = await waitForState(page, (s) => s.screen === "end", "the end page again after the failed save", 20000);
-        assert.ok(s.bestScore >= best);
-      } finally {
-        await page.cdp.send("Storage.overrideQuotaForOrigin", { origin });
-      }
-      await page.reload({ waitUntil: "load" });
-      const s = await waitForState(page, (s) => s.screen === "title", "the title after the full IndexedDB");
-      assert.ok(s.bestScore >= best, `the stored best score ${best} is not lost (now ${s.bestScore})`);
-      best = s.bestScore;
-      flowers = s.flowers;
+      await page.evaluate(() => { window.storageIsFull = true; });
+      let s = await startRun(page, fingers);
+      s = await playToEndPage(page, fingers, s.runsEnded);
+      // Leaving the costume shop saves the profile.
+      await tapButton(page, fingers, "BtnClothes");
+      await sleep(1500);
+      await tapButton(page, fingers, "BtnReturn");
+      await expectOneMessage(page, [], "a full IndexedDB");
+      s = await waitForState(page, (s) => s.screen === "end", "the end page again after the failed save", 20000);
+      assert.ok(s.bestScore >= best);
       await page.close();
+      // What was stored before is still there.
+      const check = await freshPage(browser);
+      await openGame(check, server.url);
+      await titleKeepsProfile(check, "a full IndexedDB");
+      await check.close();
     });
 
     await t.test("a refused IndexedDB", async () => {
@@ -149,7 +160,7 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
       const fingers = new Fingers(page);
       await openGame(page, server.url);
       await expectOneMessage(page, [], "a refused IndexedDB");
-      await waitForState(page, (s) => s.screen === "title", "the title without IndexedDB");
+      await waitForState(page, (s) => startScreens.includes(s.screen), "the title without IndexedDB");
       const s = await startRun(page, fingers);
       assert.equal(s.screen, "play", "the game goes on without a place to store its profile");
       await page.close();

@@ -12,6 +12,8 @@ const size = "720x1280";
 const cases = [
   { seed: 2, runs: 3, skill: 0.5 },
   { seed: 7, runs: 1, skill: 1 },
+  { seed: 12345, runs: 5, skill: 1 },
+  { seed: 3, runs: 4, skill: 0.2 },
 ];
 
 async function nativeLines({ seed, runs, skill }) {
@@ -38,6 +40,7 @@ test("the bot in the page plays the native build's runs", { skip: !nativeGame &&
           const runLines = (all) => all.filter((line) => line.startsWith("run "));
           const got = runLines(lines);
           const want = runLines(expected);
+          assert.equal(want.length, c.runs, `the native build printed a line per run: ${expected.join("\n")}`);
           const first = want.findIndex((line, i) => got[i] !== line);
           assert.deepEqual(got, want, first < 0 ? "extra run lines" : `first difference in run ${first + 1}`);
           const summary = lines.find((line) => line.startsWith("summary:"));

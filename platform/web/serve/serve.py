@@ -7,7 +7,6 @@ Port 0 picks a free port. The first line printed is the address ("Pondlight: htt
 test can start the server and read where it listens.
 """
 import argparse
-import email.utils
 import gzip
 import http.server
 import io
@@ -42,7 +41,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
     protocol_version = "HTTP/1.1"
     quiet = False
-    _gzip_cache = {}  # (path, mtime, size) -> compressed bytes
+    _gzip_cache = {}  # path -> (etag, compressed bytes) of its latest version
 
     def end_headers(self):
         # The service worker keeps the offline copy; the browser's HTTP cache must revalidate every time so that
@@ -61,35 +60,33 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             self.send_error(404, "File not found")
             return None
         stat = os.stat(path)
-        last_modified = self.date_time_string(stat.st_mtime)
-        since = self.headers.get("If-Modified-Since")
-        if since and "If-None-Match" not in self.headers:
-            try:
-                if int(stat.st_mtime) <= email.utils.parsedate_to_datetime(since).timestamp():
-                    self.send_response(304)
-                    self.send_header("Last-Modified", last_modified)
-                    self.send_header("Content-Length", "0")
-                    self.end_headers()
-                    return None
-            except (TypeError, ValueError, IndexError, OverflowError):
-                pass
+        compress = (os.path.splitext(path)[1] in COMPRESSIBLE
+                    and "gzip" in self.headers.get("Accept-Encoding", ""))
+        # A strong validator of this exact file and encoding: a file put back with an older time (a restored
+        # backup) must not pass for the copy the browser has, as it would with If-Modified-Since.
+        etag = f'"{stat.st_mtime_ns:x}-{stat.st_size:x}{"-gz" if compress else ""}"'
+        if etag in [tag.strip() for tag in self.headers.get("If-None-Match", "").split(",")]:
+            self.send_response(304)
+            self.send_header("ETag", etag)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return None
         with open(path, "rb") as f:
             body = f.read()
-        extension = os.path.splitext(path)[1]
-        encoding = None
-        if extension in COMPRESSIBLE and "gzip" in self.headers.get("Accept-Encoding", ""):
-            key = (path, stat.st_mtime, stat.st_size)
-            if key not in self._gzip_cache:
-                self._gzip_cache[key] = gzip.compress(body, compresslevel=6, mtime=0)
-            body = self._gzip_cache[key]
-            encoding = "gzip"
+        if compress:
+            cached = self._gzip_cache.get(path)
+            if not cached or cached[0] != etag:
+                cached = (etag, gzip.compress(body, compresslevel=6, mtime=0))
+                self._gzip_cache[path] = cached
+            body = cached[1]
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Length", str(len(body)))
-        self.send_header("Last-Modified", last_modified)
+        self.send_header("Last-Modified", self.date_time_string(stat.st_mtime))
+        self.send_header("ETag", etag)
         self.send_header("Vary", "Accept-Encoding")
-        if encoding:
-            self.send_header("Content-Encoding", encoding)
+        if compress:
+            self.send_header("Content-Encoding", "gzip")
         self.end_headers()
         return io.BytesIO(body)
 
