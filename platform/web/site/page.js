@@ -25,10 +25,12 @@
   };
   window.pondlight = hook;
 
-  /// The one clear message: kept in pondlight.error, shown at the top until tapped away.
+  /// The one clear message: the first thing that went wrong, kept in pondlight.error and shown at the top until
+  /// tapped away; what follows from it (or comes later) goes to the console only.
   function showMessage(text) {
     console.error("pondlight: " + text);
-    if (hook.error === null) hook.error = text;
+    if (hook.error !== null) return;
+    hook.error = text;
     messageBox.textContent = text;
     messageBox.hidden = false;
   }
@@ -191,7 +193,7 @@
         if (atStart) this.usable = false;
         if (this.reported) return;
         this.reported = true;
-        const why = error && (error.name || error.message) ? ` (${error.name || error.message})` : "";
+        const why = error && (error.message || error.name) ? ` (${error.message || error.name})` : "";
         showMessage(atStart
           ? `This browser does not let the game keep its progress${why}: you can play, but nothing will be kept.`
           : `The browser refused to store the latest progress${why}, perhaps because its storage is full. ` +
