@@ -193,7 +193,9 @@
         if (atStart) this.usable = false;
         if (this.reported) return;
         this.reported = true;
-        const why = error && (error.message || error.name) ? ` (${error.message || error.name})` : "";
+        // The browser's own words when it gave a reason (a DOMException: quota, security), nothing otherwise.
+        const why = error && typeof DOMException !== "undefined" && error instanceof DOMException && error.message
+          ? ` (${error.message})` : "";
         showMessage(atStart
           ? `This browser does not let the game keep its progress${why}: you can play, but nothing will be kept.`
           : `The browser refused to store the latest progress${why}, perhaps because its storage is full. ` +
