@@ -84,6 +84,48 @@ async function browserFrameCost(url) {
   }
 }
 
+// The whole auto-player session, the same runs in both (web_bot checks they are identical): wall time per game
+// frame, from the page's first frame to botDone in the browser, the program's run less its start-up natively.
+const botArgs = { seed: 12345, runs: 20, size: "720x1280" };
+const nativeGame = option("game", path.join(root, "build", "platform", "desktop", "pondlight"));
+const gameFrames = (lines) => Math.round(Number(/([\d.]+) s of game time/.exec(lines.find((l) => l.startsWith("summary:")) || "")?.[1] || 0) * 60);
+
+async function browserBotSession(url) {
+  const browser = await launchBrowser();
+  try {
+    const page = await phonePage(browser);
+    // Note when the page hears that the bot is done (the hook is the page's own object).
+    await page.evaluateOnNewDocument(() => {
+      let hook;
+      Object.defineProperty(window, "pondlight", { configurable: true, get: () => hook, set(value) {
+        hook = value;
+        let done = value.botDone;
+        Object.defineProperty(value, "botDone", { get: () => done, set(v) { done = v; if (v) window.botDoneAt = performance.now(); } });
+      } });
+    });
+    await openGame(page, `${url}?bot=1&seed=${botArgs.seed}&runs=${botArgs.runs}&size=${botArgs.size}`);
+    await page.waitForFunction(() => window.pondlight.botDone, { timeout: 600000, polling: 200 });
+    const { ms, lines } = await page.evaluate(() => ({ ms: window.botDoneAt - window.pondlight.firstFrameMs, lines: window.pondlight.botLines }));
+    return { ms, frames: gameFrames(lines) };
+  } finally {
+    await browser.close();
+  }
+}
+
+function nativeBotSession() {
+  if (!existsSync(nativeGame)) return null;
+  const wall = (args) => { const start = process.hrtime.bigint(); const out = execFileSync(nativeGame, args, { encoding: "utf8" }); return { ms: Number(process.hrtime.bigint() - start) / 1e6, out }; };
+  const runs = [];
+  let frames = 0;
+  for (let i = 0; i < 3; ++i) {
+    const startup = wall(["--headless", "--frames", "1"]).ms;
+    const bot = wall(["--headless", "--bot", "--seed", String(botArgs.seed), "--runs", String(botArgs.runs), "--size", botArgs.size]);
+    frames = gameFrames(bot.out.split("\n"));
+    runs.push(bot.ms - startup);
+  }
+  return { ms: median(runs), frames };
+}
+
 function nativeFrameCost() {
   if (!existsSync(nativeBench)) return null;
   const runs = [];
@@ -101,9 +143,14 @@ try {
   const { cold, warm } = await firstFrames(server.url);
   const webMs = await browserFrameCost(server.url);
   const nativeMs = nativeFrameCost();
+  const webBot = await browserBotSession(server.url);
+  const nativeBot = nativeBotSession();
+  const perFrameUs = (session) => session && session.frames ? session.ms / session.frames * 1000 : null;
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
   const result = { size, firstFrameMs: { cold, warm, coldMedian: median(cold), warmMedian: median(warm) },
     busyFrameMs: { browser: webMs, native: nativeMs, ratio: webMs && nativeMs ? webMs / nativeMs : null },
+    botSession: { args: botArgs, browser: webBot, native: nativeBot, browserUsPerFrame: perFrameUs(webBot), nativeUsPerFrame: perFrameUs(nativeBot),
+      ratio: perFrameUs(webBot) && perFrameUs(nativeBot) ? perFrameUs(webBot) / perFrameUs(nativeBot) : null },
     machine: { cpus: (await import("node:os")).cpus().length, chromium: (await (async () => { const b = await launchBrowser(); const v = await b.version(); await b.close(); return v; })()) } };
   if (process.argv.includes("--json")) {
     console.log(JSON.stringify(result, null, 1));
@@ -118,6 +165,10 @@ try {
     console.log(`| Busy frame, browser (frameCostMs(${frames}), median of 3) | ${webMs == null ? "n/a" : (webMs * 1000).toFixed(1) + " µs"} | |`);
     console.log(`| Busy frame, native (bench_frame BM_BusyRunFrame/10, median of 3) | ${nativeMs == null ? "n/a" : (nativeMs * 1000).toFixed(1) + " µs"} | |`);
     console.log(`| Browser / native | ${result.busyFrameMs.ratio == null ? "n/a" : result.busyFrameMs.ratio.toFixed(2) + "×"} | under 2× |`);
+    const b = result.botSession;
+    console.log(`| Bot session (seed ${botArgs.seed}, ${botArgs.runs} runs, ${b.browser.frames} frames), browser | ${b.browserUsPerFrame?.toFixed(1)} µs per frame (${Math.round(b.browser.ms)} ms) | |`);
+    console.log(`| Same session, native \`pondlight --headless --bot\` (less start-up, median of 3) | ${b.nativeUsPerFrame?.toFixed(1)} µs per frame (${Math.round(b.native?.ms)} ms) | |`);
+    console.log(`| Bot session, browser / native | ${b.ratio == null ? "n/a" : b.ratio.toFixed(2) + "×"} | under 2× |`);
     console.log(`\n${result.machine.chromium}, ${result.machine.cpus} CPUs seen, ${new Date().toISOString().slice(0, 16)}Z`);
   }
 } finally {

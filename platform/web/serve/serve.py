@@ -40,6 +40,9 @@ COMPRESSIBLE = {".wasm", ".js", ".mjs", ".json", ".webmanifest", ".ExportJson", 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
     protocol_version = "HTTP/1.1"
+    # Headers and body leave in two writes; with Nagle's algorithm the second waits for the browser's delayed
+    # acknowledgement (about 40 ms per file on loopback, seconds for the game's few hundred files).
+    disable_nagle_algorithm = True
     quiet = False
     _gzip_cache = {}  # path -> (etag, compressed bytes) of its latest version
 
