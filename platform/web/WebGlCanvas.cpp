@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::size_t kMostQuads = 16384 / 4; // 16-bit indices
-constexpr int kPruneAfter = 1;
+constexpr int kOnlyHeldHere = 1; // the reference this canvas holds
 
 const char* const kVertexShader = R"(
 attribute vec2 a_position;
@@ -219,7 +219,7 @@ void WebGlCanvas::Flush()
 void WebGlCanvas::Prune()
 {
     for (auto it = m_copies.begin(); it != m_copies.end();) {
-        if (it->first->getReferenceCount() == kPruneAfter) {
+        if (it->first->getReferenceCount() == kOnlyHeldHere) {
             glDeleteTextures(1, &it->second.texture);
             it->first->release();
             it = m_copies.erase(it);
