@@ -162,9 +162,9 @@ try {
     console.log(`| of which resources (res/), gzip | ${mb(size.resources.gzip)} MB (raw ${mb(size.resources.raw)} MB) | |`);
     console.log(`| Navigation to first frame, localhost, cold (median of ${loads}) | ${Math.round(median(cold))} ms (${cold.map(Math.round).join(", ")}) | under 2 s |`);
     console.log(`| Navigation to first frame, warm (service worker copy) | ${Math.round(median(warm))} ms (${warm.map(Math.round).join(", ")}) | |`);
-    console.log(`| Busy frame, browser (frameCostMs(${frames}), median of 3) | ${webMs == null ? "n/a" : (webMs * 1000).toFixed(1) + " µs"} | |`);
+    console.log(`| Frame, browser (the page's frameCostMs(${frames}), median of 3) | ${webMs == null ? "n/a" : (webMs * 1000).toFixed(1) + " µs"} | |`);
     console.log(`| Busy frame, native (bench_frame BM_BusyRunFrame/10, median of 3) | ${nativeMs == null ? "n/a" : (nativeMs * 1000).toFixed(1) + " µs"} | |`);
-    console.log(`| Browser / native | ${result.busyFrameMs.ratio == null ? "n/a" : result.busyFrameMs.ratio.toFixed(2) + "×"} | under 2× |`);
+    console.log(`| frameCostMs / native busy frame | ${result.busyFrameMs.ratio == null ? "n/a" : result.busyFrameMs.ratio.toFixed(2) + "×"} | under 2× |`);
     const b = result.botSession;
     console.log(`| Bot session (seed ${botArgs.seed}, ${botArgs.runs} runs, ${b.browser.frames} frames), browser | ${b.browserUsPerFrame?.toFixed(1)} µs per frame (${Math.round(b.browser.ms)} ms) | |`);
     console.log(`| Same session, native \`pondlight --headless --bot\` (less start-up, median of 3) | ${b.nativeUsPerFrame?.toFixed(1)} µs per frame (${Math.round(b.native?.ms)} ms) | |`);
