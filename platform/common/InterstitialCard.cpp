@@ -60,20 +60,49 @@ void InterstitialCard::Close()
         plugin->closeAd();
 }
 
+namespace {
+
+/// The card's parts in output pixels; `unit` is a hundredth of the screen's width.
+struct CardLayout
+{
+    float unit, cardX, cardY, cardW, cardH, crossX, crossY, crossSize;
+
+    explicit CardLayout(const ScreenFit& fit)
+    {
+        const float width = fit.screenWidth * fit.scale;
+        const float height = fit.screenHeight * fit.scale;
+        unit = width / 100.0f;
+        cardX = fit.offsetX + 8 * unit;
+        cardY = fit.offsetY + height * 0.2f;
+        cardW = 84 * unit;
+        cardH = height * 0.6f;
+        crossX = cardX + cardW - 10 * unit;
+        crossY = cardY + 3 * unit;
+        crossSize = 10 * unit;
+    }
+};
+
+} // namespace
+
+engine::Vec2 InterstitialCard::ClosePlace(const ScreenFit& fit)
+{
+    const CardLayout card(fit);
+    return {card.crossX + card.crossSize * 0.5f, card.crossY + card.crossSize * 0.5f};
+}
+
 void InterstitialCard::Draw(DrawCanvas& canvas, const ScreenFit& fit) const
 {
     if (!IsShowing())
         return;
-    const float width = fit.screenWidth * fit.scale;
-    const float height = fit.screenHeight * fit.scale;
-    const float unit = width / 100.0f;
+    const CardLayout layout(fit);
+    const float unit = layout.unit;
+    const float cardX = layout.cardX, cardY = layout.cardY, cardW = layout.cardW, cardH = layout.cardH;
     const DrawColour accent{236, 120, 64, 255};
     const DrawColour white{255, 255, 255, 255};
 
-    canvas.FillRect(fit.offsetX, fit.offsetY, width, height, DrawColour{10, 14, 30, 235});
+    canvas.FillRect(fit.offsetX, fit.offsetY, fit.screenWidth * fit.scale, fit.screenHeight * fit.scale,
+                    DrawColour{10, 14, 30, 235});
 
-    const float cardX = fit.offsetX + 8 * unit, cardY = fit.offsetY + height * 0.2f;
-    const float cardW = 84 * unit, cardH = height * 0.6f;
     canvas.FillRect(cardX, cardY, cardW, cardH, DrawColour{250, 246, 236, 255});
     canvas.FillRect(cardX, cardY, cardW, 16 * unit, accent);
     DrawWords(canvas, "AD", cardX + cardW * 0.5f, cardY + 3 * unit, 2 * unit, white);
@@ -83,7 +112,7 @@ void InterstitialCard::Draw(DrawCanvas& canvas, const ScreenFit& fit) const
     canvas.FillTriangle(cx - r * 0.6f, cy - r, cx + r, cy, cx - r * 0.6f, cy + r, accent);
 
     // The close cross in the band's corner.
-    const float crossX = cardX + cardW - 10 * unit, crossY = cardY + 3 * unit, size = 10 * unit;
+    const float crossX = layout.crossX, crossY = layout.crossY, size = layout.crossSize;
     canvas.FillLine(crossX, crossY, crossX + size, crossY + size, 1.2f * unit, white);
     canvas.FillLine(crossX + size, crossY, crossX, crossY + size, 1.2f * unit, white);
 

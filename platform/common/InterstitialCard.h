@@ -16,6 +16,9 @@ public:
     bool IsShowing() const;
     /// Closes the ad on screen (the plug-in tells the game at its next tick).
     void Close();
+    /// The centre of the card's close cross, in output pixels (any tap closes the card; this is where a player
+    /// would tap).
+    static engine::Vec2 ClosePlace(const ScreenFit& fit);
     /// Draws the card over the device screen when an ad is showing.
     void Draw(DrawCanvas& canvas, const ScreenFit& fit) const;
 

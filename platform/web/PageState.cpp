@@ -1,5 +1,7 @@
 #include "PageState.h"
 
+#include "InterstitialCard.h"
+
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Layers/AdsEndLayer.h"
@@ -129,8 +131,13 @@ std::string PageStateJson(const PageCounters& counters, const ScreenFit& fit, fl
     state["bestScore"] = profile->getBestScore();
     state["flowers"] = profile->getFlowerNum();
     nlohmann::json buttons = nlohmann::json::array();
-    if (!counters.adShowing)
+    if (counters.adShowing) {
+        // The ad card covers the game: its close cross is the one thing to press.
+        const engine::Vec2 close = InterstitialCard::ClosePlace(fit);
+        buttons.push_back({{"name", "AdClose"}, {"x", close.x * cssPerPixel}, {"y", close.y * cssPerPixel}, {"scale", 1}});
+    } else {
         AddButtons(*scene, 1.0f, *view, fit, cssPerPixel, buttons);
+    }
     state["buttons"] = std::move(buttons);
     return state.dump();
 }
