@@ -179,5 +179,25 @@ class PackagingTest(unittest.TestCase):
         self.assertFalse(os.path.exists(self.out))
 
 
+@unittest.skipUnless(os.environ.get("PONDLIGHT_ASSETGEN"), "PONDLIGHT_ASSETGEN is not set")
+class IconsTest(unittest.TestCase):
+    def test_the_manifest_icons_are_pngs_of_their_size(self):
+        with tempfile.TemporaryDirectory(prefix="pondlight-icons-") as folder:
+            result = subprocess.run([os.environ["PONDLIGHT_ASSETGEN"], "--icons", os.path.join(folder, "icons")],
+                                    capture_output=True, text=True, timeout=60)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            for size in (192, 512):
+                with open(os.path.join(folder, "icons", f"icon-{size}.png"), "rb") as f:
+                    head = f.read(26)
+                self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
+                self.assertEqual(int.from_bytes(head[16:20], "big"), size)
+                self.assertEqual(int.from_bytes(head[20:24], "big"), size)
+            manifest = os.path.join(ROOT, "platform", "web", "site", "manifest.webmanifest")
+            if os.path.isfile(manifest):
+                with open(manifest) as f:
+                    named = {icon["src"] for icon in json.load(f)["icons"]}
+                self.assertEqual(named, {"icons/icon-192.png", "icons/icon-512.png"})
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)
