@@ -3,7 +3,6 @@
 #include "engine/AdsPluginRegistry.h"
 #include "engine/LocalInterstitialPlugin.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 

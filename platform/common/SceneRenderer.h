@@ -15,11 +15,11 @@ class Sprite;
 class Texture2D;
 } // namespace engine
 
-/// Walks the engine's node tree into quads on a drawing canvas (a window, a picture, a WebGL canvas): sprites (pictures and sheet frames, anchor, position,
-/// scale, rotation, flips, opacity, colour), colour layers, number labels, particles, and through their
-/// child sprites buttons, armatures and frame animations. A node turned by the camera orbit is squeezed
-/// horizontally by the cosine of its turn (mirrored past 90 degrees). Siblings are drawn in the tree's order;
-/// children of negative z-order before their parent.
+/// Walks the engine's node tree into quads on a drawing canvas (a window, a picture, a WebGL canvas): sprites
+/// (pictures and sheet frames, anchor, position, scale, rotation, flips, opacity, colour), colour layers, number
+/// labels, particles, and through their child sprites buttons, armatures and frame animations. A node turned by
+/// the camera orbit is squeezed horizontally by the cosine of its turn (mirrored past 90 degrees). Siblings are
+/// drawn in the tree's order; children of negative z-order before their parent.
 class SceneRenderer
 {
 public:
