@@ -137,7 +137,8 @@ export async function screenshot(page, file) {
 export const leftHalf = { x: phone.width * 0.25, y: phone.height * 0.75 };
 export const rightHalf = { x: phone.width * 0.75, y: phone.height * 0.75 };
 // The buttons that move the game on between runs, most wanted first (as the auto-player presses them).
-const onwards = ["Btn_tutorial_close", "Btn_big_circle_words", "BtnReturn", "UI_PlayBtn"];
+// "AdClose" is the close cross of the pop-up ad card, which covers everything while it shows.
+const onwards = ["AdClose", "Btn_tutorial_close", "Btn_big_circle_words", "BtnReturn", "UI_PlayBtn"];
 
 export async function tapButton(page, fingers, name, timeout = 30000) {
   const s = await waitForState(page, (s) => button(s, name), `the button ${name}`, timeout);
@@ -164,15 +165,24 @@ export async function startRun(page, fingers) {
   }
 }
 
-/// Holds both halves until the run ends, then refuses to continue it and waits for the end page's buttons.
+/// Holds both halves until the run ends, then refuses to continue it (closing any ad card on the way) and waits
+/// for the end page's buttons.
 export async function playToEndPage(page, fingers, runsBefore) {
   await fingers.start(1, leftHalf.x, leftHalf.y);
   await fingers.start(2, rightHalf.x, rightHalf.y);
   await waitForState(page, (s) => s.runsEnded > runsBefore || s.screen === "end", "the end of the run", 240000);
   await fingers.liftAll();
-  const s = await waitForState(page, (s) => button(s, "BtnReturn") || (s.screen === "end" && button(s, "UI_PlayBtn")),
-    "the continue page or the end page", 30000);
-  if (button(s, "BtnReturn")) await tapButton(page, fingers, "BtnReturn");
-  return waitForState(page, (s) => s.screen === "end" && button(s, "UI_PlayBtn", 0.7), "the end page's play button", 30000);
+  const end = Date.now() + 60000;
+  for (;;) {
+    const s = await state(page);
+    if (s.screen === "end" && button(s, "UI_PlayBtn", 0.7) && !button(s, "BtnReturn")) return s;
+    assert.ok(Date.now() < end, `no end page; last state ${JSON.stringify(s)}`);
+    const next = button(s, "AdClose") || button(s, "BtnReturn");
+    if (next) {
+      await fingers.tap(next.x, next.y);
+      await sleep(600);
+    } else {
+      await sleep(100);
+    }
+  }
 }
-
