@@ -28,21 +28,16 @@ struct FontCachesReleasedAtExit {
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string_view(argv[1]) == "--icons") {
-        try {
-            assetgen::writeAppIcons(argv[2]);
-            return 0;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "assetgen: %s\n", error.what());
-            return 1;
-        }
-    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n       %s --icons <folder>\n", argv[0], argv[0]);
         return 2;
     }
     const FontCachesReleasedAtExit releaseFontCaches;
     try {
+        if (std::string_view(argv[1]) == "--icons") {
+            assetgen::writeAppIcons(argv[2]);
+            return 0;
+        }
         // A tool, not the game: reading the wall clock to report its own speed is harmless here.
         auto start = std::chrono::steady_clock::now();
         assetgen::Catalogue catalogue = assetgen::loadCatalogue(argv[1]);
