@@ -116,6 +116,8 @@ std::string PageStateJson(const PageCounters& counters, const ScreenFit& fit, fl
     const engine::GLView* view = director->getOpenGLView();
     state["frame"] = counters.frame;
     state["runsEnded"] = counters.runsEnded;
+    state["quads"] = counters.quads;
+    state["drawCalls"] = counters.drawCalls;
     if (counters.loading || !scene || !view || !Bramblewick::MainCharacter::IsSingletonCreated()) {
         state["screen"] = "loading";
         state["leftRaised"] = state["rightRaised"] = false;

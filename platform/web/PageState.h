@@ -10,6 +10,8 @@ struct PageCounters
 {
     long frame = 0;     ///< frames stepped
     int runsEnded = 0;  ///< runs finished since the page was opened
+    int quads = 0;      ///< quads of the last frame drawn
+    int drawCalls = 0;  ///< draw calls they took (one per run of the same picture and blending)
     bool adShowing = false;
     bool loading = false;
 };

@@ -149,12 +149,14 @@ void WebGame::Paint()
     engine::Director* director = engine::Director::getInstance();
     const engine::Scene* scene = director->getRunningScene();
     const engine::GLView* view = director->getOpenGLView();
+    m_canvas->ResetCounts();
     if (scene && view)
         m_renderer->Draw(*scene, *view, m_fit);
     else
         m_canvas->Clear(DrawColour{0, 0, 0, 255});
     m_card.Draw(*m_canvas, m_fit);
     m_canvas->Flush();
+    m_lastDrawCalls = m_canvas->DrawCalls();
     if (++m_frames % kPruneEvery == 0)
         m_canvas->Prune();
 }
@@ -360,6 +362,8 @@ std::string WebGame::StateJson() const
     PageCounters counters;
     counters.frame = m_frames;
     counters.runsEnded = m_runsEnded;
+    counters.quads = m_renderer ? m_renderer->LastQuadCount() : 0;
+    counters.drawCalls = m_lastDrawCalls;
     counters.adShowing = m_card.IsShowing();
     counters.loading = !m_firstFrameShown || m_ended;
     return PageStateJson(counters, m_fit, m_cssPerPixel);

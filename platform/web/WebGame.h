@@ -66,6 +66,7 @@ private:
     double m_lastFrameMs = -1.0;
     long m_frames = 0;
     int m_runsEnded = 0;
+    int m_lastDrawCalls = 0;
     bool m_firstFrameShown = false;
     bool m_cardWasUp = false;
     bool m_ended = false;
