@@ -65,9 +65,11 @@ mergeInto(LibraryManager.library, {
   pondlight_audio_play_effect: function(path, loop, gain) {
     var id = PondlightAudio.nextId++;
     var entry = {source: null, gain: null, stopped: false, gainValue: gain};
+    var asked = performance.now();
     PondlightAudio.effects[id] = entry;
     PondlightAudio.load(UTF8ToString(path)).then(function(buffer) {
-      if (entry.stopped) return;
+      // A short effect that only decoded well after its moment would sound out of place: dropped.
+      if (entry.stopped || (!loop && performance.now() - asked > 300)) { delete PondlightAudio.effects[id]; return; }
       var played = PondlightAudio.start(buffer, !!loop, gain * PondlightAudio.effectsVolume);
       entry.source = played.source;
       entry.gain = played.gain;
