@@ -8,6 +8,7 @@
 #include "bot/AutoPlayer.h"
 #include "bot/RunObserver.h"
 
+#include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/GameObjectManager/GameObjectManager.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
@@ -52,7 +53,7 @@ void BM_BusyRunFrame(benchmark::State& state)
     // No tutorial and no daily wheel: the play button starts a run.
     Bramblewick::MainCharacter* profile = Bramblewick::MainCharacter::Singleton();
     profile->setIsNeedTutorial(false);
-    profile->setLoginYearDay(engine::Device::getInstance()->getClock()->localDate(1767225600L).yearDay);
+    Bramblewick::MarkFreeSpinUsedUp(*profile, engine::Device::getInstance()->getClock()->localDate(1767225600L));
 
     // A player who never errs keeps the run going for as long as the benchmark needs.
     PondlightBot::BotSkill skill = PondlightBot::BotSkill::FromLevel(1.0);

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/PlistReader.h"
 #include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCheck.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
@@ -155,6 +156,12 @@ void SpriteFrameCache::addFramesFromSheet(const std::string& plist, const std::s
         const PlistValue* rotatedValue = entry.find(format3 ? "textureRotated" : "rotated");
         const bool rotated = rotatedValue != nullptr && rotatedValue->type == PlistValue::Type::Boolean
             && rotatedValue->boolean;
+        const std::string fault = CheckSheetFrame(rect, rotated, offset, originalSize, texture->getPixelsWide(),
+                                                  texture->getPixelsHigh());
+        if (!fault.empty()) {
+            log("Cannot load sprite sheet \"%s\": frame \"%s\" %s", plist.c_str(), name.c_str(), fault.c_str());
+            return;
+        }
         parsed.emplace_back(name, SpriteFrame::createWithTexture(texture, rect, rotated, offset, originalSize));
     }
     auto& added = m_framesOfSheet[key];

@@ -2,6 +2,7 @@
 
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "Layers/LayerSound.h"
 #include "Layers/RewardAnimation.h"
 #include "Scene/GameEvents.h"
@@ -93,7 +94,7 @@ void AdsEndLayer::OnPopUpAdsFinished(engine::Ref*)
     PlayLayerEffect(kFlowerRewardSound);
     RunFlowerRewardAnimation(this, [this](engine::Node* node) { FinishRewardAction(node); });
     MainCharacter* profile = MainCharacter::Singleton();
-    profile->setFlowerNum(profile->getFlowerNum() + kRewardFlowers);
+    profile->setFlowerNum(SaturatingAdd(profile->getFlowerNum(), kRewardFlowers));
     engine::NotificationCenter::getInstance()->postNotification(Notification::NeedUpdateNum);
 }
 

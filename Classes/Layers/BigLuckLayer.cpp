@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "GameLogic/AdsLogic/AdsLogic.h"
+#include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/LayerSound.h"
 #include "Layers/RewardAnimation.h"
@@ -41,10 +43,10 @@ engine::TimeOfDay Now()
     return engine::Device::getInstance()->getClock()->timeOfDay();
 }
 
-int TodayOfYear()
+engine::LocalDate Today()
 {
     const engine::Clock* clock = engine::Device::getInstance()->getClock();
-    return clock->localDate(clock->timeOfDay().seconds).yearDay;
+    return clock->localDate(clock->timeOfDay().seconds);
 }
 
 /// The next draw of the 48-bit generator as a number from 0 to just below 1.
@@ -67,7 +69,7 @@ BigLuckLayer* BigLuckLayer::create()
 bool BigLuckLayer::IsSpinAvailable()
 {
     const MainCharacter* profile = MainCharacter::Singleton();
-    return profile->getLuckCircleChance() != 0 && profile->getLoginYearDay() != TodayOfYear();
+    return profile->getLuckCircleChance() != 0 && !IsFreeSpinUsedUp(*profile, Today());
 }
 
 int BigLuckLayer::SegmentForRoll(int roll)
@@ -81,12 +83,6 @@ int BigLuckLayer::SegmentForRoll(int roll)
     if (roll <= 84)
         return SegmentFlowers30;
     return SegmentNothing;
-}
-
-int BigLuckLayer::GrantedSpinDay(int today)
-{
-    // Day 0 stands for "no day" except on 1 January, when it is today; then a day that never comes is stored.
-    return today == 0 ? -1 : 0;
 }
 
 void BigLuckLayer::onEnter()
@@ -176,7 +172,7 @@ void BigLuckLayer::onWordsBtnPressed(engine::Ref*, Widget::TouchEventType type)
         return;
     PlayClickSound();
 
-    const int today = TodayOfYear();
+    const engine::LocalDate today = Today();
     if (!IsSpinAvailable()) {
         AdsLogic::Singleton()->PopUpPopUpAdds();
         return;
@@ -184,8 +180,8 @@ void BigLuckLayer::onWordsBtnPressed(engine::Ref*, Widget::TouchEventType type)
     MainCharacter* profile = MainCharacter::Singleton();
     profile->setLuckCircleChance(profile->getLuckCircleChance() - 1);
     if (profile->getLuckCircleChance() == 0)
-        profile->setLoginYearDay(today);
-    profile->setLuckCircleCount(profile->getLuckCircleCount() + 1);
+        MarkFreeSpinUsedUp(*profile, today);
+    profile->setLuckCircleCount(SaturatingAdd(profile->getLuckCircleCount(), 1u));
 
     srand48(Now().microseconds);
     ChooseSegment();
@@ -255,7 +251,7 @@ void BigLuckLayer::AddFlowers(int amount)
 {
     ShowRewardAnimation(kFlowerRewardPicture, amount);
     MainCharacter* profile = MainCharacter::Singleton();
-    profile->setFlowerNum(profile->getFlowerNum() + amount);
+    profile->setFlowerNum(SaturatingAdd(profile->getFlowerNum(), amount));
     engine::NotificationCenter::getInstance()->postNotification(Notification::NeedUpdateNum);
 }
 
@@ -264,7 +260,7 @@ void BigLuckLayer::GrantSpin()
     ShowRewardAnimation(MainCharacter::LocalizedPicture(kOneMoreSpinPicture), 0);
     MainCharacter* profile = MainCharacter::Singleton();
     profile->setLuckCircleChance(profile->getLuckCircleChance() + 1);
-    profile->setLoginYearDay(GrantedSpinDay(TodayOfYear()));
+    ClearFreeSpinDay(*profile);
 }
 
 void BigLuckLayer::ShowRewardAnimation(const std::string& picture, int amount)

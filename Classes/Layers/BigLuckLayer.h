@@ -58,8 +58,6 @@ public:
     static bool IsSpinAvailable();
     /// The segment a roll of 0 to 99 lands on, before the costume rule.
     static int SegmentForRoll(int roll);
-    /// The day stored by a grant (segment 2, a watched ad): a day the availability rule never takes for today.
-    static int GrantedSpinDay(int today);
 
     int getResultSegment() const { return m_resultSegment; }
     bool getIsSpinning() const { return m_isSpinning; }

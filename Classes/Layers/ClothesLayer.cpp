@@ -5,6 +5,7 @@
 
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/LayerSound.h"
@@ -547,7 +548,7 @@ void ClothesLayer::OnPopUpAdsFinished(engine::Ref*)
 {
     RunFlowerRewardAnimation(this, [this](engine::Node* node) { FinishRewardAction(node); });
     MainCharacter* profile = MainCharacter::Singleton();
-    profile->setFlowerNum(profile->getFlowerNum() + 10);
+    profile->setFlowerNum(SaturatingAdd(profile->getFlowerNum(), 10));
     engine::NotificationCenter::getInstance()->postNotification(Notification::NeedUpdateNum);
     PlayLayerEffect(kFlowerRewardSound);
 }

@@ -108,7 +108,10 @@ void LoveStatusLayer::onEnter()
     }
 
     UpdateLoveBarProgress();
+    m_stageCompletedOnEntry = 0;
+    m_isEntering = true;
     UpdateLoveCharacter();
+    m_isEntering = false;
 
     auto* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, [this](engine::Ref* o) { OnChangeMh(o); }, Notification::ChangeMh);
@@ -186,6 +189,9 @@ void LoveStatusLayer::DispatchStageCompleted(int stage)
 {
     if (m_completedEvent == nullptr) {
         m_completedEvent = new engine::EventCustom(CustomEvent::LoveStatusComplised);
+    }
+    if (m_isEntering) {
+        m_stageCompletedOnEntry = stage;
     }
     int completedStage = stage;
     m_completedEvent->setUserData(&completedStage);

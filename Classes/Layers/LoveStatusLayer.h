@@ -46,6 +46,8 @@ public:
     engine::Sprite* getBarProgress() const { return m_barProgress; }
     engine::Sprite* getHeart() const { return m_heart; }
     engine::Sprite* getStageIcon(int stage) const;
+    /// The stage whose event was raised while the bar was built (a status already at a stage's end), or 0.
+    int getStageCompletedOnEntry() const { return m_stageCompletedOnEntry; }
 
 private:
     LoveStatusLayer() = default;
@@ -61,6 +63,8 @@ private:
     engine::Sprite* m_stageIcon2 = nullptr;
     engine::Sprite* m_stageIcon3 = nullptr;
     engine::EventCustom* m_completedEvent = nullptr;
+    bool m_isEntering = false;
+    int m_stageCompletedOnEntry = 0;
 };
 
 } // namespace Bramblewick

@@ -3,6 +3,7 @@
 
 #include "Scene/GameEvents.h"
 
+#include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
@@ -67,6 +68,7 @@ SceneMainMenu::~SceneMainMenu() {
         m_keyboardListener = nullptr;
     }
     m_pausedTargets.clear();
+    m_exitPausedTargets.clear();
 }
 
 SceneMainMenu* SceneMainMenu::create() {
@@ -86,20 +88,24 @@ bool SceneMainMenu::init() {
 void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
     const auto key = static_cast<engine::EventKeyboard::KeyCode>(keyCode);
     const bool isBack = key == engine::EventKeyboard::KeyCode::KEY_BACK || key == engine::EventKeyboard::KeyCode::KEY_ESCAPE;
-    // While the pause layer is up the game is already frozen: refusing the exit prompt would thaw it under the
-    // pause layer, which swallows the player's touches, and the run would go on without them.
-    if (!isBack || m_isExiting || m_isPaused) {
+    if (!isBack || m_isExiting) {
         return;
     }
     m_isExiting = true;
-    m_isPaused = true;
-    FreezeActions();
+    if (m_isPaused) {
+        // Over the pause layer the game is frozen already; its own actions (the count-down) wait under the
+        // prompt too, kept apart so that refusing thaws only them.
+        m_isExitOverPauseLayer = true;
+        m_exitPausedTargets = engine::Director::getInstance()->getActionManager()->pauseAllRunningActions();
+    } else {
+        m_isPaused = true;
+        FreezeActions();
+    }
     addChild(ExitGameLayer::create(), kPromptZ);
 }
 
 void SceneMainMenu::FreezeActions() {
-    // A second freeze (the back key while the pause layer is up) adds to the first: replacing the list would
-    // leave the targets of the first freeze paused for good, their new actions piling up.
+    // Added to, not replaced: targets of an earlier freeze must not be left paused for good.
     m_pausedTargets.pushBack(engine::Director::getInstance()->getActionManager()->pauseAllRunningActions());
 }
 
@@ -133,7 +139,7 @@ void SceneMainMenu::onEnter() {
     GameSrand(static_cast<unsigned>(now.microseconds));
     const engine::LocalDate today = clock->localDate(now.seconds);
 
-    if (!profile->getIsNeedTutorial() && profile->getLoginYearDay() != today.yearDay) {
+    if (!profile->getIsNeedTutorial() && !IsFreeSpinUsedUp(*profile, today)) {
         OpenLuckWheel(true);
     }
 
@@ -190,6 +196,7 @@ void SceneMainMenu::onExit() {
     // Left while frozen (the exit prompt confirmed, or shut down while paused): drop the references to the
     // frozen targets, the scene among them, or the scene would never be destroyed.
     m_pausedTargets.clear();
+    m_exitPausedTargets.clear();
     SceneBase::onExit();
 }
 
@@ -230,7 +237,13 @@ void SceneMainMenu::CreateMoonHeron() {
 }
 
 void SceneMainMenu::CreateLoveStatus() {
-    addChild(LoveStatusLayer::create(), 99);
+    LoveStatusLayer* loveStatus = LoveStatusLayer::create();
+    addChild(loveStatus, 99);
+    // A stage already complete at launch raised its event while the bar was built, before this scene listens for
+    // it: its love book comes all the same, once, as the first throw.
+    if (loveStatus->getStageCompletedOnEntry() != 0) {
+        m_loveBookPending = loveStatus->getStageCompletedOnEntry();
+    }
 }
 
 void SceneMainMenu::RemoveSunKite() {

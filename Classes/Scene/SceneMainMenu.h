@@ -222,6 +222,9 @@ private:
     Background_MarrigeLayer* m_nightBackground = nullptr;
     BackgroundLayer* m_dayBackground = nullptr;
     engine::EventListenerKeyboard* m_keyboardListener = nullptr;
+    // The exit prompt opened over the pause layer: refusing it gives the pause layer back, not the run.
+    bool m_isExitOverPauseLayer = false;
+    engine::Vector<engine::Node*> m_exitPausedTargets; ///< the pause layer's actions, frozen under the prompt
 };
 
 } // namespace Bramblewick

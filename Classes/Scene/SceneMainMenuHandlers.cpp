@@ -9,6 +9,8 @@
 #include "Layers/LoveBookLayer.h"
 #include "Layers/PauseLayer.h"
 #include "Layers/RatingLayer.h"
+#include "engine/ActionManager.h"
+#include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/LabelAtlas.h"
 #include "engine/NotificationCenter.h"
@@ -109,6 +111,15 @@ void SceneMainMenu::OnGameStart(engine::Ref* /*object*/) {
 }
 
 void SceneMainMenu::OnGameContinueFromPauseLayer(engine::Ref* /*object*/) {
+    if (m_isExiting && m_isExitOverPauseLayer) {
+        // The exit prompt refused over the pause layer: the game stays paused under it, whose play button
+        // resumes it after its count-down.
+        setIsExiting(false);
+        m_isExitOverPauseLayer = false;
+        engine::Director::getInstance()->getActionManager()->resumeTargets(m_exitPausedTargets);
+        m_exitPausedTargets.clear();
+        return;
+    }
     setIsExiting(false);
     setIsPaused(false);
     resumeAllActions();

@@ -42,15 +42,23 @@ GameSession::~GameSession()
     Shutdown();
 }
 
+void GameSession::ListenForShutdown(std::function<void()> startListening, std::function<bool()> isAsked)
+{
+    m_startListening = std::move(startListening);
+    m_shutdownAsked = std::move(isAsked);
+}
+
 bool GameSession::Launch()
 {
+    if (m_startListening)
+        m_startListening();
     m_application = std::make_unique<Bramblewick::AppDelegate>();
     return m_application->launch();
 }
 
 bool GameSession::StepFrame(float dt)
 {
-    return m_application && m_application->stepFrame(dt);
+    return m_application && !(m_shutdownAsked && m_shutdownAsked()) && m_application->stepFrame(dt);
 }
 
 void GameSession::EnterBackground()

@@ -49,7 +49,7 @@ std::string Apply(const std::string& name, const std::string& value, LaunchOptio
     }
     if (name == "seed") {
         std::uint64_t seed = 0;
-        std::string error = ParseWholeNumber(value, seed);
+        std::string error = ParseWholeNumber(value, seed, kLargestSeed);
         if (error.empty())
             options.seed = seed;
         return error;

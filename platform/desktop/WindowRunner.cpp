@@ -6,6 +6,7 @@
 #include "InputScript.h"
 #include "MixerAudioBackend.h"
 #include "SdlSystem.h"
+#include "ShutdownSignals.h"
 #include "WindowCanvas.h"
 
 #include <SDL.h>
@@ -104,7 +105,7 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
         for (SDL_Event event; SDL_PollEvent(&event);)
             if (!router.Handle(event))
                 return false;
-        while (router.IsInBackground()) {
+        while (router.IsInBackground() && ShutdownSignal() == 0) { // a signal must not wait for the window's return
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, 100) && !router.Handle(event))
                 return false;

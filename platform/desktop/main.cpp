@@ -1,6 +1,7 @@
 // pondlight: the game on the desktop, in a window, headless, or drawing screenshots without a display.
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,18 +11,13 @@
 #include "GameSession.h"
 #include "HeadlessRunner.h"
 #include "OffscreenRunner.h"
+#include "ShutdownSignals.h"
 #include "WindowRunner.h"
 
-int main(int argc, char** argv)
+namespace {
+
+int Play(LaunchOptions& options)
 {
-    // The project's own resources wherever the executable is started from; the source folder wins.
-    const std::vector<std::string> defaultResourceRoots{PONDLIGHT_SOURCE_RESOURCE_DIR, PONDLIGHT_RESOURCE_DIR};
-    LaunchOptions options;
-    switch (ParseCommandLine(argc, argv, defaultResourceRoots, options)) {
-    case CommandLineResult::Run: break;
-    case CommandLineResult::ExitOk: return 0;
-    case CommandLineResult::ExitError: return 2;
-    }
 
     // The auto-player alone plays headless; with pictures or a window it drives their frames.
     if (options.bot && options.headless && !options.IsOffscreen())
@@ -38,6 +34,7 @@ int main(int argc, char** argv)
     }
 
     GameSession session(options);
+    ListenForShutdownSignals(session);
     if (options.IsOffscreen())
         return RunOffscreen(session, options, driver);
     if (!options.headless) {
@@ -53,4 +50,25 @@ int main(int argc, char** argv)
     RunHeadless(session, options.frames, FramePacing::AsFastAsPossible);
     session.Shutdown();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The project's own resources wherever the executable is started from; the source folder wins.
+    const std::vector<std::string> defaultResourceRoots{PONDLIGHT_SOURCE_RESOURCE_DIR, PONDLIGHT_RESOURCE_DIR};
+    LaunchOptions options;
+    switch (ParseCommandLine(argc, argv, defaultResourceRoots, options)) {
+    case CommandLineResult::Run: break;
+    case CommandLineResult::ExitOk: return 0;
+    case CommandLineResult::ExitError: return 2;
+    }
+    const int code = Play(options);
+    if (const int signal = ShutdownSignal()) {
+        // Saved and shut down as asked; the exit code still tells the caller which signal ended the game.
+        std::fprintf(stderr, "pondlight: %s: saved the profile and shut down\n", ::strsignal(signal));
+        return 128 + signal;
+    }
+    return code;
 }

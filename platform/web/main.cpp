@@ -1,6 +1,7 @@
 // pondlight in the browser: the options come from the page's address, the resources were fetched by the page
 // into /res before main runs, the profile lives in /save (kept in IndexedDB).
 
+#include "OptionValues.h"
 #include "PageBridge.h"
 #include "QueryOptions.h"
 #include "WebGame.h"
@@ -8,6 +9,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -41,6 +43,16 @@ void ScreenFromPage(LaunchOptions& options)
     double width = std::max(1.0, cssWidth * ratio), height = std::max(1.0, cssHeight * ratio);
     if (width / height > 0.75)
         width = height * 9.0 / 16.0;
+    // Within the screens the layout supports; the fit scales the picture to the page either way.
+    if (const double largest = std::max(width, height); largest > kLargestScreenSide) {
+        width *= kLargestScreenSide / largest;
+        height *= kLargestScreenSide / largest;
+    }
+    if (width < kSmallestScreenWidth || height < kSmallestScreenHeight) {
+        const double grow = std::max(kSmallestScreenWidth / width, kSmallestScreenHeight / height);
+        width = std::min(width * grow, static_cast<double>(kLargestScreenSide));
+        height = std::min(height * grow, static_cast<double>(kLargestScreenSide));
+    }
     options.screenWidth = std::max(1, static_cast<int>(std::lround(width)));
     options.screenHeight = std::max(1, static_cast<int>(std::lround(height)));
 }

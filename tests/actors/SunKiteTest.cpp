@@ -1,6 +1,8 @@
 // The heroine parts' construction, states, catch zone and run notifications, with real bodies in the real world.
 #include "ActorStage.h"
 
+#include "GameLogic/PhysicsLogic/PhysicsLogic.h"
+
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 
@@ -250,21 +252,28 @@ TEST_F(SunKiteTest, RingOnTheGroundMakesOnlyTheVisiblePartsCry)
     ExpectPlainEffects();
 }
 
-TEST_F(SunKiteTest, RingLandingWhileActiveSendsTheZoneAwayAfterTheStep)
+TEST_F(SunKiteTest, RingLandingWhileActiveIsReportedAfterTheStepAndSendsTheZoneAway)
 {
     CreateHeroine();
     Profile()->setIsLeftHold(true);
     RunFor(0.2f);
     ASSERT_TRUE(InState(m_left, &SunKite::Active_State));
 
-    // The landing is reported inside the step, where the zone cannot move yet; once the step is over it is
-    // far below.
-    float bodyYDuringStep = 0.0f;
+    // The landing is reported once the step is over, so the zone the crying part gives up goes far below at
+    // once (the part reacts before this later observer).
+    bool reportedWhileStepping = true;
+    float bodyYAtReport = 0.0f;
     engine::NotificationCenter::getInstance()->addObserver(
-        &m_watchToken, [&](engine::Ref*) { bodyYDuringStep = BodyY(m_left); }, Notification::RingHitGround);
+        &m_watchToken,
+        [&](engine::Ref*) {
+            reportedWhileStepping = Bramblewick::PhysicsLogic::Singleton()->IsStepping();
+            bodyYAtReport = BodyY(m_left);
+        },
+        Notification::RingHitGround);
     Throw(DROP_ITEM_TYPE_RING, engine::Vec2(650, 300)); // beyond the active zone's reach
     ASSERT_TRUE(RunUntil([&] { return InState(m_left, &SunKite::End_State); }, 3.0f));
-    EXPECT_NEAR(bodyYDuringStep, m_left->GetCollisionRadius() / 32.0f, 1e-5);
+    EXPECT_FALSE(reportedWhileStepping);
+    EXPECT_FLOAT_EQ(bodyYAtReport, -50.0f);
     EXPECT_TRUE(m_log.contains("Side = 1, state = Cry"));
     EXPECT_FALSE(m_log.contains("Side = 0, state = Cry")) << "the hidden part does not cry";
     EXPECT_TRUE(InState(m_right, &SunKite::EndCombine_State));

@@ -459,9 +459,11 @@ TEST_F(PhysicsDropCubeTest, ARingAboutToBeLostWarnsOnceAndOnlyWhileEffectsAreOn)
 
 TEST_F(PhysicsDropCubeTest, ItemsThrownOrRemovedInsideTheStepTouchNoBodyUntilItEnds)
 {
-    // A listener of the ring's landing, which runs inside the world's step, throws a heart and removes a book.
+    // A listener of a love book's landing, which runs inside the world's step, throws a heart and removes
+    // another book.
     PhysicsDropCube* book = Throw(DROP_ITEM_TYPE_LOVEBOOK, engine::Vec2(600.0f, 1100.0f));
-    PhysicsDropCube* ring = Throw(DROP_ITEM_TYPE_RING, engine::Vec2(200.0f, 60.0f));
+    PhysicsDropCube* lander = Throw(DROP_ITEM_TYPE_LOVEBOOK, engine::Vec2(200.0f, 60.0f));
+    lander->retain();
     book->retain(); // looked at after the registry let it go
     Frame();
     const int bodies = World()->GetBodyCount();
@@ -475,20 +477,21 @@ TEST_F(PhysicsDropCubeTest, ItemsThrownOrRemovedInsideTheStepTouchNoBodyUntilItE
             heart = Throw(DROP_ITEM_TYPE_HEART, engine::Vec2(360.0f, 1000.0f), 1.5f);
             book->Unspawn();
         },
-        Notification::RingHitGround);
+        Notification::LoveBookHitGround);
     for (int i = 0; i < 60 && !heart; ++i) {
         Frame();
     }
     engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
     ASSERT_NE(heart, nullptr);
     EXPECT_TRUE(stepping);
-    EXPECT_TRUE(ring->getIsLastDropToGroundRing());
+    EXPECT_TRUE(lander->IsDead());
+    lander->release();
     // The heart got its body at its first update, after the step, and was launched from it.
     ASSERT_NE(heart->GetBody(), nullptr);
     EXPECT_TRUE(heart->getIsForceApplied());
     EXPECT_NEAR(heart->GetBody()->GetLinearVelocity().x, 1.5f, 1e-3f);
     EXPECT_EQ(book->GetBody(), nullptr);
-    EXPECT_EQ(World()->GetBodyCount(), bodies); // one body came, one went
+    EXPECT_EQ(World()->GetBodyCount(), bodies - 1); // one body came, two went (the landed book's as well)
     Frames(5);
     EXPECT_FALSE(IsAlive(book));
     EXPECT_TRUE(IsAlive(heart));

@@ -1,8 +1,15 @@
-// The save file as InitData reads it: any bytes as "mainCharacter.xml". Beyond the sanitizers, checks that
-// what was read survives a save and a new launch unchanged, and that a save never loses a readable file.
+// The save file as InitData reads it: any bytes as "mainCharacter.xml", and any kind of thing under that name
+// (the first byte chooses: a file, a folder, a FIFO, a link to a file, a link leading nowhere, an unreadable
+// file, a huge sparse file). Beyond the sanitizers, checks that the launch never blocks, that what was read
+// survives a save and a new launch unchanged, that a save never loses a readable file, and that whatever is not
+// a plain file is left as it was.
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +29,7 @@ struct Saved {
     unsigned luck;
     int loginDay;
     unsigned corvane, halvery, rennick, scene;
+    int loginYear;
     bool operator==(const Saved&) const = default;
 };
 
@@ -30,7 +38,7 @@ Saved Read(const MainCharacter& p)
     return {p.getBestScore(), p.getFlowerNum(), p.getMhShowIndex(), p.getSkShowIndex(), p.getclothesUnlockedIndex(),
             p.getIsDisableAds(), p.getIsNeedTutorial(), p.getIsAppRated(), p.getLuckCircleCount(),
             p.getLoginYearDay(), p.getLoveStatusCorvane(), p.getLoveStatusHalvery(), p.getLoveStatusRennick(),
-            p.getSceneIndex()};
+            p.getSceneIndex(), p.getLoginYear()};
 }
 
 Saved Launch()
@@ -55,6 +63,48 @@ std::string Contents(const std::string& path)
     return text.str();
 }
 
+enum class Kind { File, Folder, Fifo, LinkToFile, DanglingLink, Unreadable, HugeSparse, Count };
+
+/// Puts a thing of that kind under `path`, the bytes in it where it holds any.
+void Make(Kind kind, const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    std::filesystem::remove_all(path + ".target", ignored);
+    auto write = [&](const std::string& where) {
+        std::ofstream(where, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    };
+    switch (kind) {
+    case Kind::Folder: std::filesystem::create_directory(path, ignored); break;
+    case Kind::Fifo: ::mkfifo(path.c_str(), 0600); break;
+    case Kind::LinkToFile:
+        write(path + ".target");
+        std::filesystem::create_symlink(path + ".target", path, ignored);
+        break;
+    case Kind::DanglingLink: std::filesystem::create_symlink(path + ".nowhere", path, ignored); break;
+    case Kind::Unreadable:
+        write(path);
+        ::chmod(path.c_str(), 0); // root reads it all the same: then it is an ordinary file
+        break;
+    case Kind::HugeSparse:
+        write(path);
+        if (::truncate(path.c_str(), (2LL << 30) + static_cast<long long>(size)) != 0)
+            std::abort();
+        break;
+    case Kind::File:
+    case Kind::Count: write(path); break;
+    }
+}
+
+std::string KindOnDisk(const std::string& path)
+{
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    return std::to_string(static_cast<int>(status.type())) + "/" +
+        (std::filesystem::is_symlink(status) ? std::filesystem::read_symlink(path, ignored).string() : "");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -66,22 +116,41 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string path = Fuzz::WriteScratchFile("mainCharacter.xml", data, size);
-    const Saved loaded = Launch();
+    // Most inputs are plain files; the first byte picks the kind only when it is above 0xF0.
+    Kind kind = Kind::File;
+    if (size > 0 && data[0] > 0xF0) {
+        kind = static_cast<Kind>(data[0] % static_cast<int>(Kind::Count));
+        ++data;
+        --size;
+    }
+    const std::string path = Fuzz::ScratchFolder() + "mainCharacter.xml";
+    Make(kind, path, data, size);
+    const std::string kindBefore = KindOnDisk(path);
+    const bool plainFile = kind == Kind::File || kind == Kind::LinkToFile || (kind == Kind::Unreadable && ::geteuid() == 0);
+
+    const Saved loaded = Launch(); // a FIFO would block here for ever if it were opened for reading blocking
     SaveGameLogic::Singleton()->SaveData();
     const Saved inMemory = Read(*MainCharacter::Singleton());
     ShutDown();
     if (!(inMemory == loaded))
         std::abort(); // a save changed the profile in memory
+    if (KindOnDisk(path) != kindBefore)
+        std::abort(); // a folder, FIFO or link was replaced
 
-    const std::string afterSave = Contents(path);
-    if (afterSave.empty() && size > 0)
-        std::abort(); // the save lost the file
+    if (plainFile) {
+        const std::string afterSave = Contents(path);
+        if (afterSave.empty() && size > 0)
+            std::abort(); // the save lost the file
+    } else if (kind == Kind::HugeSparse && std::filesystem::file_size(path) != (2ULL << 30) + size) {
+        std::abort(); // the refused file was written over
+    }
 
     // What one launch read, the next launch after its save reads again.
     const Saved relaunched = Launch();
     ShutDown();
     if (!(relaunched == loaded))
         std::abort();
+    if (kind == Kind::Unreadable)
+        ::chmod(path.c_str(), 0600);
     return 0;
 }

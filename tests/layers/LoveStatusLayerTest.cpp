@@ -79,6 +79,7 @@ TEST_F(LoveStatusLayerTest, IconsAndStageEventsFollowTheStatusTable)
         } else {
             EXPECT_EQ(m_stages, std::vector<int>{c.stage});
         }
+        EXPECT_EQ(layer->getStageCompletedOnEntry(), c.stage) << "remembered for a scene that listens only later";
         layer->removeFromParent();
     }
 }
@@ -124,6 +125,7 @@ TEST_F(LoveStatusLayerTest, CaughtRingCompletingAStageRaisesItOnce)
     engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::OnSkRingHit);
     EXPECT_EQ(m_stages, std::vector<int>{1});
     ExpectIcons(layer, "Corvane", 3, 0, 0);
+    EXPECT_EQ(layer->getStageCompletedOnEntry(), 0) << "only the building counts as entry";
 }
 
 struct PenaltyCase {
@@ -171,6 +173,7 @@ TEST_F(LoveStatusLayerTest, LoveBookOnTheGroundCostsTheCurrentInterestFiftyPoint
         } else {
             EXPECT_EQ(m_stages, std::vector<int>{c.stage});
         }
+        EXPECT_EQ(layer->getStageCompletedOnEntry(), 0) << "a stage raised by the penalty is no entry stage";
         layer->removeFromParent();
     }
 }

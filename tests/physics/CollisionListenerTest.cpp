@@ -3,8 +3,21 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
+#include "VisibleRect.h"
+
+#include "engine/Image.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
 
 #include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <ostream>
+#include <string>
 
 using namespace Bramblewick;
 using PondlightTest::CustomEventRecorder;
@@ -29,6 +42,8 @@ public:
     }
     void StateUpdate(float) override {}
 };
+
+constexpr const char* kRingFrame = "Item_Ring.png";
 
 class CollisionListenerTest : public PhysicsStage {
 protected:
@@ -116,16 +131,176 @@ TEST_F(CollisionListenerTest, ARingThatHasLandedIsStillCaughtAndReportsNoSecondL
     EXPECT_EQ(landings.count(), 0);
 }
 
-TEST_F(CollisionListenerTest, ARingFallingWhereBothActiveZonesOverlapCountsOneCatch)
+/// Where an item comes down so that two of its touches begin in one step.
+enum class Landing {
+    BothParts,              ///< where the two raised catch zones overlap
+    HeadAndTailOnOnePart,   ///< a plain ring turned so that its tail, beside its head, is as low as the head
+    PartAndGroundPartFirst, ///< on a catch zone lying level with the ground; Box2D reports the zone first
+    PartAndGroundGroundFirst, ///< the same, with the ground reported first
+};
+
+struct SameStepCase {
+    const char* name;
+    EDropItemType type;
+    Landing landing;
+    int score;
+    int flowers;
+    int explosions;
+    bool runEnds;
+};
+
+void PrintTo(const SameStepCase& c, std::ostream* os) { *os << c.name; }
+
+class SameStepContactsTest : public CollisionListenerTest, public ::testing::WithParamInterface<SameStepCase> {
+protected:
+    /// Disabling and enabling a body makes its contacts the newest ones, which Box2D reports first.
+    static void RenewContacts(b2Body* body)
+    {
+        body->SetEnabled(false);
+        body->SetEnabled(true);
+    }
+
+    /// Steps the world on its own until the item dies, so that its bodies and their contacts can still be
+    /// looked at; then lets the registry and the actions run that frame. Returns false if it never died.
+    bool StepUntilDead(PhysicsDropCube* item)
+    {
+        m_stepper->stepPhysics = false;
+        for (int i = 0; i < 240; ++i) {
+            PhysicsLogic::Singleton()->Update(kFrame);
+            if (item->IsDead()) {
+                return true;
+            }
+            Frame();
+        }
+        return false;
+    }
+
+    /// The contacts of the item's bodies that touch now, in Box2D's reporting order: 'g' for the ground, 'p' for
+    /// a heroine part.
+    std::string TouchingContacts(const PhysicsDropCube* item) const
+    {
+        const auto isItem = [item](const b2Body* body) { return body == item->GetBody() || body == item->GetTailBody(); };
+        std::string order;
+        for (const b2Contact* contact = World()->GetContactList(); contact; contact = contact->GetNext()) {
+            const b2Body* a = contact->GetFixtureA()->GetBody();
+            const b2Body* b = contact->GetFixtureB()->GetBody();
+            if (!contact->IsTouching() || (!isItem(a) && !isItem(b))) {
+                continue;
+            }
+            const b2Body* other = isItem(a) ? b : a;
+            if (other == PhysicsLogic::Singleton()->GetGroundBody()) {
+                order += 'g';
+            } else if (other == m_left->GetBody() || other == m_right->GetBody()) {
+                order += 'p';
+            }
+        }
+        return order;
+    }
+
+    /// The plain ring's picture 64 points high, so that its tail hangs 32 points above its head.
+    void GiveTheRingItsHeight()
+    {
+        engine::Image image;
+        image.initWithRawData(std::vector<std::uint8_t>(48 * 64 * 4, 255), 48, 64);
+        auto* texture = new engine::Texture2D();
+        texture->initWithImage(image);
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 48, 64)), kRingFrame);
+        texture->release();
+    }
+    void TearDown() override
+    {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(kRingFrame);
+        CollisionListenerTest::TearDown();
+    }
+
+    /// Turns the ring about its head (its tail keeps its place on the arm) until the tail, now beside the head,
+    /// reaches exactly as low as the head.
+    static void TurnTailBesideHead(PhysicsDropCube* ring)
+    {
+        b2Body* head = ring->GetBody();
+        b2Body* tail = ring->GetTailBody();
+        const float headRadius = head->GetFixtureList()->GetShape()->m_radius;
+        const float tailRadius = tail->GetFixtureList()->GetShape()->m_radius;
+        const float arm = (tail->GetPosition() - head->GetPosition()).Length();
+        const float angle = std::acos((tailRadius - headRadius) / arm);
+        head->SetTransform(head->GetPosition(), angle);
+        tail->SetTransform(head->GetPosition() + b2Vec2(-arm * std::sin(angle), arm * std::cos(angle)), angle);
+    }
+
+    int PartsIn(Fsm<SunKite>::State state)
+    {
+        return (m_left->GetFsm()->IsCurrentState(state) ? 1 : 0) + (m_right->GetFsm()->IsCurrentState(state) ? 1 : 0);
+    }
+};
+
+TEST_P(SameStepContactsTest, EveryTouchOfAPartCountsAndACaughtRingIsNotAlsoDropped)
 {
-    SpawnHeroine(true, true);
-    ASSERT_EQ(m_left->GetBody()->GetPosition().y, m_right->GetBody()->GetPosition().y);
-    // The two 450-point zones overlap around the middle of a 720-point screen.
-    const float middle = (Character()->getLeftSkPos().x + Character()->getRightSkPos().x) * 0.5f;
-    PhysicsDropCube* ring = Throw(DROP_ITEM_TYPE_RING, engine::Vec2(middle, ZoneTop(m_left) + 40.0f));
-    FramesUntilGone(ring);
-    EXPECT_EQ(Character()->getScore(), 1);
+    const SameStepCase c = GetParam();
+    const bool onBothParts = c.landing == Landing::BothParts;
+    SpawnHeroine(true, onBothParts);
+    NotificationCounter ringHits(Notification::OnSkRingHit);
+    NotificationCounter landings(Notification::RingHitGround);
+    NotificationCounter ends(Notification::SkEnd);
+    const int flowers = Character()->getFlowerNum();
+
+    PhysicsDropCube* item = nullptr;
+    if (c.landing == Landing::HeadAndTailOnOnePart) {
+        GiveTheRingItsHeight();
+        item = Throw(c.type, engine::Vec2(Character()->getLeftSkPos().x, ZoneTop(m_left) + 20.0f));
+        Frames(1); // the bodies are built
+        ASSERT_NE(item->GetTailBody(), nullptr);
+        TurnTailBesideHead(item);
+    } else if (onBothParts) {
+        ASSERT_EQ(m_left->GetBody()->GetPosition().y, m_right->GetBody()->GetPosition().y);
+        // The two 450-point zones overlap around the middle of a 720-point screen.
+        const float middle = (Character()->getLeftSkPos().x + Character()->getRightSkPos().x) * 0.5f;
+        item = Throw(c.type, engine::Vec2(middle, ZoneTop(m_left) + 40.0f));
+    } else {
+        // The left zone's top laid on the ground line; the ring starts 4.8 points above both.
+        b2Body* zone = m_left->GetBody();
+        const float halfHeight = ZoneTop(m_left) / PTM_RATIO - zone->GetPosition().y;
+        const float ground = VisibleRect::bottom().y / PTM_RATIO;
+        zone->SetTransform(b2Vec2(zone->GetPosition().x, ground - halfHeight), 0.0f);
+        item = Throw(c.type, engine::Vec2(zone->GetPosition().x * PTM_RATIO, VisibleRect::bottom().y + 8.0f));
+        Frames(2); // the bodies are built, then their first contacts found
+        ASSERT_NE(item->GetBody(), nullptr);
+        RenewContacts(c.landing == Landing::PartAndGroundPartFirst ? zone : PhysicsLogic::Singleton()->GetGroundBody());
+    }
+    item->retain();
+    ASSERT_TRUE(StepUntilDead(item));
+    // The touches that began in the catching step, in the order Box2D reported them.
+    const char* const touches[] = {"pp", "pp", "pg", "gp"};
+    EXPECT_EQ(TouchingContacts(item), touches[static_cast<int>(c.landing)]);
+    // Everything happened in that one step.
+    EXPECT_EQ(Character()->getScore(), c.score);
+    EXPECT_EQ(ringHits.count(), c.score);
+    EXPECT_EQ(Character()->getFlowerNum(), flowers + c.flowers);
+    EXPECT_EQ(PartsIn(&SunKite::Explode_State), c.explosions);
+    Frame();
+    EXPECT_EQ(item->getParent(), nullptr);
+    item->release();
+
+    Frames(240);
+    EXPECT_EQ(landings.count(), 0);
+    EXPECT_EQ(PartsIn(&SunKite::Cry_State), 0);
+    EXPECT_EQ(ends.count() > 0, c.runEnds);
+    EXPECT_EQ(Character()->getScore(), c.score);
+    EXPECT_EQ(Character()->getFlowerNum(), flowers + c.flowers);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OneStep, SameStepContactsTest,
+    ::testing::Values(
+        SameStepCase{"RingOnBothParts", DROP_ITEM_TYPE_RING, Landing::BothParts, 2, 0, 0, false},
+        SameStepCase{"HeartOnBothParts", DROP_ITEM_TYPE_HEART, Landing::BothParts, 0, 2, 0, false},
+        SameStepCase{"FireBallOnBothParts", DROP_ITEM_TYPE_FIREBALL, Landing::BothParts, 0, 0, 2, true},
+        SameStepCase{"RingHeadAndTailOnOnePart", DROP_ITEM_TYPE_RING, Landing::HeadAndTailOnOnePart, 1, 0, 0, false},
+        SameStepCase{"CaughtRingOnTheGroundPartFirst", DROP_ITEM_TYPE_RING, Landing::PartAndGroundPartFirst, 1, 0, 0,
+                     false},
+        SameStepCase{"CaughtRingOnTheGroundGroundFirst", DROP_ITEM_TYPE_RING, Landing::PartAndGroundGroundFirst, 1, 0,
+                     0, false}),
+    [](const ::testing::TestParamInfo<SameStepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CollisionListenerTest, HeartsAndFireBallsDispatchTheirEventWithTheTouchedPart)
 {

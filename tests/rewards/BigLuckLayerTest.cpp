@@ -334,12 +334,16 @@ TEST_F(BigLuckLayerTest, OnNewYearsDayAGrantedSpinCanBeUsed)
     Step(3.1f);
     EXPECT_EQ(profile()->getLuckCircleChance(), 1u);
     EXPECT_TRUE(BigLuckLayer::IsSpinAvailable()) << "one more spin on 1 January too";
-    EXPECT_EQ(profile()->getLoginYearDay(), -1);
-    // The stored day survives the save file.
+    EXPECT_EQ(profile()->getLoginYearDay(), 0) << "no day stored, within the file's 0 to 365";
+    EXPECT_EQ(profile()->getLoginYear(), 0);
+    // What the grant stored survives the save file.
     Bramblewick::SaveGameLogic::Singleton()->SaveData();
     profile()->setLoginYearDay(7);
+    profile()->setLoginYear(2025);
     Bramblewick::SaveGameLogic::Singleton()->InitData();
-    EXPECT_EQ(profile()->getLoginYearDay(), -1);
+    EXPECT_EQ(profile()->getLoginYearDay(), 0);
+    EXPECT_EQ(profile()->getLoginYear(), 0);
+    EXPECT_TRUE(BigLuckLayer::IsSpinAvailable());
 
     SpinAt(FindSeed([](const SpinDraws& d) { return d.roll < 30; }), kNewYear);
     EXPECT_TRUE(m_wheel->getIsSpinning());
@@ -353,6 +357,97 @@ TEST_F(BigLuckLayerTest, OnNewYearsDayAGrantedSpinCanBeUsed)
     EXPECT_TRUE(m_wheel->getIsSpinning());
     EXPECT_EQ(profile()->getLuckCircleCount(), 3u);
     EXPECT_EQ(ads()->getShowCount(), 1);
+}
+
+/// 2025-01-01 and 2025-06-15 00:00:00 UTC, a year before the test bed's dates.
+constexpr long kNewYearBefore = kNewYear - 365L * 24 * 60 * 60;
+constexpr long kMidJuneBefore = kMidJune - 365L * 24 * 60 * 60;
+
+struct NewYearCase
+{
+    const char* name;
+    long earlierDay;  ///< when the profile last used the wheel, or 0 for a fresh profile
+    int earlierRoll;  ///< the roll of that spin: 30 to 44 grant one more spin, the others use the day up
+    bool spinsOnNewYearsDay;
+};
+
+void PrintTo(const NewYearCase& c, std::ostream* os) { *os << c.name; }
+
+class NewYearsDay : public BigLuckLayerTest, public ::testing::WithParamInterface<NewYearCase>
+{
+};
+
+// 1 January is a day like any other: its free spin comes once, whatever the profile stored before.
+TEST_P(NewYearsDay, TheFreeSpinComesOnceOnNewYearsDay)
+{
+    const NewYearCase& c = GetParam();
+    if (c.earlierDay != 0) {
+        OpenWheel();
+        SpinAt(FindSeed([&](const SpinDraws& d) { return d.roll == c.earlierRoll; }), c.earlierDay);
+        ASSERT_TRUE(m_wheel->getIsSpinning());
+        Step(3.1f);
+        TapNode(m_wheel->getReturnButton()); // saves
+        Step(0.1f);
+    }
+    // The next launch, on 1 January 2026.
+    profile()->setLuckCircleChance(1);
+    profile()->setLoginYearDay(300);
+    profile()->setLoginYear(1999);
+    Bramblewick::SaveGameLogic::Singleton()->InitData();
+    SetTime(kNewYear, 0);
+    EXPECT_EQ(BigLuckLayer::IsSpinAvailable(), c.spinsOnNewYearsDay);
+
+    OpenWheel(true);
+    LoadAd();
+    SpinAt(FindSeed([](const SpinDraws& d) { return d.roll < 30; }), kNewYear);
+    EXPECT_EQ(m_wheel->getIsSpinning(), c.spinsOnNewYearsDay);
+    EXPECT_EQ(ads()->isShowing(), !c.spinsOnNewYearsDay) << "no free spin: the button asks for an ad";
+    if (!c.spinsOnNewYearsDay)
+        return;
+    Step(3.1f);
+    TapNode(m_wheel->getReturnButton());
+    Step(0.1f);
+    EXPECT_EQ(profile()->getLoginYearDay(), 0);
+    EXPECT_EQ(profile()->getLoginYear(), 2026);
+
+    // Launched again later that day: the day's spin is used.
+    profile()->setLuckCircleChance(1);
+    Bramblewick::SaveGameLogic::Singleton()->InitData();
+    SetTime(kNewYear + 10 * 60 * 60, 0);
+    EXPECT_FALSE(BigLuckLayer::IsSpinAvailable());
+    // And the next day it comes again.
+    SetTime(kNewYear + 24 * 60 * 60, 0);
+    EXPECT_TRUE(BigLuckLayer::IsSpinAvailable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneJanuary, NewYearsDay,
+    ::testing::Values(NewYearCase{"FreshProfile", 0, 0, true},
+                      NewYearCase{"GrantStoredOnAnotherDay", kMidJuneBefore, 30, true},
+                      NewYearCase{"SpinOnNewYearsDayAYearBefore", kNewYearBefore, 10, true},
+                      NewYearCase{"GrantOnNewYearsDayAYearBefore", kNewYearBefore, 40, true},
+                      NewYearCase{"SpinEarlierThatDay", kNewYear, 10, false}),
+    [](const ::testing::TestParamInfo<NewYearCase>& info) { return std::string(info.param.name); });
+
+// With the year, any day is told from the same day a year before; a day from an older file (no year) counts as
+// it always did.
+TEST_F(BigLuckLayerTest, ADayOfTheYearCountsOnlyInItsYearUnlessTheYearIsUnknown)
+{
+    OpenWheel();
+    SpinAt(FindSeed([](const SpinDraws& d) { return d.roll < 30; }), kMidJuneBefore);
+    Step(3.1f);
+    EXPECT_EQ(profile()->getLoginYearDay(), 165);
+    EXPECT_EQ(profile()->getLoginYear(), 2025);
+    profile()->setLuckCircleChance(1);
+    SetTime(kMidJuneBefore + 60, 0);
+    EXPECT_FALSE(BigLuckLayer::IsSpinAvailable());
+    SetTime(kMidJune, 0);
+    EXPECT_TRUE(BigLuckLayer::IsSpinAvailable()) << "15 June a year later";
+
+    profile()->setLoginYear(0); // as read from a file that keeps no year
+    EXPECT_FALSE(BigLuckLayer::IsSpinAvailable());
+    SetTime(kMidJune + 24 * 60 * 60, 0);
+    EXPECT_TRUE(BigLuckLayer::IsSpinAvailable());
 }
 
 TEST_F(BigLuckLayerTest, TheDailySignPageSitsLowerAndCarriesTheBanner)

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -10,6 +14,7 @@
 #include <unistd.h>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/SaveGameLogic/AtomicFile.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "SaveFolder.h"
 
@@ -17,7 +22,8 @@ using namespace Bramblewick;
 
 namespace {
 
-constexpr int kFillerElements = 20000;
+// As many as fit the largest profile a launch reads (1 MiB).
+constexpr int kFillerElements = 15000;
 
 /// Saves for ever, every save with all numbers equal to its count, and reports each finished save on `out`.
 [[noreturn]] void SaveForEver(int out, int firstCount)
@@ -52,8 +58,20 @@ void ExpectWholeFile(const std::string& path, int& count)
     EXPECT_EQ(fillers, kFillerElements);
 }
 
+/// Temporary files of the profile in the folder now.
+int TemporaryFiles(const std::string& folder)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        long pid = 0;
+        count += IsTemporaryFileName(entry.path().filename().string(), "mainCharacter.xml", pid) ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
+// PONDLIGHT_KILL_ROUNDS=N kills N saves instead of the default few (the README's figures come from 400).
 TEST(SaveGameLogic, AnInterruptedSaveLeavesTheOldOrTheNewFileNeverADamagedOne)
 {
     SaveFolder folder;
@@ -66,8 +84,11 @@ TEST(SaveGameLogic, AnInterruptedSaveLeavesTheOldOrTheNewFileNeverADamagedOne)
 
     // Each round lets a child save over and over, waits for one finished save, and kills the child a
     // different fraction of a save's duration later, so the kills spread over loading, printing and writing.
-    constexpr int kRounds = 24;
+    const char* rounds = std::getenv("PONDLIGHT_KILL_ROUNDS");
+    const int kRounds = rounds && *rounds ? std::atoi(rounds) : 24;
     int lastCount = 0;
+    int leftAtKills = 0;
+    int mostAtOnce = 0;
     for (int round = 0; round < kRounds; ++round) {
         int channel[2];
         ASSERT_EQ(::pipe(channel), 0);
@@ -94,5 +115,14 @@ TEST(SaveGameLogic, AnInterruptedSaveLeavesTheOldOrTheNewFileNeverADamagedOne)
         const int before = lastCount;
         ExpectWholeFile(folder.filePath(), lastCount);
         EXPECT_GE(lastCount, before + 2) << "every finished save reached the file";
+        // A kill inside a save leaves its temporary file; the next save (the next round's child) removes it.
+        const int left = TemporaryFiles(folder.path());
+        leftAtKills += left;
+        mostAtOnce = std::max(mostAtOnce, left);
+        EXPECT_LE(left, 1) << "only the killed save's own temporary file, none of earlier kills";
     }
+    folder.relaunch();
+    EXPECT_EQ(TemporaryFiles(folder.path()), 0) << "the launch after a kill removes what it left";
+    std::cout << kRounds << " saves killed: the file was whole after every kill; " << leftAtKills
+              << " kills left a temporary file (at most " << mostAtOnce << " at once), none left after the next launch\n";
 }

@@ -30,7 +30,8 @@ const char* const kFirstLaunchFile =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<MainCharacter bestScore=\"0\" followerNum=\"0\" mhShowIndex=\"4\" skShowIndex=\"5\" "
     "clothesUnlockedIndex=\"768\" isDisableAds=\"0\" isNeedTutorial=\"1\" isAppRated=\"0\" luckCircleCount=\"0\" "
-    "loginYearDay=\"0\" loveStatusCorvane=\"0\" loveStatusHalvery=\"0\" loveStatusRennick=\"0\" seceneIndex=\"0\"/>\n";
+    "loginYearDay=\"0\" loveStatusCorvane=\"0\" loveStatusHalvery=\"0\" loveStatusRennick=\"0\" seceneIndex=\"0\" "
+    "loginDate=\"0\"/>\n";
 
 std::string Attribute(const std::string& file, const char* name)
 {
@@ -64,6 +65,7 @@ void SetEverySavedProperty()
     Profile().setIsAppRated(true);
     Profile().setLuckCircleCount(4000000000u);
     Profile().setLoginYearDay(365);
+    Profile().setLoginYear(2024); // 31 December of a leap year
     Profile().setLoveStatusCorvane(1000);
     Profile().setLoveStatusHalvery(2500);
     Profile().setLoveStatusRennick(77);
@@ -104,6 +106,7 @@ TEST(SaveGameLogic, SavedPropertiesSurviveARelaunchAndRunStateDoesNot)
     EXPECT_TRUE(Profile().getIsAppRated());
     EXPECT_EQ(Profile().getLuckCircleCount(), 4000000000u);
     EXPECT_EQ(Profile().getLoginYearDay(), 365);
+    EXPECT_EQ(Profile().getLoginYear(), 2024);
     EXPECT_EQ(Profile().getLoveStatusCorvane(), 1000u);
     EXPECT_EQ(Profile().getLoveStatusHalvery(), 2500u);
     EXPECT_EQ(Profile().getLoveStatusRennick(), 77u);
@@ -126,7 +129,7 @@ TEST(SaveGameLogic, SaveWritesTheFileFormatExactly)
               "<MainCharacter bestScore=\"37\" followerNum=\"-12\" mhShowIndex=\"6\" skShowIndex=\"2\" "
               "clothesUnlockedIndex=\"16134\" isDisableAds=\"1\" isNeedTutorial=\"0\" isAppRated=\"1\" "
               "luckCircleCount=\"4000000000\" loginYearDay=\"365\" loveStatusCorvane=\"1000\" "
-              "loveStatusHalvery=\"2500\" loveStatusRennick=\"77\" seceneIndex=\"1\"/>\n");
+              "loveStatusHalvery=\"2500\" loveStatusRennick=\"77\" seceneIndex=\"1\" loginDate=\"2024366\"/>\n");
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         left.push_back(entry.path().filename().string());
@@ -192,6 +195,28 @@ const LoadCase kLoadCases[] = {
          EXPECT_EQ(p.getLoginYearDay(), INT_MIN);
          EXPECT_EQ(p.getBestScore(), INT_MAX);
      }},
+    {"the year of the stored day comes from the ordinal date beside it", R"(loginYearDay="0" loginDate="2026001")",
+     [](const MainCharacter& p) {
+         EXPECT_EQ(p.getLoginYearDay(), 0);
+         EXPECT_EQ(p.getLoginYear(), 2026);
+     }},
+    {"a file of a version that keeps no year: the day alone, as always", R"(loginYearDay="12")",
+     [](const MainCharacter& p) {
+         EXPECT_EQ(p.getLoginYearDay(), 12);
+         EXPECT_EQ(p.getLoginYear(), 0);
+     }},
+    {"a date of another day (the day was stored since by a version that keeps no year) gives no year",
+     R"(loginYearDay="40" loginDate="2026001")",
+     [](const MainCharacter& p) {
+         EXPECT_EQ(p.getLoginYearDay(), 40);
+         EXPECT_EQ(p.getLoginYear(), 0);
+     }},
+    {"a date that is no ordinal date gives no year", R"(loginYearDay="0" loginDate="2026000")",
+     [](const MainCharacter& p) { EXPECT_EQ(p.getLoginYear(), 0); }},
+    {"a negative date gives no year", R"(loginYearDay="0" loginDate="-2026001")",
+     [](const MainCharacter& p) { EXPECT_EQ(p.getLoginYear(), 0); }},
+    {"a date past year 9999 gives no year", R"(loginYearDay="0" loginDate="10000001")",
+     [](const MainCharacter& p) { EXPECT_EQ(p.getLoginYear(), 0); }},
     {"text that does not parse leaves 0; leading spaces, a sign, hex and trailing text read as tinyxml2 does",
      R"(bestScore="abc" followerNum=" 12" mhShowIndex="+3" skShowIndex="0x1F" clothesUnlockedIndex="768 owned" luckCircleCount="")",
      [](const MainCharacter& p) {
@@ -278,7 +303,7 @@ TEST(SaveGameLogic, SaveKeepsOtherContentAndAttributePlaces)
               (std::vector<std::string>{"seceneIndex", "playerName", "bestScore", "followerNum", "mhShowIndex",
                                         "skShowIndex", "clothesUnlockedIndex", "isDisableAds", "isNeedTutorial",
                                         "isAppRated", "luckCircleCount", "loginYearDay", "loveStatusCorvane",
-                                        "loveStatusHalvery", "loveStatusRennick"}));
+                                        "loveStatusHalvery", "loveStatusRennick", "loginDate"}));
     EXPECT_EQ(Attribute(saved, "bestScore"), "11");
     EXPECT_EQ(Attribute(saved, "playerName"), "Ada");
 }
@@ -311,15 +336,16 @@ TEST(SaveGameLogic, AFolderThatCannotBeWrittenBreaksNothing)
     engine::FileUtils::getInstance()->setWritablePath(folder.path());
 }
 
-TEST(SaveGameLogic, AFailedSaveLeavesTheOldFileAndTheProfileIntact)
+TEST(SaveGameLogic, AFolderPlantedAtTheOldTemporaryNameNeitherStopsTheSaveNorIsRemoved)
 {
     SaveFolder folder;
     Saver().InitData();
-    const std::string before = folder.readFile();
-    // Nothing can be created where the save's temporary file would go.
-    std::filesystem::create_directory(folder.filePath() + ".tmp" + std::to_string(::getpid()));
+    // The temporary name used to be predictable; a save that failed on a planted name could be blocked for good.
+    const std::string planted = folder.filePath() + ".tmp" + std::to_string(::getpid());
+    std::filesystem::create_directory(planted);
     Profile().setBestScore(99);
     Saver().SaveData();
-    EXPECT_EQ(folder.readFile(), before);
+    EXPECT_EQ(Attribute(folder.readFile(), "bestScore"), "99");
     EXPECT_EQ(Profile().getBestScore(), 99);
+    EXPECT_TRUE(std::filesystem::is_directory(planted));
 }

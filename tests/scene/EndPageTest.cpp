@@ -281,20 +281,6 @@ TEST(EndPage, DayNightButtonAsksForARatingFirst) {
     EXPECT_EQ(game.audio()->getBackgroundMusic(), "NightLoveSceneBg.mp3") << "music off: nothing new starts";
 }
 
-/// The button with this normal picture somewhere under `root`, or null.
-engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile) {
-    for (engine::Node* child : root->getChildren()) {
-        auto* button = dynamic_cast<engine::ui::Button*>(child);
-        if (button && button->getNormalFile() == normalFile) {
-            return button;
-        }
-        if (engine::ui::Button* found = FindButton(child, normalFile)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 TEST(EndPage, RefusingToRateAsksAgainAndRatingSwitchesTheSceneFromThenOn) {
     GameHarness game(Ready());
     OpenEndPage(game);

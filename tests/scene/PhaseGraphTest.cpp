@@ -218,6 +218,48 @@ TEST(ScenePhases, ACompletedStageMakesTheNextThrowALoveBook) {
     }
 }
 
+// A profile already at a stage's end when the game starts: the bar raises the stage while it is built, before the
+// scene listens; the stage's book is still the first throw, and only that one.
+TEST(ScenePhases, AStageCompleteAtLaunchMakesTheFirstThrowALoveBookOnce) {
+    struct Launch {
+        const char* name;
+        int costume;
+        unsigned corvane, rennick, halvery;
+        int stage;
+    };
+    for (const Launch& launch : {Launch{"Corvane at 200", 4, 200, 0, 0, 1}, Launch{"Rennick at 500", 5, 0, 500, 0, 2},
+                                 Launch{"Halvery at 1000", 6, 500, 0, 1000, 3}, Launch{"Corvane at 199", 4, 199, 0, 0, 0},
+                                 Launch{"Corvane at 1200", 4, 1200, 0, 0, 0},
+                                 Launch{"Rennick at 200 while courting Corvane", 4, 0, 200, 0, 0}}) {
+        SCOPED_TRACE(launch.name);
+        GameHarness::Options options;
+        options.skipTutorial = true;
+        options.prepareProfile = [&](Bramblewick::MainCharacter* profile) {
+            profile->setMhShowIndex(launch.costume);
+            profile->setLoveStatusCorvane(launch.corvane);
+            profile->setLoveStatusRennick(launch.rennick);
+            profile->setLoveStatusHalvery(launch.halvery);
+        };
+        GameHarness game(options);
+        SceneMainMenu* scene = game.scene();
+        EXPECT_EQ(scene->getLoveBookPending(), launch.stage);
+
+        game.startRun();
+        KeepRunGoing(scene);
+        ThrowRecorder throws(scene);
+        int books = 0;
+        for (int round = 0; round < 3; ++round) {
+            std::vector<int> kinds;
+            ASSERT_TRUE(game.stepUntil([&] { return !(kinds = throws.collect()).empty(); }, 3.0f));
+            const bool book = kinds.front() == Bramblewick::DROP_ITEM_TYPE_LOVEBOOK;
+            EXPECT_EQ(book, round == 0 && launch.stage != 0) << "throw " << round;
+            books += book ? 1 : 0;
+        }
+        EXPECT_EQ(books, launch.stage != 0 ? 1 : 0);
+        EXPECT_EQ(scene->getLoveBookPending(), 0);
+    }
+}
+
 TEST(ScenePhases, FrozenSceneKeepsItsTimers) {
     GameHarness game;
     game.startRun();

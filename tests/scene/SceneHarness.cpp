@@ -1,5 +1,6 @@
 #include "SceneHarness.h"
 
+#include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "Layers/AdsRetryLayer.h"
@@ -33,6 +34,19 @@ std::string PhaseName(State state) {
     return "?";
 }
 
+engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile) {
+    for (engine::Node* child : root->getChildren()) {
+        auto* button = dynamic_cast<engine::ui::Button*>(child);
+        if (button && button->getNormalFile() == normalFile) {
+            return button;
+        }
+        if (engine::ui::Button* found = FindButton(child, normalFile)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(const Options& options) : testsupport::GameHarness(options) {
@@ -43,7 +57,8 @@ void GameHarness::launchGame(const Options& options) {
     ASSERT_TRUE(launch());
     if (options.skipTutorial) {
         profile()->setIsNeedTutorial(false);
-        profile()->setLoginYearDay(TodayYearDay(options));
+        Bramblewick::MarkFreeSpinUsedUp(
+            *profile(), engine::ManualClock(options.clockSeconds, options.clockMicroseconds).localDate(options.clockSeconds));
     }
     if (options.prepareProfile) {
         options.prepareProfile(profile());

@@ -12,6 +12,13 @@
 #include <unordered_set>
 #include <vector>
 
+namespace engine {
+class Node;
+namespace ui {
+class Button;
+}
+} // namespace engine
+
 namespace Bramblewick {
 class MainCharacter;
 class PhysicsDropCube;
@@ -61,6 +68,9 @@ public:
 private:
     void launchGame(const Options& options);
 };
+
+/// The button with this normal picture somewhere under `root`, or null.
+engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile);
 
 /// Records the items each throw adds to the scene (in the order they were created).
 class ThrowRecorder {

@@ -133,6 +133,33 @@ INSTANTIATE_TEST_SUITE_P(Days, DailyWheel,
                                            DailyWheelCase{"SameDay", false, 0, false},
                                            DailyWheelCase{"TutorialDue", true, 1, false}));
 
+// At entry on 1 January the daily wheel comes as on any other day: for a profile that never spun, after a granted
+// spin, after a spin on 1 January a year before; not after a spin earlier that day.
+TEST(DailyWheel, OnNewYearsDayOpensUnlessThatDaysSpinIsUsed) {
+    constexpr long kNewYearNoon = 1767225600 + 12 * 60 * 60; // 2026-01-01 12:00 UTC
+    struct Stored {
+        const char* name;
+        int yearDay;
+        int year;
+        bool opens;
+    };
+    for (const Stored& stored : {Stored{"never spun, or a granted spin", 0, 0, true},
+                                 Stored{"a spin on 1 January a year before", 0, 2025, true},
+                                 Stored{"a spin earlier that day", 0, 2026, false},
+                                 Stored{"a day from an older file", 364, 0, true}}) {
+        SCOPED_TRACE(stored.name);
+        GameHarness::Options options;
+        options.clockSeconds = kNewYearNoon;
+        options.prepareProfile = [&](MainCharacter* profile) {
+            profile->setIsNeedTutorial(false);
+            profile->setLoginYearDay(stored.yearDay);
+            profile->setLoginYear(stored.year);
+        };
+        GameHarness game(options);
+        EXPECT_EQ(game.findChild<Bramblewick::BigLuckLayer>() != nullptr, stored.opens);
+    }
+}
+
 struct ScreenCase {
     float width, height;
     bool wide;

@@ -113,7 +113,9 @@ void ScriptedPlayer::playFrame(HeadlessGame& game)
         if (running) {
             m_botHasTheFingers = true;
             pauseNowAndThen(game);
-        } else if (chance(1.0 / 240)) {
+        } else if (!scene->getIsExiting() && chance(1.0 / 240)) {
+            // The exit prompt (opened by this player's back key) is answered by this player: the auto-player's
+            // holding fingers would land on its buttons.
             m_botHasTheFingers = !m_botHasTheFingers;
             if (!m_botHasTheFingers)
                 m_bot->LetGo();

@@ -67,6 +67,8 @@ public:
     MAIN_CHARACTER_PROPERTY(unsigned int, m_loveStatusHalvery, LoveStatusHalvery, 0u)
     MAIN_CHARACTER_PROPERTY(unsigned int, m_sceneIndex, SceneIndex, 0u)
     MAIN_CHARACTER_PROPERTY(unsigned int, m_endPageShowTime, EndPageShowTime, 0u)
+    /// The year of `getLoginYearDay`, 0 when unknown or when no day is stored (see FreeSpinDay.h).
+    MAIN_CHARACTER_PROPERTY(int, m_loginYear, LoginYear, 0)
 
 public:
     /// Language numbers the game tells apart; every other number shows the English pictures.

@@ -13,6 +13,8 @@
 #include "engine/NotificationCenter.h"
 #include "engine/SimpleAudioEngine.h"
 
+#include <algorithm>
+
 namespace Bramblewick {
 
 namespace {
@@ -39,7 +41,10 @@ bool IsAwaitingDestruction(b2Fixture* fixture)
 
 } // namespace
 
-CollisionListener::CollisionListener() = default;
+CollisionListener::CollisionListener()
+{
+    m_catchesThisStep.reserve(4); // a step's catches allocate nothing
+}
 
 CollisionListener::~CollisionListener()
 {
@@ -77,20 +82,33 @@ void CollisionListener::BeginContact(b2Contact* contact)
     }
 
     auto* item = dynamic_cast<PhysicsDropCube*>(itemObject);
-    // A dead item is already counted (its other body, or another part, may touch within the same step).
-    if (!item || item->IsDead()) {
+    if (!item) {
         return;
     }
     if (!other) {
-        ApplyGroundRules(item);
+        // An item caught earlier in this step is not also dropped.
+        if (!item->IsDead()) {
+            ApplyGroundRules(item);
+        }
     } else if (other->GetGameObjectType() == GAMEOBJECT_TYPE_HEROINE) {
-        if (auto* heroinePart = dynamic_cast<SunKite*>(other)) {
+        auto* heroinePart = dynamic_cast<SunKite*>(other);
+        if (heroinePart && IsNewCatch(item, heroinePart)) {
             ApplyCatchRules(item, heroinePart);
         }
     }
 }
 
 void CollisionListener::PreSolve(b2Contact*, const b2Manifold*) {}
+
+bool CollisionListener::IsNewCatch(const PhysicsDropCube* item, const SunKite* heroinePart)
+{
+    const std::pair<const PhysicsDropCube*, const SunKite*> touch(item, heroinePart);
+    if (std::find(m_catchesThisStep.begin(), m_catchesThisStep.end(), touch) != m_catchesThisStep.end()) {
+        return false;
+    }
+    m_catchesThisStep.push_back(touch);
+    return true;
+}
 
 void CollisionListener::ApplyCatchRules(PhysicsDropCube* item, SunKite* heroinePart)
 {
@@ -122,10 +140,10 @@ void CollisionListener::ApplyGroundRules(PhysicsDropCube* item)
 {
     switch (item->GetDetailTypeIndex()) {
     case DROP_ITEM_TYPE_RING:
-        // A ring keeps bouncing; only its first landing is reported.
+        // A ring keeps bouncing; only its first landing is reported, after the step (see ReportLandedRings).
         if (!item->getIsLastDropToGroundRing()) {
             item->setIsLastDropToGroundRing(true);
-            engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround);
+            m_landedRings.pushBack(item);
         }
         break;
     case DROP_ITEM_TYPE_HEART:
@@ -137,6 +155,19 @@ void CollisionListener::ApplyGroundRules(PhysicsDropCube* item)
         engine::NotificationCenter::getInstance()->postNotification(Notification::LoveBookHitGround);
         break;
     }
+}
+
+void CollisionListener::EndStep()
+{
+    m_catchesThisStep.clear();
+    // Nothing adds to the list outside the step, so the observers may run while it is walked.
+    for (PhysicsDropCube* ring : m_landedRings) {
+        // Caught in the same step, maybe after its landing was seen: the catch wins.
+        if (!ring->IsDead()) {
+            engine::NotificationCenter::getInstance()->postNotification(Notification::RingHitGround);
+        }
+    }
+    m_landedRings.clear();
 }
 
 void CollisionListener::DispatchHit(engine::EventCustom*& event, const char* name, SunKite* heroinePart)

@@ -54,6 +54,7 @@ void PhysicsLogic::Update(float dt)
 {
     m_world->Step(dt, kVelocityIterations, kPositionIterations);
     ApplyPendingChanges();
+    m_collisionListener->EndStep();
     m_world->ClearForces();
 }
 

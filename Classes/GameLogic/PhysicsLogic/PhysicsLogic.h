@@ -35,7 +35,7 @@ public:
     b2Body* GetGroundBody() const { return m_groundBody; }
 
     /// One variable step of `dt` seconds (6 velocity, 2 position iterations), then the deferred moves and
-    /// destructions, then `ClearForces`.
+    /// destructions, the rings that landed in the step, then `ClearForces`.
     void Update(float dt);
 
     /// True while the world steps (inside contact callbacks): no body may be created then.

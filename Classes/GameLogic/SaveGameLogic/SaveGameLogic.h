@@ -8,7 +8,8 @@
 namespace Bramblewick {
 
 /// Keeps the lasting part of the profile in "mainCharacter.xml" in the writable directory. Failures end the
-/// operation quietly; a save replaces the file atomically, so an interrupted one leaves the old file whole.
+/// operation; a save replaces the file atomically, so an interrupted one leaves the old file whole. A file
+/// that is there but cannot be read as a profile is never written over (one log line says so).
 class SaveGameLogic : public engine::Ref
 {
     BRAMBLEWICK_SINGLETON(SaveGameLogic);
@@ -16,10 +17,12 @@ class SaveGameLogic : public engine::Ref
 public:
     virtual ~SaveGameLogic();
 
-    /// Once at launch: creates the file on the first launch, otherwise loads the saved properties into the profile.
+    /// Once at launch: removes temporary files that interrupted saves left, creates the file on the first launch
+    /// (no file there at all), otherwise loads the saved properties into the profile.
     void InitData();
 
-    /// Writes the saved properties into the existing file; does nothing when it is missing or unreadable.
+    /// Writes the saved properties into the existing file; does nothing when it is missing, unreadable, or was
+    /// refused at launch.
     void SaveData();
 
     /// Writable directory + "mainCharacter.xml".
@@ -27,6 +30,8 @@ public:
 
 private:
     SaveGameLogic();
+
+    bool m_fileRefused = false;
 };
 
 } // namespace Bramblewick

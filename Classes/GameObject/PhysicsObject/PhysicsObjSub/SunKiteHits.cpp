@@ -3,6 +3,7 @@
 
 #include "GameLogic/CharacterLogic/LoveInterest.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "Scene/GameEvents.h"
 
 #include "engine/Actions.h"
@@ -30,12 +31,12 @@ void SunKite::onRingHit()
     PlayEffect("Eat.mp3");
 
     MainCharacter* profile = MainCharacter::Singleton();
-    profile->setScore(profile->getScore() + 1);
+    profile->setScore(SaturatingAdd(profile->getScore(), 1));
     if (profile->getBestScore() < profile->getScore())
         profile->setBestScore(profile->getScore());
 
     const LoveInterest courted = CurrentLoveInterest(*profile);
-    SetLoveStatus(*profile, courted, GetLoveStatus(*profile, courted) + 1);
+    SetLoveStatus(*profile, courted, SaturatingAdd(GetLoveStatus(*profile, courted), 1u));
 
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     centre->postNotification(Notification::NeedUpdateNum);
@@ -61,7 +62,7 @@ void SunKite::OnHeartHitSk(engine::EventCustom* event)
         m_happyTime = 0.0f;
 
     MainCharacter* profile = MainCharacter::Singleton();
-    profile->setFlowerNum(profile->getFlowerNum() + 1);
+    profile->setFlowerNum(SaturatingAdd(profile->getFlowerNum(), 1));
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     centre->postNotification(Notification::NeedUpdateNum);
     centre->postNotification(Notification::OnSkHeartHit);
