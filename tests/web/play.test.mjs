@@ -46,7 +46,8 @@ test("a phone plays a run by touch and a reload keeps the best score", { timeout
 
     await page.reload({ waitUntil: "load" });
     await page.waitForFunction(() => window.pondlight && window.pondlight.firstFrameMs != null, { timeout: 60000 });
-    s = await waitForState(page, (s) => s.screen === "title", "the title after the reload");
+    // The daily luck wheel may open over the title at a launch after a scored run.
+    s = await waitForState(page, (s) => ["title", "wheel"].includes(s.screen), "the title after the reload");
     assert.equal(s.bestScore, best, "the best score survives a reload");
     assert.equal(s.flowers, flowers, "the flowers survive a reload");
     assert.equal(await page.evaluate(() => window.pondlight.error), null, "no message after the reload");
