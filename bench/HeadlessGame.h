@@ -1,7 +1,8 @@
 #pragma once
 
-// A headless game inside a benchmark program: the real engine and game with the clock, the frame time and the audio
-// injected, a temporary writable folder and the engine's log silenced. One at a time per process.
+// A headless game inside a benchmark program: the real engine and game with the clock and the frame time injected,
+// the silent audio of headless play, a temporary writable folder and the engine's log silenced. One at a time per
+// process.
 
 #include "AppDelegate.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
@@ -15,6 +16,7 @@
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/AudioBackend.h"
 #include "engine/SimpleAudioEngine.h"
 
 #include <filesystem>
@@ -87,7 +89,7 @@ public:
         engine::Device* device = engine::Device::getInstance();
         device->setClock(std::make_unique<engine::ManualClock>(1767225600L, clockMicroseconds));
         device->setLanguageText("en");
-        engine::SimpleAudioEngine::getInstance()->useRecordingBackend();
+        engine::SimpleAudioEngine::getInstance()->setBackend(nullptr); // silent, as headless play
         engine::GLView* view = engine::GLView::create("Pondlight");
         view->setFrameSize(720.0f, 1280.0f);
         engine::Director::getInstance()->setOpenGLView(view);

@@ -14,6 +14,10 @@ inline std::unique_ptr<b2World> CopyWorld(b2World& source)
 {
     auto copy = std::make_unique<b2World>(source.GetGravity());
     copy->SetAllowSleeping(source.GetAllowSleeping());
+    copy->SetWarmStarting(source.GetWarmStarting());
+    copy->SetContinuousPhysics(source.GetContinuousPhysics());
+    copy->SetSubStepping(source.GetSubStepping());
+    copy->SetAutoClearForces(source.GetAutoClearForces());
     std::unordered_map<const b2Body*, b2Body*> bodies;
     for (const b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
         b2BodyDef def;

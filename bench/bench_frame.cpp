@@ -1,5 +1,7 @@
 // The cost of one game frame in a busy run phase (both heroine parts, the companion, about ten items in flight)
 // against the raw Box2D step of the same bodies built directly with Box2D, and the heap allocations of such frames.
+// The raw copy's first step finds every pair and builds every contact from nothing; the game's world has long done
+// that, so the fair baseline is the copy's steady step, timed after a few warming steps. Both are reported.
 
 #include "AllocationCounter.h"
 #include "HeadlessGame.h"
@@ -22,6 +24,18 @@ namespace {
 
 using BenchSupport::kFrame;
 using Clock = std::chrono::steady_clock;
+
+/// Steps of the raw copy before its steady step is timed: the first builds the contacts, the next settle them.
+constexpr int kWarmSteps = 4;
+constexpr int kVelocityIterations = 6;
+constexpr int kPositionIterations = 2;
+
+double TimedStep(b2World& world)
+{
+    const Clock::time_point start = Clock::now();
+    world.Step(kFrame, kVelocityIterations, kPositionIterations);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 /// Items the game counts as in flight on screen.
 int ItemsInFlight()
@@ -70,7 +84,8 @@ void BM_BusyRunFrame(benchmark::State& state)
     long allocations = 0;
     long steadyAllocations = 0;
     double gameSeconds = 0.0;
-    double rawSeconds = 0.0;
+    double rawSeconds = 0.0;      // steady step of the raw copy
+    double rawFirstSeconds = 0.0; // its first step
     long itemsSeen = 0;
     for (auto _ : state) {
         // Play on, untimed, until the run is busy.
@@ -84,10 +99,10 @@ void BM_BusyRunFrame(benchmark::State& state)
         // The raw step of the same bodies, on a copy made just before.
         b2World* world = Bramblewick::PhysicsLogic::Singleton()->GetB2World();
         std::unique_ptr<b2World> raw = BenchSupport::CopyWorld(*world);
-        const Clock::time_point rawStart = Clock::now();
-        raw->Step(kFrame, 6, 2);
-        const Clock::time_point rawEnd = Clock::now();
-        rawSeconds += std::chrono::duration<double>(rawEnd - rawStart).count();
+        rawFirstSeconds += TimedStep(*raw);
+        for (int step = 1; step < kWarmSteps; ++step)
+            TimedStep(*raw);
+        rawSeconds += TimedStep(*raw);
 
         player.BeforeFrame(game.Scene(), kFrame);
         const std::set<const void*> before = ItemsInScene();
@@ -118,7 +133,9 @@ void BM_BusyRunFrame(benchmark::State& state)
         return;
     state.counters["game_frame_us"] = gameSeconds / frames * 1e6;
     state.counters["raw_step_us"] = rawSeconds / frames * 1e6;
+    state.counters["raw_first_step_us"] = rawFirstSeconds / frames * 1e6;
     state.counters["overhead_ratio"] = rawSeconds > 0 ? gameSeconds / rawSeconds : 0.0;
+    state.counters["ratio_to_first_step"] = rawFirstSeconds > 0 ? gameSeconds / rawFirstSeconds : 0.0;
     state.counters["items_in_flight"] = static_cast<double>(itemsSeen) / frames;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["steady_frames"] = static_cast<double>(steadyFrames);

@@ -1,5 +1,6 @@
-// Peak memory of a headless game playing 100 runs with the bot: the resident set after every run, to show that it
-// stays flat from run to run, and the peak of the whole process.
+// Peak memory of a headless game playing 100 (and 500) runs with the bot: the resident set after every run, to show
+// that it stays flat from run to run, and the peak of the whole process (run one length per process: the peak is the
+// process's own).
 
 #include "HeadlessGame.h"
 #include "ProcessMemory.h"
@@ -15,10 +16,9 @@
 
 namespace {
 
-constexpr int kRuns = 100;
-
 void BM_HundredRunsMemory(benchmark::State& state)
 {
+    const int kRuns = static_cast<int>(state.range(0));
     std::FILE* sink = std::fopen("/dev/null", "w");
     std::vector<long> residentAfterRun;
     std::vector<long> peakAfterRun;
@@ -42,7 +42,7 @@ void BM_HundredRunsMemory(benchmark::State& state)
         };
         session.Play();
         state.counters["game_seconds"] = session.GameSeconds();
-        // Decoded pictures stay in memory for the whole game: most of the resident set.
+        // Pictures known by their size alone: headless, nothing asks for their pixels.
         state.counters["textures_cached"] = static_cast<double>(engine::TextureCache::getInstance()->getTextureCount());
     }
     std::fclose(sink);
@@ -54,6 +54,10 @@ void BM_HundredRunsMemory(benchmark::State& state)
     state.counters["rss_before_launch_MiB"] = MiB(beforeLaunch);
     state.counters["rss_after_run1_MiB"] = MiB(residentAfterRun.front());
     state.counters["rss_after_run10_MiB"] = MiB(residentAfterRun[9]);
+    if (residentAfterRun.size() >= 100) {
+        state.counters["rss_after_run100_MiB"] = MiB(residentAfterRun[99]);
+        state.counters["peak_after_run100_MiB"] = MiB(peakAfterRun[99]);
+    }
     state.counters["rss_after_last_run_MiB"] = MiB(residentAfterRun[last]);
     state.counters["peak_after_run1_MiB"] = MiB(peakAfterRun.front());
     state.counters["peak_after_last_run_MiB"] = MiB(peakAfterRun[last]);
@@ -69,7 +73,7 @@ void BM_HundredRunsMemory(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_HundredRunsMemory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HundredRunsMemory)->Arg(100)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/Animation.h"
 #include "engine/AnimationFrame.h"
+#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 
@@ -70,6 +71,7 @@ void Animate::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
     m_currentFrameIndex = -1;
+    m_shownFrameIndex = -1;
     m_executedLoops = 0;
     if (m_originalFrame != nullptr) {
         m_originalFrame->release();
@@ -87,6 +89,8 @@ void Animate::stop()
     auto* sprite = dynamic_cast<Sprite*>(getTarget());
     if (sprite != nullptr && m_originalFrame != nullptr && m_animation->getRestoreOriginalFrame()) {
         sprite->setSpriteFrame(m_originalFrame);
+    } else {
+        showReachedFrame();
     }
     if (m_originalFrame != nullptr) {
         m_originalFrame->release();
@@ -108,19 +112,31 @@ void Animate::update(float t)
         const auto loopNumber = static_cast<unsigned int>(scaled);
         if (loopNumber > m_executedLoops) {
             m_executedLoops = loopNumber;
-            m_currentFrameIndex = -1; // a new loop starts again from the first frame
+            m_shownFrameIndex = -1; // a new loop shows its first frame again
         }
         loopTime = scaled - std::floor(scaled);
     }
     // The last frame whose start has been reached.
     const auto next = std::upper_bound(m_splitTimes.begin(), m_splitTimes.end(), loopTime);
-    const int index = std::max(0, static_cast<int>(next - m_splitTimes.begin()) - 1);
-    if (index == m_currentFrameIndex) {
+    m_currentFrameIndex = std::max(0, static_cast<int>(next - m_splitTimes.begin()) - 1);
+    // Mid-way frames are only pictures: with nobody drawing, the sprite takes the frame reached when the
+    // animation ends or is stopped.
+    if (t < 1.0f && !Director::getInstance()->isRendererAttached()) {
         return;
     }
-    m_currentFrameIndex = index;
+    showReachedFrame();
+}
+
+void Animate::showReachedFrame()
+{
+    const auto& frames = m_animation->getFrames();
+    if (m_currentFrameIndex < 0 || m_currentFrameIndex == m_shownFrameIndex
+        || m_currentFrameIndex >= static_cast<int>(frames.size())) {
+        return;
+    }
+    m_shownFrameIndex = m_currentFrameIndex;
     if (auto* sprite = dynamic_cast<Sprite*>(getTarget())) {
-        sprite->setSpriteFrame(frames[static_cast<std::size_t>(index)]->getSpriteFrame());
+        sprite->setSpriteFrame(frames[static_cast<std::size_t>(m_currentFrameIndex)]->getSpriteFrame());
     }
 }
 

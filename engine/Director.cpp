@@ -148,6 +148,13 @@ void Director::reset()
     m_scheduler->setTimeScale(1.0f);
 }
 
+void Director::detachRenderer()
+{
+    ENGINE_ASSERT(m_renderers > 0, "no renderer is attached");
+    if (m_renderers > 0)
+        --m_renderers;
+}
+
 void Director::setOpenGLView(GLView* view)
 {
     assignRetained(m_glView, view);

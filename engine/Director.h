@@ -64,6 +64,15 @@ public:
     Vec2 getVisibleOrigin() const;
     Rect getSafeAreaRect() const;
 
+    // --- drawing ---
+    /// A renderer that draws the tree announces itself for as long as it lives (one attach, one detach each).
+    /// With none attached the engine skips the work that only changes pictures (particles are neither emitted
+    /// nor aged, frame animations swap no picture mid-way), never what the game can observe. Kept by reset():
+    /// a renderer's life is its own.
+    void attachRenderer() { ++m_renderers; }
+    void detachRenderer();
+    bool isRendererAttached() const { return m_renderers > 0; }
+
     // --- services ---
     Scheduler* getScheduler() const { return m_scheduler; }
     ActionManager* getActionManager() const { return m_actionManager; }
@@ -89,6 +98,16 @@ private:
     bool m_ended = false;
     bool m_inFrame = false;
     bool m_purgePending = false;
+    int m_renderers = 0;
+};
+
+/// A renderer's announcement to the director, for the lifetime of this object.
+class RendererAttachment {
+public:
+    RendererAttachment() { Director::getInstance()->attachRenderer(); }
+    ~RendererAttachment() { Director::getInstance()->detachRenderer(); }
+    RendererAttachment(const RendererAttachment&) = delete;
+    RendererAttachment& operator=(const RendererAttachment&) = delete;
 };
 
 } // namespace engine

@@ -41,6 +41,20 @@ bool Image::initWithImageFile(const std::string& fullPath)
     return takeDecoded(pixels, width, height);
 }
 
+bool Image::readFileSize(const std::string& fullPath, int& width, int& height, std::string& error)
+{
+    int channels = 0;
+    if (stbi_info(fullPath.c_str(), &width, &height, &channels) == 0 || width <= 0 || height <= 0) {
+        const char* reason = stbi_failure_reason();
+        error = reason ? reason : "unknown error";
+        width = 0;
+        height = 0;
+        return false;
+    }
+    error.clear();
+    return true;
+}
+
 bool Image::initWithImageData(const unsigned char* data, std::size_t length)
 {
     clear();

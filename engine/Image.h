@@ -13,6 +13,9 @@ public:
     bool initWithImageFile(const std::string& fullPath);
     /// Decodes an encoded picture held in memory; false and empty on failure.
     bool initWithImageData(const unsigned char* data, std::size_t length);
+    /// Reads only the size of a picture file from its header, without decoding it; false (and the reason in
+    /// `error`) when the file is missing or no picture.
+    static bool readFileSize(const std::string& fullPath, int& width, int& height, std::string& error);
     /// Takes raw RGBA pixels of the given size (width * height * 4 bytes).
     bool initWithRawData(std::vector<std::uint8_t> rgba, int width, int height);
 

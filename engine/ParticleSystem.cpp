@@ -1,5 +1,6 @@
 #include "engine/ParticleSystem.h"
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PlistReader.h"
@@ -8,8 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <unordered_map>
 #include <utility>
 
@@ -34,12 +34,21 @@ struct ParsedParticleFile {
 
 bool readWholeFile(const std::string& path, std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Read in blocks: an effect is made at every fire ball, and a stream read character by character cost more
+    // than the rest of its making.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
         return false;
     }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    text.clear();
+    char block[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+        text.append(block, got);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
 }
 
 std::unordered_map<std::string, ParsedParticleFile>& parsedParticleFiles()
@@ -232,7 +241,14 @@ void ParticleSystem::update(float dt)
     if (dt < 0.0f || !std::isfinite(dt)) {
         return;
     }
-    if (m_active && m_config.emissionRate > 0.0f) {
+    // Particles are only pictures: with nobody drawing them none is made or aged, unless the effect's end
+    // removes it from the tree (that end waits for its last particle).
+    const bool simulate = m_autoRemoveOnFinish || Director::getInstance()->isRendererAttached();
+    if (!simulate) {
+        m_particleCount = 0;
+        m_emitCounter = 0.0;
+    }
+    if (simulate && m_active && m_config.emissionRate > 0.0f) {
         const int capacity = getTotalParticles();
         if (m_particleCount < capacity) {
             m_emitCounter += static_cast<double>(m_config.emissionRate) * dt;
@@ -252,7 +268,9 @@ void ParticleSystem::update(float dt)
             stopSystem();
         }
     }
-    ageParticles(dt);
+    if (simulate) {
+        ageParticles(dt);
+    }
 
     if (!m_active && m_particleCount == 0 && m_autoRemoveOnFinish && getParent() != nullptr) {
         // Kept alive until the end of the frame: we are inside our own update.

@@ -15,6 +15,8 @@ class Texture2D;
 /// A particle effect (gravity mode): emits and ages its particles in its scheduled update, so only while it
 /// is in the running scene. Particles live in a fixed-capacity array: no allocation per frame. Its random
 /// draws come from an engine of its own, so effects never shift the game's rand() sequence.
+/// With no renderer attached (Director::isRendererAttached) it keeps only its clock (active, elapsed,
+/// stopping after its duration) and holds no particles, unless auto-removal waits for its last one.
 ///
 /// Drawing: each of the first getParticleCount() particles is the whole texture as a square of side
 /// `size`, centred on getParticleLocalPosition(particle, getEmitterOrigin()) in the emitter's space, turned

@@ -1,5 +1,7 @@
 #include "engine/RecordingAudioBackend.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -12,20 +14,20 @@ RecordingAudioBackend::Call named(const char* operation, const std::string& file
 }
 } // namespace
 
-void RecordingAudioBackend::preloadEffect(const std::string& file) { m_calls.push_back(named("preloadEffect", file)); }
+void RecordingAudioBackend::preloadEffect(const std::string& file) { record(named("preloadEffect", file)); }
 
-void RecordingAudioBackend::unloadEffect(const std::string& file) { m_calls.push_back(named("unloadEffect", file)); }
+void RecordingAudioBackend::unloadEffect(const std::string& file) { record(named("unloadEffect", file)); }
 
 unsigned int RecordingAudioBackend::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain)
 {
-    unsigned int id = m_nextId++;
+    const unsigned int id = SilentAudioBackend::playEffect(file, loop, pitch, pan, gain);
     Call call = named("playEffect", file);
     call.loop = loop;
     call.pitch = pitch;
     call.pan = pan;
     call.gain = gain;
     call.id = id;
-    m_calls.push_back(call);
+    record(call);
     return id;
 }
 
@@ -33,77 +35,70 @@ void RecordingAudioBackend::stopEffect(unsigned int id)
 {
     Call call = named("stopEffect");
     call.id = id;
-    m_calls.push_back(call);
+    record(call);
 }
 
-void RecordingAudioBackend::stopAllEffects() { m_calls.push_back(named("stopAllEffects")); }
+void RecordingAudioBackend::stopAllEffects() { record(named("stopAllEffects")); }
 
-void RecordingAudioBackend::pauseAllEffects() { m_calls.push_back(named("pauseAllEffects")); }
+void RecordingAudioBackend::pauseAllEffects() { record(named("pauseAllEffects")); }
 
-void RecordingAudioBackend::resumeAllEffects() { m_calls.push_back(named("resumeAllEffects")); }
+void RecordingAudioBackend::resumeAllEffects() { record(named("resumeAllEffects")); }
 
 void RecordingAudioBackend::preloadBackgroundMusic(const std::string& file)
 {
-    m_calls.push_back(named("preloadBackgroundMusic", file));
+    record(named("preloadBackgroundMusic", file));
 }
 
 void RecordingAudioBackend::playBackgroundMusic(const std::string& file, bool loop)
 {
     Call call = named("playBackgroundMusic", file);
     call.loop = loop;
-    m_calls.push_back(call);
-    m_music = file;
-    m_musicPlaying = true;
-    m_musicPaused = false;
+    record(call);
+    SilentAudioBackend::playBackgroundMusic(file, loop);
 }
 
-void RecordingAudioBackend::stopBackgroundMusic(bool)
+void RecordingAudioBackend::stopBackgroundMusic(bool releaseData)
 {
-    m_calls.push_back(named("stopBackgroundMusic", m_music));
-    m_musicPlaying = false;
-    m_musicPaused = false;
+    record(named("stopBackgroundMusic", getBackgroundMusic()));
+    SilentAudioBackend::stopBackgroundMusic(releaseData);
 }
 
 void RecordingAudioBackend::pauseBackgroundMusic()
 {
-    m_calls.push_back(named("pauseBackgroundMusic", m_music));
-    if (m_musicPlaying)
-        m_musicPaused = true;
+    record(named("pauseBackgroundMusic", getBackgroundMusic()));
+    SilentAudioBackend::pauseBackgroundMusic();
 }
 
 void RecordingAudioBackend::resumeBackgroundMusic()
 {
-    m_calls.push_back(named("resumeBackgroundMusic", m_music));
-    m_musicPaused = false;
+    record(named("resumeBackgroundMusic", getBackgroundMusic()));
+    SilentAudioBackend::resumeBackgroundMusic();
 }
-
-bool RecordingAudioBackend::isBackgroundMusicPlaying() const { return m_musicPlaying && !m_musicPaused; }
 
 void RecordingAudioBackend::pauseAll()
 {
-    m_calls.push_back(named("pauseAll"));
-    if (m_musicPlaying)
-        m_musicPaused = true;
+    record(named("pauseAll"));
+    SilentAudioBackend::pauseAll();
 }
 
 void RecordingAudioBackend::resumeAll()
 {
-    m_calls.push_back(named("resumeAll"));
-    m_musicPaused = false;
+    record(named("resumeAll"));
+    SilentAudioBackend::resumeAll();
 }
 
 void RecordingAudioBackend::setBackgroundMusicVolume(float volume)
 {
     Call call = named("setBackgroundMusicVolume");
     call.gain = volume;
-    m_calls.push_back(call);
+    record(call);
 }
 
 void RecordingAudioBackend::setEffectsVolume(float volume)
 {
     Call call = named("setEffectsVolume");
     call.gain = volume;
-    m_calls.push_back(call);
+    record(call);
 }
 
 std::vector<RecordingAudioBackend::Call> RecordingAudioBackend::getCalls(const std::string& operation) const
@@ -127,6 +122,16 @@ std::vector<std::string> RecordingAudioBackend::getPlayedEffects() const
 void RecordingAudioBackend::clear()
 {
     m_calls.clear();
+}
+
+void RecordingAudioBackend::record(Call call)
+{
+    if (m_calls.size() >= 2 * kKeptCalls) {
+        const auto oldest = static_cast<std::ptrdiff_t>(m_calls.size() - kKeptCalls);
+        m_calls.erase(m_calls.begin(), m_calls.begin() + oldest);
+        m_dropped += static_cast<std::size_t>(oldest);
+    }
+    m_calls.push_back(std::move(call));
 }
 
 } // namespace engine

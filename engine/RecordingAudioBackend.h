@@ -1,15 +1,18 @@
 #pragma once
 
-#include "engine/AudioBackend.h"
+#include "engine/SilentAudioBackend.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
 
-/// Plays nothing and records every call with its arguments (the headless back-end).
-class RecordingAudioBackend : public AudioBackend {
+/// Plays nothing and records the calls with their arguments (the tests' back-end). It keeps the last
+/// kKeptCalls calls at least and at most twice as many: a long play drops its oldest calls rather than grow.
+class RecordingAudioBackend : public SilentAudioBackend {
 public:
+    static constexpr std::size_t kKeptCalls = 16384;
+
     struct Call {
         std::string operation;   ///< "preloadEffect", "playEffect", "playBackgroundMusic", ...
         std::string file;
@@ -32,7 +35,6 @@ public:
     void stopBackgroundMusic(bool releaseData) override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
-    bool isBackgroundMusicPlaying() const override;
     void pauseAll() override;
     void resumeAll() override;
     void setBackgroundMusicVolume(float volume) override;
@@ -43,15 +45,16 @@ public:
     std::vector<Call> getCalls(const std::string& operation) const;
     /// Files of the effects played, in order.
     std::vector<std::string> getPlayedEffects() const;
-    const std::string& getBackgroundMusic() const { return m_music; }
+    /// Forgets the calls recorded so far.
     void clear();
+    /// Calls dropped to keep the record bounded.
+    std::size_t getDroppedCalls() const { return m_dropped; }
 
 private:
+    void record(Call call);
+
     std::vector<Call> m_calls;
-    std::string m_music;
-    bool m_musicPlaying = false;
-    bool m_musicPaused = false;
-    unsigned int m_nextId = 1;
+    std::size_t m_dropped = 0;
 };
 
 } // namespace engine

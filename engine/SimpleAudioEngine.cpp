@@ -1,6 +1,7 @@
 #include "engine/SimpleAudioEngine.h"
 
 #include "engine/RecordingAudioBackend.h"
+#include "engine/SilentAudioBackend.h"
 
 namespace engine {
 
@@ -10,13 +11,13 @@ SimpleAudioEngine* SimpleAudioEngine::getInstance()
     return engine;
 }
 
-void SimpleAudioEngine::end() { getInstance()->useRecordingBackend(); }
+void SimpleAudioEngine::end() { getInstance()->setBackend(nullptr); }
 
-SimpleAudioEngine::SimpleAudioEngine() : m_backend(std::make_unique<RecordingAudioBackend>()) {}
+SimpleAudioEngine::SimpleAudioEngine() : m_backend(std::make_unique<SilentAudioBackend>()) {}
 
 void SimpleAudioEngine::setBackend(std::unique_ptr<AudioBackend> backend)
 {
-    m_backend = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+    m_backend = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
 }
 
 RecordingAudioBackend* SimpleAudioEngine::getRecordingBackend() const

@@ -9,11 +9,11 @@ class AudioBackend;
 class RecordingAudioBackend;
 
 /// The audio facade the game calls; forwards to a replaceable back-end
-/// (a RecordingAudioBackend unless a front-end sets another).
+/// (a SilentAudioBackend unless a front-end or a test sets another).
 class SimpleAudioEngine {
 public:
     static SimpleAudioEngine* getInstance();
-    /// Back to a fresh recording back-end.
+    /// Back to a fresh silent back-end.
     static void end();
 
     void setBackend(std::unique_ptr<AudioBackend> backend);

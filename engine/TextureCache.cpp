@@ -1,15 +1,10 @@
 #include "engine/TextureCache.h"
 
 #include "engine/FileUtils.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 
 #include <utility>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace engine {
 
@@ -55,19 +50,16 @@ Texture2D* TextureCache::addImage(const std::string& fileName)
     if (auto found = m_textures.find(key); found != m_textures.end()) {
         return found->second;
     }
-    Image image;
-    if (!image.initWithImageFile(key)) {
-        reportFailure(fileName, image.getError().c_str());
+    // Only the header is read now: sizes, frames and rectangles need no pixels, and a renderer decodes them
+    // when it first draws the picture.
+    auto* texture = new Texture2D();
+    std::string error;
+    if (!texture->initWithFile(key, error)) {
+        texture->release();
+        reportFailure(fileName, error.c_str());
         return nullptr;
     }
-    auto* texture = new Texture2D();
-    texture->initWithImage(std::move(image));
-    texture->setPath(key);
     m_textures.emplace(key, texture); // the cache keeps the creation reference
-    // The decoder's scratch buffer was as big as the picture; give its pages back rather than keep a hole that size.
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
     return texture;
 }
 

@@ -16,7 +16,7 @@ public:
     static TextureCache* getInstance();
     static void destroyInstance();
 
-    /// The picture of this file, loaded on first use; null when it is missing or cannot be decoded, with
+    /// The picture of this file, its header read on first use; null when it is missing or no picture, with
     /// one log line naming the file the first time (later calls try again quietly).
     Texture2D* addImage(const std::string& fileName);
     /// Adds a picture made in memory under a key of the caller's choice.

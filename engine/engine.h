@@ -58,6 +58,7 @@
 #include "engine/PlistReader.h"
 #include "engine/PlistValue.h"
 #include "engine/RecordingAudioBackend.h"
+#include "engine/SilentAudioBackend.h"
 #include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/Repeat.h"

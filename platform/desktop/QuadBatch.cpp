@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -37,29 +38,144 @@ QuadBatch::QuadBatch(SDL_Renderer* renderer, bool preferCopies) : m_renderer(ren
     m_indices.reserve(6 * 256);
 }
 
+QuadBatch::~QuadBatch()
+{
+    if (m_kept)
+        SDL_DestroyTexture(m_kept);
+}
+
+bool QuadBatch::Quad::operator==(const Quad& other) const
+{
+    return texture == other.texture && blend == other.blend && opaque == other.opaque &&
+           colour.r == other.colour.r && colour.g == other.colour.g && colour.b == other.colour.b &&
+           colour.a == other.colour.a && std::equal(std::begin(corners), std::end(corners), std::begin(other.corners));
+}
+
 void QuadBatch::Add(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
                     bool opaque)
 {
-    if (m_preferCopies) {
-        const bool drawn = texture ? TryCopy(texture, blend, corners, colour, opaque) : TryFill(blend, corners, colour);
-        if (drawn) {
-            ++m_quadCount;
-            return;
-        }
-    }
-    if (!m_vertices.empty() && (texture != m_texture || blend != m_blend))
-        Flush();
-    m_texture = texture;
-    m_blend = blend;
-    const int first = static_cast<int>(m_vertices.size());
-    for (const Corner& corner : corners)
-        m_vertices.push_back(SDL_Vertex{SDL_FPoint{corner.x, corner.y}, colour, SDL_FPoint{corner.u, corner.v}});
-    for (int index : {0, 1, 2, 0, 2, 3})
-        m_indices.push_back(first + index);
+    Quad quad{texture, blend, {corners[0], corners[1], corners[2], corners[3]}, colour, opaque};
+    m_frame.push_back(quad);
     ++m_quadCount;
 }
 
-void QuadBatch::Flush()
+void QuadBatch::Flush(unsigned textures)
+{
+    m_usedFromCache = 0;
+    bool useKept = false;
+    if (m_preferCopies) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(m_renderer, &width, &height);
+        if (textures != m_keptTextures || width != m_keptWidth || height != m_keptHeight)
+            m_keptValid = false; // a picture may have changed under the same texture, or the output did
+        FindKeepable();
+        // Worth keeping: several quads, the same two frames running (a texture made every frame costs more).
+        constexpr std::size_t kWorthKeeping = 2;
+        if (m_keptValid && m_candidates == m_keptQuads) {
+            useKept = true;
+        } else if (m_candidates.size() >= kWorthKeeping && m_candidates == m_lastCandidates) {
+            m_keptTextures = textures;
+            useKept = KeepBackgrounds();
+        }
+        m_lastCandidates.swap(m_candidates);
+    }
+    if (useKept) {
+        SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(m_renderer, m_kept, nullptr, nullptr);
+        m_usedFromCache = m_keptQuads.size();
+    }
+    for (std::size_t i = 0; i < m_frame.size(); ++i)
+        if (!useKept || !m_keepable[i])
+            Draw(m_frame[i]);
+    FlushGeometry();
+    m_previous.swap(m_frame);
+    m_frame.clear();
+}
+
+void QuadBatch::FindKeepable()
+{
+    m_keepable.assign(m_frame.size(), false);
+    m_changed.clear();
+    m_candidates.clear();
+    constexpr float kMargin = 2.0f; // pixels a copy may round outwards
+    for (std::size_t i = 0; i < m_frame.size(); ++i) {
+        const Quad& quad = m_frame[i];
+        SDL_FRect box{quad.corners[0].x, quad.corners[0].y, 0.0f, 0.0f};
+        float right = box.x, bottom = box.y;
+        for (const Corner& corner : quad.corners) {
+            box.x = std::min(box.x, corner.x);
+            box.y = std::min(box.y, corner.y);
+            right = std::max(right, corner.x);
+            bottom = std::max(bottom, corner.y);
+        }
+        box.x -= kMargin;
+        box.y -= kMargin;
+        box.w = right - box.x + kMargin;
+        box.h = bottom - box.y + kMargin;
+        bool keep = i < m_previous.size() && quad == m_previous[i];
+        for (std::size_t j = 0; keep && j < m_changed.size(); ++j) {
+            const SDL_FRect& other = m_changed[j];
+            keep = box.x >= other.x + other.w || other.x >= box.x + box.w || box.y >= other.y + other.h ||
+                   other.y >= box.y + box.h;
+        }
+        if (keep) {
+            m_keepable[i] = true;
+            m_candidates.push_back(quad);
+        } else {
+            m_changed.push_back(box);
+        }
+    }
+}
+
+bool QuadBatch::KeepBackgrounds()
+{
+    m_keptValid = false;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    if (!m_kept || width != m_keptWidth || height != m_keptHeight) {
+        if (m_kept)
+            SDL_DestroyTexture(m_kept);
+        m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        m_keptWidth = width;
+        m_keptHeight = height;
+        if (!m_kept)
+            return false;
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, m_kept) != 0)
+        return false;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    for (const Quad& quad : m_candidates)
+        Draw(quad);
+    FlushGeometry();
+    SDL_SetRenderTarget(m_renderer, screen);
+    m_keptQuads = m_candidates;
+    m_keptValid = true;
+    return true;
+}
+
+void QuadBatch::Draw(const Quad& quad)
+{
+    if (m_preferCopies) {
+        const bool drawn = quad.texture ? TryCopy(quad.texture, quad.blend, quad.corners, quad.colour, quad.opaque)
+                                        : TryFill(quad.blend, quad.corners, quad.colour);
+        if (drawn)
+            return;
+    }
+    if (!m_vertices.empty() && (quad.texture != m_texture || quad.blend != m_blend))
+        FlushGeometry();
+    m_texture = quad.texture;
+    m_blend = quad.blend;
+    const int first = static_cast<int>(m_vertices.size());
+    for (const Corner& corner : quad.corners)
+        m_vertices.push_back(SDL_Vertex{SDL_FPoint{corner.x, corner.y}, quad.colour, SDL_FPoint{corner.u, corner.v}});
+    for (int index : {0, 1, 2, 0, 2, 3})
+        m_indices.push_back(first + index);
+}
+
+void QuadBatch::FlushGeometry()
 {
     if (m_vertices.empty())
         return;
@@ -104,7 +220,7 @@ bool QuadBatch::TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner 
     if (source.w <= 0 || source.h <= 0)
         return true; // less than a pixel of picture: nothing to show
 
-    Flush(); // keep the drawing order
+    FlushGeometry(); // keep the drawing order
     // Turn (clockwise on screen) of the texture's u axis; mirrored when v is not a clockwise quarter from u.
     float degrees = std::atan2(uY, uX) * 180.0f / kPi;
     const bool mirrored = uX * vY - uY * vX < 0.0f;
@@ -136,7 +252,7 @@ bool QuadBatch::TryFill(SDL_BlendMode blend, const Corner (&c)[4], SDL_Color col
     Frame frame;
     if (!RectangleFrame(c, frame) || (std::fabs(frame.ey) > 1e-3f && std::fabs(frame.ex) > 1e-3f))
         return false; // only rectangles along the axes fill as rectangles
-    Flush();
+    FlushGeometry();
     const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     const SDL_FRect area{minX, minY, maxX - minX, maxY - minY};

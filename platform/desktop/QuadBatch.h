@@ -9,7 +9,10 @@
 ///
 /// SDL's software renderer fills triangles pixel by pixel, far slower than its blits; with it, a quad that is
 /// a (turned, mirrored) rectangle showing a rectangle of its texture is drawn as a copy or a filled rectangle,
-/// and only sheared quads go through the triangles.
+/// and only sheared quads go through the triangles. With it too, the quads that stay the same from frame to
+/// frame (the backgrounds) are drawn once into a texture of the output's size, which is then copied without
+/// blending while they stay: a quad is kept when it is the same as at its place in the last frame and nothing
+/// drawn before it that changes overlaps it (so drawing the kept ones first changes no pixel).
 class QuadBatch
 {
 public:
@@ -17,22 +20,46 @@ public:
     {
         float x, y; ///< output pixels
         float u, v; ///< texture coordinates, 0..1
+        bool operator==(const Corner&) const = default;
     };
 
     /// `preferCopies`: draw rectangles as copies (for the software renderer).
     QuadBatch(SDL_Renderer* renderer, bool preferCopies);
+    ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
 
     /// Corners in the order bottom-left, bottom-right, top-right, top-left (any winding draws).
     /// `opaque`: the texture has no transparent pixel, so an untinted upright copy needs no blending.
     void Add(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
              bool opaque = false);
-    /// Draws what was collected.
-    void Flush();
+    /// Draws what was collected since the last Flush, over the cleared output. `textures` tells the textures'
+    /// lives apart: when a texture may have been destroyed or made again since the last frame (a new value), the
+    /// kept backgrounds are drawn afresh.
+    void Flush(unsigned textures = 0);
     /// Quads handed to the renderer since the last ResetCount().
     int QuadCount() const { return m_quadCount; }
     void ResetCount() { m_quadCount = 0; }
+    /// Quads of the last Flush that came from the kept backgrounds.
+    std::size_t CachedQuads() const { return m_usedFromCache; }
 
 private:
+    struct Quad
+    {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        Corner corners[4];
+        SDL_Color colour;
+        bool opaque;
+        bool operator==(const Quad& other) const;
+    };
+
+    void Draw(const Quad& quad);
+    void FlushGeometry();
+    /// Marks the quads of the frame that can be kept (m_keepable) and lists them (m_candidates).
+    void FindKeepable();
+    /// Draws the candidates into the kept texture; false if the renderer cannot.
+    bool KeepBackgrounds();
     bool TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
                  bool opaque);
     bool TryFill(SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour);
@@ -44,4 +71,18 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     int m_quadCount = 0;
+
+    std::vector<Quad> m_frame;        // this frame's quads, in drawing order
+    std::vector<Quad> m_previous;     // the last frame's
+    std::vector<bool> m_keepable;     // per quad of m_frame
+    std::vector<SDL_FRect> m_changed; // boxes of the quads that change, scratch
+    std::vector<Quad> m_candidates;   // the keepable quads of this frame, in order
+    std::vector<Quad> m_lastCandidates;
+    std::vector<Quad> m_keptQuads;    // what m_kept shows, drawn over black
+    SDL_Texture* m_kept = nullptr;
+    bool m_keptValid = false;
+    int m_keptWidth = 0;
+    int m_keptHeight = 0;
+    unsigned m_keptTextures = 0;
+    std::size_t m_usedFromCache = 0;
 };

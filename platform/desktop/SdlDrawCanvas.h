@@ -22,4 +22,5 @@ private:
     SDL_Renderer* m_renderer;
     TextureStore& m_textures;
     QuadBatch m_batch;
+    int m_pending = 0; ///< quads added since the last flush
 };

@@ -4,6 +4,7 @@
 
 #include "engine/Texture2D.h"
 
+#include <algorithm>
 #include <vector>
 
 TextureStore::TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -27,16 +28,16 @@ SDL_Texture* TextureStore::Get(engine::Texture2D* texture)
         if (entry.version != texture->getVersion()) {
             if (entry.texture)
                 SDL_DestroyTexture(entry.texture);
-            entry.texture = Upload(*texture, entry.opaque);
+            ++m_generation;
+            entry.texture = Upload(*texture, entry);
             entry.version = texture->getVersion();
         }
         return entry.texture;
     }
     texture->retain();
-    Entry entry;
-    entry.texture = Upload(*texture, entry.opaque);
+    Entry& entry = m_entries[texture];
+    entry.texture = Upload(*texture, entry);
     entry.version = texture->getVersion();
-    m_entries.emplace(texture, entry);
     return entry.texture;
 }
 
@@ -46,6 +47,7 @@ void TextureStore::Prune()
         if (it->first->getReferenceCount() == 1) {
             if (it->second.texture)
                 SDL_DestroyTexture(it->second.texture);
+            ++m_generation;
             it->first->release();
             it = m_entries.erase(it);
         } else {
@@ -60,7 +62,37 @@ bool TextureStore::IsOpaque(engine::Texture2D* texture) const
     return found != m_entries.end() && found->second.opaque;
 }
 
-SDL_Texture* TextureStore::Upload(const engine::Texture2D& picture, bool& opaque)
+bool TextureStore::IsOpaque(engine::Texture2D* texture, int x, int y, int width, int height)
+{
+    const auto found = m_entries.find(texture);
+    if (found == m_entries.end())
+        return false;
+    Entry& entry = found->second;
+    if (entry.opaque)
+        return true;
+    if (entry.seeThrough.empty() || width <= 0 || height <= 0 || x < 0 || y < 0 ||
+        x + width > texture->getPixelsWide() || y + height > texture->getPixelsHigh())
+        return false;
+    const std::uint64_t key = (static_cast<std::uint64_t>(x) << 48) | (static_cast<std::uint64_t>(y) << 32) |
+                              (static_cast<std::uint64_t>(width) << 16) | static_cast<std::uint64_t>(height);
+    if (const auto known = entry.rectangles.find(key); known != entry.rectangles.end())
+        return known->second;
+    bool opaque = true;
+    for (int row = y; row < y + height && opaque; ++row) {
+        const std::uint64_t* words = &entry.seeThrough[static_cast<std::size_t>(row) * entry.maskWords];
+        for (int column = x; column < x + width && opaque;) {
+            const int bit = column % 64;
+            const int span = std::min(64 - bit, x + width - column);
+            const std::uint64_t bits = span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
+            opaque = (words[column / 64] & bits) == 0;
+            column += span;
+        }
+    }
+    entry.rectangles.emplace(key, opaque);
+    return opaque;
+}
+
+SDL_Texture* TextureStore::Upload(engine::Texture2D& picture, Entry& entry)
 {
     const int width = picture.getPixelsWide();
     const int height = picture.getPixelsHigh();
@@ -69,12 +101,23 @@ SDL_Texture* TextureStore::Upload(const engine::Texture2D& picture, bool& opaque
         return nullptr;
     // ARGB words: the software renderer's own format, whose blits are the fast ones.
     std::vector<Uint32> words(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    opaque = true;
+    entry.maskWords = (width + 63) / 64;
+    entry.seeThrough.assign(static_cast<std::size_t>(entry.maskWords) * static_cast<std::size_t>(height), 0);
+    entry.rectangles.clear();
+    bool opaque = true;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::uint8_t* p = &pixels[i * 4];
         words[i] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
-        opaque = opaque && p[3] == 255;
+        if (p[3] != 255) {
+            opaque = false;
+            const std::size_t row = i / static_cast<std::size_t>(width), column = i % static_cast<std::size_t>(width);
+            entry.seeThrough[row * static_cast<std::size_t>(entry.maskWords) + column / 64] |= std::uint64_t{1}
+                                                                                            << (column % 64);
+        }
     }
+    entry.opaque = opaque;
+    if (opaque)
+        std::vector<std::uint64_t>().swap(entry.seeThrough); // nothing to look up
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
@@ -83,5 +126,7 @@ SDL_Texture* TextureStore::Upload(const engine::Texture2D& picture, bool& opaque
     }
     SDL_UpdateTexture(texture, nullptr, words.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // This copy is the one drawn from now on; a picture of a file decodes again if it is ever asked for.
+    picture.releasePixels();
     return texture;
 }

@@ -171,6 +171,7 @@ GLuint WebGlCanvas::TextureOf(engine::Texture2D* picture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    picture->releasePixels(); // the graphics hold their copy; a picture of a file decodes again if asked
     return found->second.texture;
 }
 

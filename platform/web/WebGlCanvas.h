@@ -2,6 +2,8 @@
 
 #include "DrawCanvas.h"
 
+#include "engine/Director.h"
+
 #include <GLES2/gl2.h>
 
 #include <unordered_map>
@@ -49,6 +51,7 @@ private:
 
     GLuint TextureOf(engine::Texture2D* picture);
 
+    engine::RendererAttachment m_attachment; ///< the engine does the work that only changes pictures
     GLuint m_program = 0;
     GLuint m_buffer = 0;
     GLuint m_indexBuffer = 0;

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace BotTest {
 namespace {
@@ -56,6 +60,29 @@ TEST(BotPlay, TheSameSeedsGiveTheSameLinesTwice)
     }
     // Another seed plays another game.
     EXPECT_NE(BotLines(1, 0.75, 4, false), BotLines(4, 0.75, 4, false));
+}
+
+TEST(BotPlay, TheRunLinesAreTheSameWithAndWithoutARenderer)
+{
+    // Drawn off-screen (a renderer attached for the whole session, a small picture every two seconds), the
+    // game must play exactly as headless: only pictures may differ.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pondlight-bot-drawn-" + std::to_string(::getpid()));
+    for (std::uint64_t seed : {1u, 5u, 9u}) {
+        const std::vector<std::string> headless = BotLines(seed, 0.75, 3, false);
+        const ProgramResult drawn = RunProgram(
+            PONDLIGHT_EXE, {"--bot", "--seed", std::to_string(seed), "--skill", std::to_string(0.75), "--runs", "3",
+                            "--screenshots", folder.string(), "--every", "2", "--at", "86400", "--scale", "0.1"});
+        EXPECT_EQ(drawn.status, 0) << drawn.out;
+        std::vector<std::string> lines = Lines(drawn.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().rfind("pondlight: ", 0), 0u) << "pictures were drawn: " << lines.back();
+        lines.pop_back();
+        ASSERT_EQ(headless.size(), 4u);
+        EXPECT_EQ(lines, headless) << "seed " << seed;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 }
 
 TEST(BotPlay, JsonLinesCarryTheWholeRun)

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -62,6 +64,27 @@ TEST(ChunkPlan, SplitsTheRunsOverDistinctSeeds)
     ASSERT_EQ(small.size(), 2u);
     EXPECT_EQ(small[0].runs + small[1].runs, 30);
     EXPECT_GT(small[1].runs, 0) << "never an empty chunk";
+}
+
+TEST(ChunkPlan, ChunksAreSizedSoThatEveryProcessStaysBusy)
+{
+    // Runs, runs per chunk: about kBalancedChunks chunks, never more than 25 runs nor fewer than one in each.
+    const std::vector<std::pair<int, int>> cases = {{1, 1}, {30, 1}, {96, 1}, {97, 2}, {400, 5}, {1000, 11},
+                                                    {2400, 25}, {100000, 25}};
+    for (const auto& [runs, perChunk] : cases) {
+        EXPECT_EQ(PondlightSim::RunsPerChunk(runs), perChunk) << runs << " runs";
+        const auto plans = PondlightSim::PlanChunks(runs, 1, PondlightSim::RunsPerChunk(runs));
+        int total = 0;
+        for (const auto& plan : plans) {
+            EXPECT_GT(plan.runs, 0);
+            EXPECT_LE(plan.runs, perChunk);
+            total += plan.runs;
+        }
+        EXPECT_EQ(total, runs);
+        if (runs >= PondlightSim::kBalancedChunks) {
+            EXPECT_GE(plans.size(), 32u) << "enough chunks for many processes: " << runs << " runs";
+        }
+    }
 }
 
 #if defined(PONDLIGHT_SIM_EXE) && defined(PONDLIGHT_EXE)

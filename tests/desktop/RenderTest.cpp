@@ -15,6 +15,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
 
 #include <vector>
 
@@ -122,6 +123,43 @@ TEST_F(RenderTest, TheTitleCardLandsInTheUpperHalf)
     EXPECT_LT(box.getMidY(), Canvas().Height() / 2.0f);
     EXPECT_GT(box.getMinY(), 0.0f); // landed: wholly on screen
     ExpectDrawnOnlyInItsBox(shown, hidden, box);
+}
+
+TEST_F(RenderTest, APicturesPixelsAreDecodedForTheRendererAndKeptOnlyThere)
+{
+    Launch();
+    Run(4.0f);
+    engine::Sprite* card = nullptr;
+    for (engine::Node* child : Scene()->getTitleNode()->getChildren())
+        if (child->getLocalZOrder() == 1)
+            card = dynamic_cast<engine::Sprite*>(child);
+    ASSERT_NE(card, nullptr);
+    engine::Texture2D* picture = card->getTexture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->hasPixelsInMemory()) << "nothing drew it yet: only its size is known";
+    EXPECT_GT(picture->getPixelsWide(), 0);
+
+    Paint();
+    const Samples first = Sample(Canvas());
+    EXPECT_FALSE(picture->hasPixelsInMemory()) << "the renderer holds the only copy";
+    Paint();
+    const Samples again = Sample(Canvas());
+    int same = 0;
+    for (std::size_t i = 0; i < first.colours.size(); ++i)
+        same += Near(first.colours[i], again.colours[i], 0);
+    EXPECT_EQ(same, static_cast<int>(first.colours.size()));
+    EXPECT_FALSE(picture->hasPixelsInMemory());
+    // Frames that stay the same are drawn from the kept backgrounds by now: still the same pixels.
+    Paint();
+    Paint();
+    const Samples kept = Sample(Canvas());
+    same = 0;
+    for (std::size_t i = 0; i < first.colours.size(); ++i)
+        same += Near(first.colours[i], kept.colours[i], 0);
+    EXPECT_EQ(same, static_cast<int>(first.colours.size()));
+    // Asked again, the engine decodes the file once more.
+    EXPECT_EQ(picture->getPixels().size(),
+              static_cast<std::size_t>(picture->getPixelsWide()) * static_cast<std::size_t>(picture->getPixelsHigh()) * 4u);
 }
 
 TEST_F(RenderTest, APlayButtonIsDrawnWhereItsNodeIs)

@@ -4,6 +4,7 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
 
+#include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Sprite.h"
@@ -196,7 +197,8 @@ TEST_F(PhysicsDropCubeTest, TheRingTailHangsAboveOnAFixedJoint)
     EXPECT_FALSE(joint->GetCollideConnected());
     EXPECT_NEAR(joint->GetAnchorA().y, (960.0f + halfPicture) / PTM_RATIO, 1e-5f);
 
-    // The tail picture follows its body, in the ring's own space.
+    // Drawn, the tail picture follows its body, in the ring's own space (headless it is left where it is).
+    const engine::RendererAttachment drawing;
     Frames(10);
     const engine::Vec2 expected =
         ring->convertToNodeSpace(engine::Vec2(tail->GetPosition().x * PTM_RATIO, tail->GetPosition().y * PTM_RATIO));

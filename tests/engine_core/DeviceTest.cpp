@@ -89,3 +89,44 @@ TEST(Audio, RecordingBackEndKeepsEveryCall)
     EXPECT_EQ(rec->getPlayedEffects(), (std::vector<std::string>{"btn.mp3"}));
     SimpleAudioEngine::end();
 }
+
+TEST(Audio, TheDefaultBackEndKeepsNothingButAnswersAsTheRecordingOne)
+{
+    SimpleAudioEngine::end();
+    auto* audio = SimpleAudioEngine::getInstance();
+    EXPECT_EQ(audio->getRecordingBackend(), nullptr) << "headless play records no sound";
+    // What the game can ask back is the same with either back-end.
+    auto answers = [audio] {
+        std::vector<unsigned> seen;
+        seen.push_back(audio->playEffect("a.mp3"));
+        audio->playBackgroundMusic("bg.mp3", true);
+        seen.push_back(audio->isBackgroundMusicPlaying());
+        audio->pauseAll();
+        seen.push_back(audio->isBackgroundMusicPlaying());
+        audio->resumeBackgroundMusic();
+        seen.push_back(audio->isBackgroundMusicPlaying());
+        seen.push_back(audio->playEffect("b.mp3", true));
+        audio->stopBackgroundMusic();
+        seen.push_back(audio->isBackgroundMusicPlaying());
+        return seen;
+    };
+    const std::vector<unsigned> silent = answers();
+    audio->useRecordingBackend();
+    EXPECT_EQ(answers(), silent);
+    EXPECT_EQ(silent, (std::vector<unsigned>{1, 1, 0, 1, 2, 0}));
+    SimpleAudioEngine::end();
+}
+
+TEST(Audio, ALongRecordingKeepsItsLatestCallsOnly)
+{
+    RecordingAudioBackend* rec = SimpleAudioEngine::getInstance()->useRecordingBackend();
+    const std::size_t total = 5 * RecordingAudioBackend::kKeptCalls + 3;
+    for (std::size_t i = 0; i < total; ++i)
+        SimpleAudioEngine::getInstance()->playEffect("e" + std::to_string(i % 10) + ".mp3");
+    EXPECT_GE(rec->getCalls().size(), RecordingAudioBackend::kKeptCalls);
+    EXPECT_LE(rec->getCalls().size(), 2 * RecordingAudioBackend::kKeptCalls);
+    EXPECT_EQ(rec->getCalls().size() + rec->getDroppedCalls(), total);
+    EXPECT_EQ(rec->getCalls().back().id, total) << "the newest call is kept";
+    EXPECT_EQ(rec->getCalls().front().id, rec->getDroppedCalls() + 1) << "in order, without a gap";
+    SimpleAudioEngine::end();
+}

@@ -4,11 +4,13 @@
 #include "engine/Animation.h"
 #include "engine/AnimationFrame.h"
 #include "engine/CallFunc.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 
+#include <optional>
 #include <vector>
 
 using namespace engine;
@@ -45,7 +47,45 @@ protected:
     }
 
     Sprite* m_sprite{nullptr};
+    std::optional<RendererAttachment> m_drawing{std::in_place}; // the frames in between are for a renderer
 };
+
+TEST_F(AnimateTest, WithoutARendererOnlyTheFrameReachedAtTheEndIsShown)
+{
+    m_drawing.reset();
+    Animate* animate = Animate::create(explosion(0.1f));
+    animate->retain();
+    m_sprite->runAction(animate);
+    step(5, 0.05f); // 0.25 s: the third frame reached, none shown
+    EXPECT_EQ(animate->getCurrentFrameIndex(), 2);
+    EXPECT_EQ(m_sprite->getContentSize(), Size(0, 0));
+    step(10, 0.05f); // over: the last frame stays, as when drawn
+    EXPECT_FLOAT_EQ(shownX(m_sprite), 1500);
+    EXPECT_EQ(m_sprite->getContentSize(), Size(300, 400));
+    animate->release();
+
+    // Stopped half-way, the sprite keeps the frame reached.
+    Sprite* stopped = Sprite::create();
+    m_scene->addChild(stopped);
+    stopped->runAction(Animate::create(explosion(0.1f)));
+    step(7, 0.05f); // 0.35 s: the fourth frame
+    stopped->stopAllActions();
+    EXPECT_FLOAT_EQ(shownX(stopped), 900);
+}
+
+TEST_F(AnimateTest, WithoutARendererTheOriginalFrameIsStillRestored)
+{
+    m_drawing.reset();
+    writePng("rest.png", 30, 20);
+    m_sprite->setTexture("rest.png");
+    Animation* animation = explosion(0.1f);
+    animation->setRestoreOriginalFrame(true);
+    m_sprite->runAction(Animate::create(animation));
+    step(3, 0.05f);
+    EXPECT_EQ(m_sprite->getContentSize(), Size(30, 20));
+    step(20, 0.05f);
+    EXPECT_EQ(m_sprite->getContentSize(), Size(30, 20));
+}
 
 TEST_F(AnimateTest, DurationIsFramesTimesDelayTimesLoops)
 {

@@ -5,6 +5,7 @@
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Log.h"
@@ -118,6 +119,7 @@ TEST_F(GeneratedAssetsTest, EveryParticleEffectLoadsAndEmits)
 {
     const std::vector<std::string> effects = filesIn("SFX", ".plist");
     ASSERT_FALSE(effects.empty());
+    const RendererAttachment drawing; // particles are made for a renderer
     for (const std::string& effect : effects) {
         LogCapture capture;
         ParticleSystemQuad* system = ParticleSystemQuad::create(effect);

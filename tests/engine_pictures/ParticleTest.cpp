@@ -1,10 +1,12 @@
 #include "PictureTestSupport.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Texture2D.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 using namespace engine;
@@ -45,7 +47,51 @@ protected:
         writePng("fire.png", 16, 16);
         runScene();
     }
+
+    std::optional<RendererAttachment> m_drawing{std::in_place}; // particles are made for a renderer
 };
+
+TEST_F(ParticleTest, WithoutARendererHoldsNoParticlesButKeepsItsTime)
+{
+    m_drawing.reset();
+    writeText("Burst.plist", effect("<key>duration</key><real>0.5</real>"));
+    ParticleSystemQuad* burst = ParticleSystemQuad::create("Burst.plist");
+    m_scene->addChild(burst);
+    step(2, 0.25f);
+    EXPECT_TRUE(burst->isActive());
+    EXPECT_FLOAT_EQ(burst->getElapsed(), 0.5f);
+    EXPECT_EQ(burst->getParticleCount(), 0);
+    step(1, 0.25f);
+    EXPECT_FALSE(burst->isActive()); // stops after its duration as when drawn
+    EXPECT_EQ(burst->getParticleCount(), 0);
+    EXPECT_EQ(m_scene->getChildrenCount(), 1u);
+    // Once a renderer comes, a running effect emits again.
+    m_drawing.emplace();
+    burst->resetSystem();
+    step(1, 0.25f);
+    EXPECT_EQ(burst->getParticleCount(), 2);
+}
+
+TEST_F(ParticleTest, WithoutARendererAnEffectThatRemovesItselfEndsWhenItWouldHaveBeenDrawn)
+{
+    // Something waits for the end: it comes at the same frame with or without a renderer.
+    writeText("Burst.plist", effect("<key>duration</key><real>0.5</real>"));
+    auto framesUntilRemoved = [this] {
+        ParticleSystemQuad* burst = ParticleSystemQuad::create("Burst.plist");
+        burst->setAutoRemoveOnFinish(true);
+        m_scene->addChild(burst);
+        int frames = 0;
+        while (m_scene->getChildrenCount() > 0 && frames < 100) {
+            step(1, 0.25f);
+            ++frames;
+        }
+        return frames;
+    };
+    const int drawn = framesUntilRemoved();
+    m_drawing.reset();
+    EXPECT_EQ(framesUntilRemoved(), drawn);
+    EXPECT_EQ(drawn, 6);
+}
 
 TEST_F(ParticleTest, ReadsItsDescription)
 {

@@ -1,5 +1,6 @@
 #include "PictureTestSupport.h"
 
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
@@ -7,6 +8,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+
+#include <fstream>
+#include <iterator>
 
 using namespace engine;
 using picture_test::PictureTest;
@@ -62,6 +66,49 @@ TEST_F(SpriteTest, PictureLoadsWithItsPixelSizeAndPixels)
     EXPECT_EQ(sprite->getTexture(), texture);
     EXPECT_EQ(sprite->getContentSize(), Size(40, 30));
     EXPECT_TRUE(sprite->getTextureRect().equals(Rect(0, 0, 40, 30)));
+}
+
+TEST_F(SpriteTest, APictureKnowsItsSizeFromItsHeaderAndDecodesWhenItsPixelsAreAskedFor)
+{
+    writeGradientPng("grad.png", 40, 30);
+    Texture2D* texture = TextureCache::getInstance()->addImage("grad.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->hasPixelsInMemory());
+    EXPECT_EQ(texture->getContentSize(), Size(40, 30));
+    const unsigned version = texture->getVersion();
+    const std::vector<std::uint8_t> decoded = texture->getPixels();
+    ASSERT_EQ(decoded.size(), 40u * 30u * 4u);
+    EXPECT_TRUE(texture->hasPixelsInMemory());
+    // Dropped (a renderer holds its copy) and asked for again: the same pixels, the same picture for a renderer.
+    texture->releasePixels();
+    EXPECT_FALSE(texture->hasPixelsInMemory());
+    EXPECT_EQ(texture->getPixels(), decoded);
+    EXPECT_EQ(texture->getVersion(), version);
+
+    // A picture made in memory has no file to decode again from: it keeps its pixels.
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(std::vector<std::uint8_t>(2 * 2 * 4, 7), 2, 2));
+    auto* made = new Texture2D();
+    ASSERT_TRUE(made->initWithImage(image));
+    made->releasePixels();
+    EXPECT_EQ(made->getPixels().size(), 16u);
+    made->release();
+}
+
+TEST_F(SpriteTest, APictureWhoseBodyIsBrokenHasItsSizeButNoPixelsAndOneLogLine)
+{
+    writeGradientPng("whole.png", 64, 64);
+    std::ifstream in(m_root / "Image" / "whole.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    writeText("broken.png", bytes.substr(0, 40)); // the header and the start of the data
+    LogCapture capture;
+    Texture2D* texture = TextureCache::getInstance()->addImage("broken.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), Size(64, 64));
+    EXPECT_TRUE(capture.lines().empty());
+    EXPECT_TRUE(texture->getPixels().empty());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.contains("broken.png"));
 }
 
 TEST_F(SpriteTest, SheetFramesResolveWithTheirRectangles)

@@ -103,7 +103,7 @@ void AutoPlayer::BrowsePages(float dt)
 
 void AutoPlayer::CloseShownAd(float dt)
 {
-    auto* ads = dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+    engine::LocalInterstitialPlugin* ads = m_adsPlugin.Cast(engine::AdsPluginRegistry::getInstance()->getPlugin());
     if (!ads || !ads->isShowing()) {
         m_adSeconds = 0.0;
         return;

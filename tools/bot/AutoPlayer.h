@@ -4,6 +4,7 @@
 #include "bot/Fingers.h"
 #include "bot/HoldPlanner.h"
 #include "bot/ScreenReader.h"
+#include "bot/TypeMemo.h"
 
 #include <cstdint>
 #include <random>
@@ -11,6 +12,9 @@
 
 namespace Bramblewick {
 class SceneMainMenu;
+}
+namespace engine {
+class LocalInterstitialPlugin;
 }
 
 namespace PondlightBot {
@@ -49,6 +53,7 @@ private:
     double m_readNeeded = 0.0;
     double m_idleSeconds = 0.0;
     double m_adSeconds = 0.0;
+    TypeMemo<engine::LocalInterstitialPlugin> m_adsPlugin;
 };
 
 } // namespace PondlightBot

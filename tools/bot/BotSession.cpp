@@ -2,6 +2,7 @@
 
 #include "bot/AutoPlayer.h"
 #include "bot/RunObserver.h"
+#include "bot/TypeMemo.h"
 
 #include "Scene/SceneMainMenu.h"
 
@@ -40,9 +41,8 @@ int BotSession::Play()
     RunObserver observer;
     double sinceLastRun = 0.0;
     int result = 0;
-    auto scene = [] {
-        return dynamic_cast<Bramblewick::SceneMainMenu*>(engine::Director::getInstance()->getRunningScene());
-    };
+    TypeMemo<Bramblewick::SceneMainMenu> gameplayScene;
+    auto scene = [&gameplayScene] { return gameplayScene.Cast(engine::Director::getInstance()->getRunningScene()); };
     for (;;) {
         if (m_options.runs && static_cast<int>(m_runs.size()) >= *m_options.runs)
             break;
@@ -54,8 +54,10 @@ int BotSession::Play()
             result = 1;
             break;
         }
-        player.BeforeFrame(scene(), kFrameTime);
-        observer.BeforeFrame(scene());
+        // The running scene changes only inside a frame: one look serves both.
+        Bramblewick::SceneMainMenu* shown = scene();
+        player.BeforeFrame(shown, kFrameTime);
+        observer.BeforeFrame(shown);
         if (!m_stepFrame(kFrameTime)) {
             std::fprintf(stderr, "pondlight: the game ended itself during the bot's session\n");
             result = 1;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace PondlightBot {
 
@@ -17,10 +16,38 @@ constexpr double kDangerLead = 0.30;
 
 HoldPlanner::HoldPlanner(const BotSkill& skill, std::mt19937_64& random) : m_skill(skill), m_random(random) {}
 
+void HoldPlanner::DelayLine::PushBack(const Holds& holds)
+{
+    if (m_count == m_ring.size()) {
+        // Full: lay the ring out oldest first in a bigger one (only while the delay is first reached).
+        std::vector<Holds> bigger;
+        bigger.reserve(std::max<std::size_t>(8, m_ring.size() * 2));
+        for (std::size_t i = 0; i < m_count; ++i)
+            bigger.push_back(m_ring[(m_head + i) % m_ring.size()]);
+        bigger.resize(bigger.capacity());
+        m_ring = std::move(bigger);
+        m_head = 0;
+    }
+    m_ring[(m_head + m_count) % m_ring.size()] = holds;
+    ++m_count;
+}
+
+void HoldPlanner::DelayLine::PopFront()
+{
+    m_head = (m_head + 1) % m_ring.size();
+    --m_count;
+}
+
+void HoldPlanner::DelayLine::Clear()
+{
+    m_head = 0;
+    m_count = 0;
+}
+
 void HoldPlanner::Reset()
 {
     m_memory.clear();
-    m_delayLine.clear();
+    m_delayLine.Clear();
     m_current = {false, false};
     m_lapseLeft = 0.0;
 }
@@ -52,7 +79,7 @@ HoldPlanner::Arrival HoldPlanner::PredictArrival(const ItemSighting& item, const
 }
 
 HoldPlanner::Holds HoldPlanner::Decide(const std::vector<ItemSighting>& items, const HeroineView& heroine,
-                                       double catchLead, const std::unordered_map<const void*, Memory>* memory)
+                                       double catchLead, const Memories* memory)
 {
     double catchAt[2] = {1e9, 1e9};
     double fireAt[2] = {1e9, 1e9};
@@ -61,7 +88,8 @@ HoldPlanner::Holds HoldPlanner::Decide(const std::vector<ItemSighting>& items, c
         if (!arrival.valid)
             continue;
         if (memory) {
-            const auto known = memory->find(item.id);
+            const auto known = std::find_if(memory->begin(), memory->end(),
+                                            [&item](const auto& entry) { return entry.first == item.id; });
             if (known != memory->end() && known->second.wrongSide)
                 arrival.half = 1 - arrival.half;
         }
@@ -111,20 +139,27 @@ HoldPlanner::Holds HoldPlanner::Ideal(const std::vector<ItemSighting>& items, co
 
 HoldPlanner::Holds HoldPlanner::Plan(const std::vector<ItemSighting>& items, const HeroineView& heroine, float dt)
 {
-    std::unordered_set<const void*> present;
     for (const ItemSighting& item : items) {
-        present.insert(item.id);
         if (item.isNew) {
             std::bernoulli_distribution misjudge(m_skill.misjudgeChance);
-            m_memory[item.id] = Memory{misjudge(m_random)};
+            const Memory memory{misjudge(m_random)};
+            const auto known = std::find_if(m_memory.begin(), m_memory.end(),
+                                            [&item](const auto& entry) { return entry.first == item.id; });
+            if (known != m_memory.end())
+                known->second = memory;
+            else
+                m_memory.emplace_back(item.id, memory);
         }
     }
-    std::erase_if(m_memory, [&](const auto& entry) { return present.count(entry.first) == 0; });
+    // Items no longer on screen are forgotten.
+    std::erase_if(m_memory, [&items](const auto& entry) {
+        return std::none_of(items.begin(), items.end(), [&entry](const ItemSighting& item) { return item.id == entry.first; });
+    });
 
     Holds decision;
     if (m_lapseLeft > 0.0) {
         m_lapseLeft -= dt;
-        decision = m_delayLine.empty() ? m_current : m_delayLine.back(); // nothing new is taken in
+        decision = m_delayLine.Empty() ? m_current : m_delayLine.Back(); // nothing new is taken in
     } else {
         std::bernoulli_distribution lapse(std::min(1.0, m_skill.lapsePerSecond * dt));
         if (lapse(m_random)) {
@@ -134,13 +169,13 @@ HoldPlanner::Holds HoldPlanner::Plan(const std::vector<ItemSighting>& items, con
         decision = Decide(items, heroine, m_skill.catchLead, &m_memory);
     }
 
-    m_delayLine.push_back(decision);
+    m_delayLine.PushBack(decision);
     const std::size_t delayFrames =
         dt > 0.0f ? static_cast<std::size_t>(std::lround(m_skill.reactionDelay / dt)) : 0;
-    while (m_delayLine.size() > delayFrames + 1)
-        m_delayLine.pop_front();
-    if (m_delayLine.size() == delayFrames + 1)
-        m_current = m_delayLine.front();
+    while (m_delayLine.Size() > delayFrames + 1)
+        m_delayLine.PopFront();
+    if (m_delayLine.Size() == delayFrames + 1)
+        m_current = m_delayLine.Front();
     return m_current;
 }
 

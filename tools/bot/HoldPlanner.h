@@ -4,9 +4,9 @@
 #include "bot/ScreenReader.h"
 
 #include <array>
-#include <deque>
+#include <cstddef>
 #include <random>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace PondlightBot {
@@ -43,6 +43,26 @@ private:
     {
         bool wrongSide = false;
     };
+    /// What is remembered of the items on screen (a handful: searched in turn, storage reused).
+    using Memories = std::vector<std::pair<const void*, Memory>>;
+
+    /// The decisions on their way to the fingers, oldest first: a ring whose storage is kept between frames.
+    class DelayLine
+    {
+    public:
+        bool Empty() const { return m_count == 0; }
+        std::size_t Size() const { return m_count; }
+        const Holds& Front() const { return m_ring[m_head]; }
+        const Holds& Back() const { return m_ring[(m_head + m_count - 1) % m_ring.size()]; }
+        void PushBack(const Holds& holds);
+        void PopFront();
+        void Clear();
+
+    private:
+        std::vector<Holds> m_ring;
+        std::size_t m_head = 0;
+        std::size_t m_count = 0;
+    };
     struct Arrival
     {
         double time = 1e9;
@@ -52,12 +72,12 @@ private:
 
     static Arrival PredictArrival(const ItemSighting& item, const HeroineView& heroine);
     static Holds Decide(const std::vector<ItemSighting>& items, const HeroineView& heroine, double catchLead,
-                        const std::unordered_map<const void*, Memory>* memory);
+                        const Memories* memory);
 
     BotSkill m_skill;
     std::mt19937_64& m_random;
-    std::unordered_map<const void*, Memory> m_memory;
-    std::deque<Holds> m_delayLine;
+    Memories m_memory;
+    DelayLine m_delayLine;
     Holds m_current{false, false};
     double m_lapseLeft = 0.0;
 };

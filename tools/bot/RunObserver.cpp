@@ -10,6 +10,8 @@
 #include "engine/EventListenerCustom.h"
 #include "engine/NotificationCenter.h"
 
+#include <algorithm>
+
 namespace PondlightBot {
 
 using Bramblewick::MainCharacter;
@@ -99,16 +101,30 @@ void RunObserver::AfterFrame(SceneMainMenu* scene, float dt)
 
 void RunObserver::CountNewItems(SceneMainMenu* scene, std::optional<Phase> thrownIn)
 {
-    std::unordered_set<const void*>& present = m_itemsScratch;
+    // The same children as after the last frame: the same items, none new (an address come back in the same place
+    // would not count as new in the full look either).
+    if (scene) {
+        const auto& children = scene->getChildren();
+        if (children.size() == m_childrenSeen.size() &&
+            std::equal(children.begin(), children.end(), m_childrenSeen.begin()))
+            return;
+        m_childrenSeen.assign(children.begin(), children.end());
+    } else {
+        m_childrenSeen.clear();
+    }
+    std::vector<const void*>& present = m_itemsScratch;
     present.clear();
     if (scene) {
         for (engine::Node* child : scene->getChildren()) {
-            auto* item = dynamic_cast<Bramblewick::PhysicsDropCube*>(child);
+            Bramblewick::PhysicsDropCube* item = m_items.Cast(child);
             if (!item)
                 continue;
-            present.insert(item);
+            present.push_back(item);
             // An item that left the scene is forgotten at once; its address can only come back a frame later.
-            if (m_itemsInScene.count(item) == 0 && m_current && thrownIn) {
+            const bool seenBefore =
+                std::find(m_itemsInScene.begin(), m_itemsInScene.end(), static_cast<const void*>(item)) !=
+                m_itemsInScene.end();
+            if (!seenBefore && m_current && thrownIn) {
                 const int kind = item->GetDetailTypeIndex();
                 if (kind >= 0 && kind < kItemKindCount)
                     ++m_current->thrown[static_cast<int>(*thrownIn)][kind];

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "bot/RunRecord.h"
+#include "bot/TypeMemo.h"
 
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
 class EventListenerCustom;
-}
+class Node;
+} // namespace engine
 namespace Bramblewick {
+class PhysicsDropCube;
 class SceneMainMenu;
-}
+} // namespace Bramblewick
 
 namespace PondlightBot {
 
@@ -55,8 +57,11 @@ private:
     double m_gameSeconds = 0.0;
     double m_runStartSeconds = 0.0;
     std::optional<Phase> m_phaseBeforeFrame;
-    std::unordered_set<const void*> m_itemsInScene;
-    std::unordered_set<const void*> m_itemsScratch; // reused from frame to frame
+    // The items in the scene after the last frame (a handful: searched in turn); both keep their storage.
+    std::vector<const void*> m_itemsInScene;
+    std::vector<const void*> m_itemsScratch;
+    TypeMemo<Bramblewick::PhysicsDropCube> m_items; // which children are items
+    std::vector<const engine::Node*> m_childrenSeen; // the scene's children after the last frame
     engine::EventListenerCustom* m_fireBallListener = nullptr;
 };
 

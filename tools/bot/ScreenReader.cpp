@@ -7,6 +7,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 namespace PondlightBot {
 
 using Bramblewick::GameObjectManager;
@@ -19,26 +21,25 @@ void ScreenReader::Look(engine::Scene* scene, float dt, bool lookForButtons)
     if (!scene)
         return;
 
-    std::unordered_map<const void*, ItemSighting> stillThere;
     if (GameObjectManager::IsSingletonCreated()) {
-        GameObjectManager::GameObjectList list;
-        GameObjectManager::Singleton()->GetGameObjectList(Bramblewick::GAMEOBJECT_TYPE_DROP_ITEM, list);
         const engine::Rect screen = Bramblewick::VisibleRect::getVisibleRect();
-        for (Bramblewick::GameObject* object : list) {
-            auto* item = dynamic_cast<PhysicsDropCube*>(object);
+        for (Bramblewick::GameObject* object :
+             GameObjectManager::Singleton()->GetGameObjects(Bramblewick::GAMEOBJECT_TYPE_DROP_ITEM)) {
+            PhysicsDropCube* item = m_itemKinds.Cast(object);
             if (!item || item->IsDead() || !item->isRunning())
                 continue;
             ItemSighting seen;
             seen.id = item;
             seen.kind = item->GetDetailTypeIndex();
             seen.position = item->getPosition();
-            const auto before = m_tracked.find(item);
+            const auto before = std::find_if(m_tracked.begin(), m_tracked.end(),
+                                             [item](const ItemSighting& last) { return last.id == item; });
             if (before == m_tracked.end()) {
                 seen.isNew = true;
                 seen.fromLeft = seen.position.x < screen.getMidX();
                 seen.fromSide = seen.position.x < screen.getMinX() || seen.position.x > screen.getMaxX();
             } else {
-                const ItemSighting& last = before->second;
+                const ItemSighting& last = *before;
                 seen.fromSide = last.fromSide;
                 seen.fromLeft = last.fromLeft;
                 seen.age = last.age + dt;
@@ -47,12 +48,11 @@ void ScreenReader::Look(engine::Scene* scene, float dt, bool lookForButtons)
                     seen.hasVelocity = true;
                 }
             }
-            stillThere.emplace(item, seen);
             m_items.push_back(seen);
         }
     }
     // An item gone for a frame is forgotten, so that a new item at a reused address starts afresh.
-    m_tracked = std::move(stillThere);
+    m_tracked = m_items;
 
     if (lookForButtons)
         LookForButtons(scene, 1.0f);

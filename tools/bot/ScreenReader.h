@@ -1,11 +1,15 @@
 #pragma once
 
+#include "bot/TypeMemo.h"
+
 #include "engine/Vec2.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+namespace Bramblewick {
+class PhysicsDropCube;
+}
 namespace engine {
 class Node;
 class Scene;
@@ -58,7 +62,8 @@ private:
 
     std::vector<ItemSighting> m_items;
     std::vector<ButtonSighting> m_buttons;
-    std::unordered_map<const void*, ItemSighting> m_tracked;
+    std::vector<ItemSighting> m_tracked; ///< last frame's items (a handful: searched in turn, storage reused)
+    TypeMemo<Bramblewick::PhysicsDropCube> m_itemKinds;
 };
 
 } // namespace PondlightBot

@@ -29,6 +29,11 @@ std::vector<ChunkPlan> PlanChunks(int runs, std::uint64_t seed, int perChunk)
     return plans;
 }
 
+int RunsPerChunk(int runs)
+{
+    return std::clamp((runs + kBalancedChunks - 1) / kBalancedChunks, 1, 25);
+}
+
 ChunkRunner::ChunkRunner(std::string executable, double skill, int jobs)
     : m_executable(std::move(executable)), m_skill(skill), m_jobs(std::max(1, jobs))
 {

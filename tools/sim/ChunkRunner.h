@@ -21,6 +21,12 @@ struct ChunkPlan
 /// on how many processes run at a time, so that a seed gives the same results on any machine.
 std::vector<ChunkPlan> PlanChunks(int runs, std::uint64_t seed, int perChunk = 25);
 
+/// Runs per chunk for `runs` runs: at most 25, and small enough that there are about kBalancedChunks chunks, so
+/// that up to 16 processes each get several and none waits idle at the end for another's last long chunk. It
+/// depends on the runs alone (not on --jobs): a seed gives the same results however many processes play it.
+constexpr int kBalancedChunks = 96;
+int RunsPerChunk(int runs);
+
 /// Plays the chunks with `pondlight --headless --bot --json`, one process per chunk (the game is built on
 /// singletons: one game per process), at most `jobs` at a time. The executable is started directly, without a
 /// shell.

@@ -76,6 +76,11 @@ int main(int argc, char** argv)
     app.add_option("--skill", options.skill, "The bot's skill, 0 to 1 (default 1)")->check(CLI::Range(0.0, 1.0));
     app.add_option("--seed", options.seed, "Seed of the first process; the others take the next ones (default 1)");
     app.add_option("--out", out, "Folder for runs.csv, runs.json and report.html")->required();
+    int chunkRuns = 0;
+    app.add_option("--chunk-runs", chunkRuns,
+                   "Runs per process (default: from --runs, so that every process stays busy; the same chunking "
+                   "and seed give the same results)")
+        ->check(CLI::Range(1, 10000000));
     app.add_option("--pondlight", game, "The game to run (default: the one built with this program)")
         ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
@@ -88,7 +93,8 @@ int main(int argc, char** argv)
     }
 
     const std::vector<PondlightSim::ChunkPlan> chunks =
-        PondlightSim::PlanChunks(options.runs, options.seed);
+        PondlightSim::PlanChunks(options.runs, options.seed,
+                                 chunkRuns > 0 ? chunkRuns : PondlightSim::RunsPerChunk(options.runs));
     ProgressBar bar(options.runs);
     bar.Show(0);
     std::vector<std::string> failures;

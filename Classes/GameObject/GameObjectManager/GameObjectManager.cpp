@@ -68,6 +68,13 @@ void GameObjectManager::GetGameObjectList(EGameObjectType type, GameObjectList& 
     }
 }
 
+const GameObjectManager::GameObjectList& GameObjectManager::GetGameObjects(EGameObjectType type) const
+{
+    static const GameObjectList kNone;
+    auto found = m_gameObjectMap.find(type);
+    return found != m_gameObjectMap.end() ? found->second : kNone;
+}
+
 void GameObjectManager::RegisterPauseUpdateGameObjectType(EGameObjectType type)
 {
     if (!HasPauseCounter(type)) {

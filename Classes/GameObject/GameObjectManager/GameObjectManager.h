@@ -31,6 +31,9 @@ public:
 
     /// Copies the list of kind `type` into `out`; leaves `out` untouched when no object of that kind lives.
     void GetGameObjectList(EGameObjectType type, GameObjectList& out) const;
+    /// The list of kind `type` itself (empty when none lives), for looking without copying; it changes at the
+    /// next `Update`.
+    const GameObjectList& GetGameObjects(EGameObjectType type) const;
 
     /// Suspends the updates of a kind (0 to 3); every suspension must be lifted once.
     void RegisterPauseUpdateGameObjectType(EGameObjectType type);

@@ -242,7 +242,8 @@ void PhysicsDropCube::ApplyLaunchImpulse()
 
 void PhysicsDropCube::FollowTail()
 {
-    if (!m_tailSprite || !m_tailBody) {
+    // The tail's picture only: nothing to place while nobody draws.
+    if (!m_tailSprite || !m_tailBody || !engine::Director::getInstance()->isRendererAttached()) {
         return;
     }
     const b2Vec2& tail = m_tailBody->GetPosition();
