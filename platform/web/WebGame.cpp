@@ -35,7 +35,8 @@ void WatchLog()
 {
     engine::setLogSink([reported = false](engine::LogLevel level, const std::string& line) mutable {
         std::fprintf(level == engine::LogLevel::Error ? stderr : stdout, "%s\n", line.c_str());
-        if (!reported && line.rfind("Cannot load ", 0) == 0) {
+        // A file that cannot be read shows when it is loaded, a picture whose pixels are broken when it is drawn.
+        if (!reported && (line.rfind("Cannot load ", 0) == 0 || line.rfind("Cannot decode ", 0) == 0)) {
             reported = true;
             const std::string message = "A game file is missing or damaged, so the game goes on without it. " + line;
             pondlight_show_message(message.c_str());

@@ -115,7 +115,8 @@ WebGlCanvas::WebGlCanvas()
 WebGlCanvas::~WebGlCanvas()
 {
     for (auto& [picture, copy] : m_copies) {
-        glDeleteTextures(1, &copy.texture);
+        if (copy.texture)
+            glDeleteTextures(1, &copy.texture);
         picture->release();
     }
     if (m_program) {
@@ -149,21 +150,28 @@ void WebGlCanvas::Clear(DrawColour colour)
 GLuint WebGlCanvas::TextureOf(engine::Texture2D* picture)
 {
     const int width = picture->getPixelsWide(), height = picture->getPixelsHigh();
-    const auto& pixels = picture->getPixels();
-    if (width <= 0 || height <= 0 ||
-        pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u)
+    if (width <= 0 || height <= 0)
         return 0;
     auto found = m_copies.find(picture);
     if (found != m_copies.end() && found->second.version == picture->getVersion())
-        return found->second.texture;
+        return found->second.texture; // 0 for a picture whose pixels could not be had: not tried again
     if (found == m_copies.end()) {
         picture->retain(); // so that its address is not reused by another picture while the copy lives
         found = m_copies.emplace(picture, Copy{}).first;
-        glGenTextures(1, &found->second.texture);
     }
+    Copy& copy = found->second;
+    copy.version = picture->getVersion();
     Flush(); // the batch may show the old pixels
-    found->second.version = picture->getVersion();
-    glBindTexture(GL_TEXTURE_2D, found->second.texture);
+    const auto& pixels = picture->getPixels();
+    if (pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
+        if (copy.texture)
+            glDeleteTextures(1, &copy.texture);
+        copy.texture = 0;
+        return 0;
+    }
+    if (!copy.texture)
+        glGenTextures(1, &copy.texture);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // Linear filtering without mipmaps works for any size in WebGL 1 as long as the edges clamp.
@@ -172,7 +180,7 @@ GLuint WebGlCanvas::TextureOf(engine::Texture2D* picture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     picture->releasePixels(); // the graphics hold their copy; a picture of a file decodes again if asked
-    return found->second.texture;
+    return copy.texture;
 }
 
 bool WebGlCanvas::AddQuad(engine::Texture2D* picture, DrawBlend blend, const DrawCorner (&corners)[4],
@@ -221,7 +229,8 @@ void WebGlCanvas::Prune()
 {
     for (auto it = m_copies.begin(); it != m_copies.end();) {
         if (it->first->getReferenceCount() == kOnlyHeldHere) {
-            glDeleteTextures(1, &it->second.texture);
+            if (it->second.texture)
+                glDeleteTextures(1, &it->second.texture);
             it->first->release();
             it = m_copies.erase(it);
         } else {

@@ -25,16 +25,17 @@
   };
   window.pondlight = hook;
 
-  /// The one clear message: the first thing that went wrong, kept in pondlight.error and shown at the top until
-  /// tapped away; what follows from it (or comes later) goes to the console only.
+  /// The one clear message: the first thing that went wrong, kept in pondlight.error and shown at the top for a
+  /// while; what follows from it (or comes later) goes to the console only.
   function showMessage(text) {
     console.error("pondlight: " + text);
     if (hook.error !== null) return;
     hook.error = text;
     messageBox.textContent = text;
     messageBox.hidden = false;
+    // It lets touches through to the game (the shop's return button sits under it) and goes after a while.
+    setTimeout(() => { messageBox.hidden = true; }, 12000);
   }
-  messageBox.addEventListener("click", () => { messageBox.hidden = true; });
 
   function setProgress(done, total) {
     const share = total > 0 ? Math.min(1, done / total) : 0;
