@@ -3,7 +3,9 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -65,7 +67,9 @@ const std::vector<std::uint8_t>& Texture2D::getPixels() const
     }
     m_pixels = image.releaseData();
     // The decoder's scratch buffer was as big as the picture; give its pages back rather than keep a hole that size.
+#ifdef __GLIBC__
     malloc_trim(0);
+#endif
     return m_pixels;
 }
 

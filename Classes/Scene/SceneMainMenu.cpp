@@ -11,6 +11,7 @@
 #include "Layers/ExitGameLayer.h"
 #include "Layers/LoveStatusLayer.h"
 #include "VisibleRect.h"
+#include "utilities/Random/GameRandom.h"
 
 #include "engine/ActionManager.h"
 #include "engine/Clock.h"
@@ -135,7 +136,7 @@ void SceneMainMenu::onEnter() {
 
     const engine::Clock* clock = engine::Device::getInstance()->getClock();
     const engine::TimeOfDay now = clock->timeOfDay();
-    std::srand(static_cast<unsigned>(now.microseconds));
+    GameSrand(static_cast<unsigned>(now.microseconds));
     const engine::LocalDate today = clock->localDate(now.seconds);
 
     if (!profile->getIsNeedTutorial() && !IsFreeSpinUsedUp(*profile, today)) {

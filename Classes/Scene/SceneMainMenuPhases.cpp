@@ -9,6 +9,7 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
+#include "utilities/Random/GameRandom.h"
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -38,9 +39,9 @@ float DropHeight(const engine::Vec2& from, const SunKite* target, float sunKiteS
 } // namespace
 
 float SceneMainMenu::RandomUnit() {
-    // rand() / 2^31 in double precision lies in [0, 1); rounding it to float may reach 1.0f, which the
+    // GameRand() / 2^31 in double precision lies in [0, 1); rounding it to float may reach 1.0f, which the
     // callers' "less than one" contract does not allow, so keep it just below.
-    const double unit = static_cast<double>(std::rand()) / 2147483648.0;
+    const double unit = static_cast<double>(GameRand()) / 2147483648.0;
     const float value = static_cast<float>(unit);
     return value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "GameSession.h"
+#include "ShutdownSignals.h"
 #include "bot/BotSession.h"
 
 namespace {
@@ -69,6 +70,7 @@ int RunBotMode(LaunchOptions options)
         return 1;
     int result = 1;
     GameSession session(options);
+    ListenForShutdownSignals(session);
     if (session.Launch()) {
         using Clock = std::chrono::steady_clock;
         Clock::time_point nextFrame = Clock::now();

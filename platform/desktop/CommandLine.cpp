@@ -1,14 +1,11 @@
 #include "CommandLine.h"
 
 #include "InputScript.h"
+#include "OptionValues.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -16,42 +13,13 @@
 
 namespace {
 
-// The screens the layout is made for: from a small phone to a large tablet, either way up.
-constexpr unsigned long kSmallestScreenWidth = 320;
-constexpr unsigned long kSmallestScreenHeight = 480;
-constexpr unsigned long kLargestScreenSide = 4096;
-
-/// "720x1280" -> 720, 1280, within the screens the layout supports.
-std::string ParseScreenSize(const std::string& text, int& width, int& height)
-{
-    unsigned long w = 0, h = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%5lux%5lu%c", &w, &h, &rest) != 2 || w == 0 || h == 0 ||
-        text.find_first_not_of("0123456789x") != std::string::npos)
-        return "expected WIDTHxHEIGHT in pixels, such as 720x1280, got '" + text + "'";
-    if (std::min(w, h) < kSmallestScreenWidth || std::max(w, h) < kSmallestScreenHeight)
-        return text + " is smaller than the smallest screen the layout supports (" +
-            std::to_string(kSmallestScreenWidth) + "x" + std::to_string(kSmallestScreenHeight) + ")";
-    if (std::max(w, h) > kLargestScreenSide)
-        return text + " is larger than the largest screen supported (" + std::to_string(kLargestScreenSide) +
-            " pixels a side)";
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return {};
-}
-
 /// Accepts the digits of a whole number up to `largest`, nothing else (no sign, no spaces).
 CLI::Validator WholeNumber(std::uint64_t largest = UINT64_MAX)
 {
     return CLI::Validator(
         [largest](std::string& text) -> std::string {
             std::uint64_t value = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > largest)
-                return "expected a whole number" +
-                    (largest == UINT64_MAX ? std::string(" such as 600") : " up to " + std::to_string(largest)) +
-                    ", got '" + text + "'";
-            return {};
+            return ParseWholeNumber(text, value, largest);
         },
         "N");
 }
@@ -61,13 +29,8 @@ CLI::Validator FiniteRange(double low, double high)
 {
     return CLI::Validator(
         [low, high](std::string& text) -> std::string {
-            char* end = nullptr;
-            const double value = std::strtod(text.c_str(), &end);
-            if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < low ||
-                value > high)
-                return "expected a number from " + CLI::detail::to_string(low) + " to " +
-                    CLI::detail::to_string(high) + ", got '" + text + "'";
-            return {};
+            double value = 0.0;
+            return ParseNumberIn(text, low, high, value);
         },
         "NUMBER");
 }
@@ -75,9 +38,6 @@ CLI::Validator FiniteRange(double low, double high)
 /// Refuses "": an empty name, language or script is a slip, not a choice.
 const CLI::Validator NotEmpty(
     [](std::string& text) -> std::string { return text.empty() ? "expected a value, got an empty one" : ""; }, "TEXT");
-
-// The clock counts microseconds in 64 bits from 2026: larger seeds would overflow it.
-constexpr std::uint64_t kLargestSeed = 9000000000000000000ULL;
 
 } // namespace
 

@@ -2,8 +2,6 @@
 
 #include "Canvas.h"
 
-#include <SDL.h>
-
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
@@ -13,7 +11,7 @@ constexpr unsigned kPruneEvery = 120; // frames between drops of pictures nobody
 }
 
 GamePainter::GamePainter(Canvas& canvas)
-    : m_canvas(canvas), m_textures(canvas.Renderer()), m_renderer(canvas.Renderer(), m_textures)
+    : m_canvas(canvas), m_textures(canvas.Renderer()), m_drawing(canvas.Renderer(), m_textures), m_renderer(m_drawing)
 {
 }
 
@@ -34,10 +32,9 @@ void GamePainter::Paint(const ScreenFit& fit)
     if (scene && view) {
         m_renderer.Draw(*scene, *view, fit);
     } else {
-        SDL_SetRenderDrawColor(m_canvas.Renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(m_canvas.Renderer());
+        m_drawing.Clear(DrawColour{0, 0, 0, 255});
     }
-    m_card.Draw(m_canvas.Renderer(), fit);
+    m_card.Draw(m_drawing, fit);
     if (++m_frames % kPruneEvery == 0)
         m_textures.Prune();
 }

@@ -2,6 +2,7 @@
 
 #include "InterstitialCard.h"
 #include "SceneRenderer.h"
+#include "SdlDrawCanvas.h"
 #include "TextureStore.h"
 
 class Canvas;
@@ -22,6 +23,7 @@ public:
 private:
     Canvas& m_canvas;
     TextureStore m_textures;
+    SdlDrawCanvas m_drawing;
     SceneRenderer m_renderer;
     InterstitialCard m_card;
     unsigned m_frames = 0;

@@ -1,24 +1,6 @@
 #include "InputRouter.h"
 
-#include "GameSession.h"
-#include "InterstitialCard.h"
-
-#include "engine/Director.h"
-#include "engine/EventKeyboard.h"
-#include "engine/GLView.h"
-
-#include <algorithm>
-
-namespace {
-
-engine::GLView* View()
-{
-    return engine::Director::getInstance()->getOpenGLView();
-}
-
-} // namespace
-
-InputRouter::InputRouter(GameSession& session, InterstitialCard& card) : m_session(session), m_card(card) {}
+InputRouter::InputRouter(GameSession& session, InterstitialCard& card) : m_input(session, card) {}
 
 bool InputRouter::Handle(const SDL_Event& event)
 {
@@ -35,7 +17,9 @@ bool InputRouter::Handle(const SDL_Event& event)
         HandleMouseButton(event.button);
         break;
     case SDL_MOUSEMOTION:
-        HandleMouseMotion(event.motion);
+        // Touch screens also report themselves as a mouse; their fingers arrive on their own.
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            m_input.MouseMove(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -58,150 +42,64 @@ void InputRouter::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        EnterBackground();
+        m_input.EnterBackground();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
-        EnterForeground();
+        m_input.EnterForeground();
         break;
     default:
         break;
     }
-}
-
-bool InputRouter::CardTakes(bool closing)
-{
-    if (!m_card.IsShowing())
-        return false;
-    if (closing)
-        m_card.Close();
-    return true;
 }
 
 void InputRouter::HandleMouseButton(const SDL_MouseButtonEvent& event)
 {
-    // Touch screens also report themselves as a mouse; their fingers arrive on their own.
-    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT || m_inBackground)
+    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT)
         return;
-    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (CardTakes(!down))
-        return;
-    const engine::Vec2 point = m_fit.ToScreen(static_cast<float>(event.x), static_cast<float>(event.y));
-    if (down) {
-        if (!m_fit.IsOnScreen(point))
-            return;
-        m_mouseDown = true;
-        View()->handleTouchBegan(kMouseFinger, point);
-    } else if (m_mouseDown) {
-        m_mouseDown = false;
-        View()->handleTouchEnded(kMouseFinger, point);
-    }
-}
-
-void InputRouter::HandleMouseMotion(const SDL_MouseMotionEvent& event)
-{
-    if (event.which == SDL_TOUCH_MOUSEID || !m_mouseDown)
-        return;
-    View()->handleTouchMoved(kMouseFinger,
-                             m_fit.ToScreen(static_cast<float>(event.x), static_cast<float>(event.y)));
+    const float x = static_cast<float>(event.x), y = static_cast<float>(event.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        m_input.MouseDown(x, y);
+    else
+        m_input.MouseUp(x, y);
 }
 
 void InputRouter::HandleFinger(const SDL_TouchFingerEvent& event)
 {
-    if (m_inBackground)
-        return;
-    if (CardTakes(event.type == SDL_FINGERUP))
-        return;
     // Finger places are fractions of the window.
-    const float windowWidth = m_fit.screenWidth * m_fit.scale + 2.0f * m_fit.offsetX;
-    const float windowHeight = m_fit.screenHeight * m_fit.scale + 2.0f * m_fit.offsetY;
-    const engine::Vec2 point = m_fit.ToScreen(event.x * windowWidth, event.y * windowHeight);
-    auto known = m_fingers.find(event.fingerId);
-    if (event.type == SDL_FINGERDOWN) {
-        if (known != m_fingers.end() || !m_fit.IsOnScreen(point))
-            return;
-        const int id = m_nextFinger++;
-        m_fingers.emplace(event.fingerId, id);
-        View()->handleTouchBegan(id, point);
-    } else if (known != m_fingers.end()) {
-        if (event.type == SDL_FINGERMOTION) {
-            View()->handleTouchMoved(known->second, point);
-        } else {
-            View()->handleTouchEnded(known->second, point);
-            m_fingers.erase(known);
-        }
-    }
+    const ScreenFit& fit = m_input.Fit();
+    const float x = event.x * (fit.screenWidth * fit.scale + 2.0f * fit.offsetX);
+    const float y = event.y * (fit.screenHeight * fit.scale + 2.0f * fit.offsetY);
+    const auto finger = static_cast<std::int64_t>(event.fingerId);
+    if (event.type == SDL_FINGERDOWN)
+        m_input.FingerDown(finger, x, y);
+    else if (event.type == SDL_FINGERMOTION)
+        m_input.FingerMove(finger, x, y);
+    else
+        m_input.FingerUp(finger, x, y);
 }
 
 void InputRouter::HandleKey(const SDL_KeyboardEvent& event)
 {
-    if (event.repeat || m_inBackground)
+    if (event.repeat)
         return;
-    const bool pressed = event.type == SDL_KEYDOWN;
-    // The key that closes the card is the card's, down and up: its release must not reach the game (the back
-    // key would ask to quit).
-    if (pressed && CardTakes(true)) {
-        m_cardKeys.insert(event.keysym.sym);
-        return;
-    }
-    if (!pressed && m_cardKeys.erase(event.keysym.sym) > 0)
-        return;
-    if (CardTakes(false))
-        return;
+    DeviceInput::Key key = DeviceInput::Key::Other;
     switch (event.keysym.sym) {
     case SDLK_LEFT:
     case SDLK_a:
-        HoldKeyFinger(kLeftKeyFinger, m_leftHolders, pressed);
+        key = DeviceInput::Key::Left;
         break;
     case SDLK_RIGHT:
     case SDLK_d:
-        HoldKeyFinger(kRightKeyFinger, m_rightHolders, pressed);
+        key = DeviceInput::Key::Right;
         break;
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK:
-        View()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, pressed);
+        key = DeviceInput::Key::Back;
         break;
     default:
         break;
     }
-}
-
-void InputRouter::HoldKeyFinger(int finger, int& holders, bool pressed)
-{
-    // Arrow and letter share one finger: it goes down with the first key and up with the last.
-    const float x = static_cast<float>(m_fit.screenWidth) * (finger == kLeftKeyFinger ? 0.25f : 0.75f);
-    const engine::Vec2 point{x, static_cast<float>(m_fit.screenHeight) * 0.5f};
-    if (pressed) {
-        if (holders++ == 0)
-            View()->handleTouchBegan(finger, point);
-    } else if (holders > 0 && --holders == 0) {
-        View()->handleTouchEnded(finger, point);
-    }
-}
-
-void InputRouter::LiftAll()
-{
-    if (engine::GLView* view = View())
-        view->cancelAllTouches();
-    m_mouseDown = false;
-    m_leftHolders = m_rightHolders = 0;
-    m_fingers.clear();
-}
-
-void InputRouter::EnterBackground()
-{
-    if (m_inBackground)
-        return;
-    LiftAll();
-    m_inBackground = true;
-    m_session.EnterBackground();
-}
-
-void InputRouter::EnterForeground()
-{
-    if (!m_inBackground)
-        return;
-    m_inBackground = false;
-    m_session.EnterForeground();
+    m_input.KeyChanged(key, event.type == SDL_KEYDOWN);
 }

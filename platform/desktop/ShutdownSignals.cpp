@@ -1,5 +1,7 @@
 #include "ShutdownSignals.h"
 
+#include "GameSession.h"
+
 #include <csignal>
 
 namespace {
@@ -33,4 +35,9 @@ void InstallShutdownSignals()
 int ShutdownSignal()
 {
     return s_requestedBy;
+}
+
+void ListenForShutdownSignals(GameSession& session)
+{
+    session.ListenForShutdown(InstallShutdownSignals, [] { return ShutdownSignal() != 0; });
 }

@@ -7,3 +7,7 @@ void InstallShutdownSignals();
 
 /// The signal that asked for the shut-down; 0 when none did.
 int ShutdownSignal();
+
+class GameSession;
+/// The session listens for these signals from its launch on.
+void ListenForShutdownSignals(GameSession& session);

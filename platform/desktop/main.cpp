@@ -34,6 +34,7 @@ int Play(LaunchOptions& options)
     }
 
     GameSession session(options);
+    ListenForShutdownSignals(session);
     if (options.IsOffscreen())
         return RunOffscreen(session, options, driver);
     if (!options.headless) {

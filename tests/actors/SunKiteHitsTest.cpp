@@ -3,6 +3,7 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
+#include "utilities/Random/GameRandom.h"
 
 #include "engine/Armature.h"
 #include "engine/Director.h"
@@ -247,7 +248,7 @@ PhysicsDropCube* SideFireBall(ActorStage& stage, engine::Node* scene)
 
 TEST_F(SunKiteHitsTest, SideFireBallThroughAShowingPartsHeadBandExplodesIt)
 {
-    std::srand(7);
+    Bramblewick::GameSrand(7);
     CreateHeroine();
     Profile()->setIsRightHold(true);
     RunFor(0.2f);
@@ -260,7 +261,7 @@ TEST_F(SunKiteHitsTest, SideFireBallThroughAShowingPartsHeadBandExplodesIt)
 
 TEST_F(SunKiteHitsTest, HiddenPartLetsASideFireBallGlidePast)
 {
-    std::srand(7);
+    Bramblewick::GameSrand(7);
     CreateHeroine();
     Frame();
     ASSERT_FALSE(m_right->getIsShow());

@@ -6,6 +6,7 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/SceneMainMenu.h"
 #include "SceneRenderer.h"
+#include "SdlDrawCanvas.h"
 #include "TextureStore.h"
 #include "VisibleRect.h"
 
@@ -231,7 +232,8 @@ TEST_F(RenderTest, TheFlippedRightPartIsDrawnMirrored)
         }
 
     TextureStore textures(Canvas().Renderer());
-    SceneRenderer renderer(Canvas().Renderer(), textures);
+    SdlDrawCanvas drawing(Canvas().Renderer(), textures);
+    SceneRenderer renderer(drawing);
     const engine::GLView& view = *engine::Director::getInstance()->getOpenGLView();
     renderer.Draw(*right, view, Fit());
     const Samples flipped = Sample(Canvas());

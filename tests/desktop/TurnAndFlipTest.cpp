@@ -2,6 +2,7 @@
 // mirrored, and tinted.
 
 #include "SceneRenderer.h"
+#include "SdlDrawCanvas.h"
 #include "SurfaceCanvas.h"
 #include "TextureStore.h"
 
@@ -86,7 +87,8 @@ protected:
     void Draw()
     {
         TextureStore textures(m_canvas.Renderer());
-        SceneRenderer renderer(m_canvas.Renderer(), textures);
+        SdlDrawCanvas drawing(m_canvas.Renderer(), textures);
+        SceneRenderer renderer(drawing);
         renderer.Draw(*m_scene, *m_view, ScreenFit::Fit(kScreen, kScreen, kScreen, kScreen));
         m_canvas.Present();
     }

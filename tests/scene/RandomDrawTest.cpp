@@ -1,8 +1,11 @@
-// The game's random draws: rand() divided by 2^31, seeded with the clock's microseconds when the scene enters, and
-// the item kind chosen from the percentile by its boundaries.
+// The game's random draws: its generator's value divided by 2^31, seeded with the clock's microseconds when the
+// scene enters, and the item kind chosen from the percentile by its boundaries. The expected draws come from the C
+// library's rand(), which the game's generator equals on this machine's glibc.
 #include "SceneHarness.h"
 
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
+
+#include "utilities/Random/GameRandom.h"
 
 #include "engine/Clock.h"
 #include "engine/Device.h"
@@ -31,13 +34,13 @@ TEST(RandomDraws, ItemKindsFollowThePercentileBoundaries) {
     for (unsigned seed = 1; seed <= 2000; ++seed) {
         std::srand(seed);
         const int p = NextPercentile();
-        std::srand(seed);
+        Bramblewick::GameSrand(seed);
         const int kind = scene->GetRadomItemType(68, 2, 30);
         // A ring below 68, a heart from 68 to 70 inclusive, a fire ball above; the third share is not read.
         const int expected = p < 68 ? DROP_ITEM_TYPE_RING : p <= 70 ? DROP_ITEM_TYPE_HEART : DROP_ITEM_TYPE_FIREBALL;
         ASSERT_EQ(kind, expected) << "percentile " << p;
         ++seen[kind];
-        std::srand(seed);
+        Bramblewick::GameSrand(seed);
         ASSERT_EQ(scene->GetRadomItemType(68, 2, 99), expected) << "the fire share is whatever remains";
     }
     EXPECT_GT(seen[DROP_ITEM_TYPE_HEART], 0);
@@ -58,13 +61,13 @@ TEST(RandomDraws, TheSceneSeedsTheGeneratorWithTheClocksMicrosecondsWhenItEnters
         std::srand(static_cast<unsigned>(atEntry));
         const int p = NextPercentile();
         {
-            std::srand(1); // whatever came before the scene
+            Bramblewick::GameSrand(1); // whatever came before the scene
             GameHarness game(options);
             // With the ring share at p the first draw is a heart exactly when it is p.
             EXPECT_EQ(game.scene()->GetRadomItemType(p, 0, 0), DROP_ITEM_TYPE_HEART);
         }
         {
-            std::srand(1);
+            Bramblewick::GameSrand(1);
             GameHarness game(options);
             EXPECT_EQ(game.scene()->GetRadomItemType(p + 1, 0, 0), DROP_ITEM_TYPE_RING);
         }

@@ -2,6 +2,8 @@
 //   assetgen <catalogue.json> <resource root>
 //   assetgen --contact-sheet <catalogue.json> <picture.png> [cell pixels]
 //   assetgen --gallery <screenshot folder> <picture.png> [row pixels]
+//   assetgen --icons <folder>        the web build's home-screen icons
+#include "AppIcon.h"
 #include "ArtSheet.h"
 #include "Catalogue.h"
 #include "Generator.h"
@@ -15,6 +17,7 @@
 #include <string>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 namespace {
 
@@ -50,11 +53,15 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n       %s --icons <folder>\n", argv[0], argv[0]);
         return 2;
     }
     const FontCachesReleasedAtExit releaseFontCaches;
     try {
+        if (std::string_view(argv[1]) == "--icons") {
+            assetgen::writeAppIcons(argv[2]);
+            return 0;
+        }
         // A tool, not the game: reading the wall clock to report its own speed is harmless here.
         auto start = std::chrono::steady_clock::now();
         assetgen::Catalogue catalogue = assetgen::loadCatalogue(argv[1]);

@@ -5,6 +5,7 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
+#include "utilities/Random/GameRandom.h"
 
 #include "engine/Actions.h"
 #include "engine/Clock.h"
@@ -73,20 +74,17 @@ void PlayEffect(const char* file)
 // The game's own uniform float in [0, 1).
 float GameRandom01()
 {
-    return static_cast<float>(std::rand()) / 2147483648.0f;
+    return static_cast<float>(GameRand()) / 2147483648.0f;
 }
 
 // The off-centre point of a ring's or heart's launch: a fresh minimal-standard generator per impulse,
-// seeded with the time in seconds, and one distribution per kind for the life of the program.
+// seeded with the time in seconds, and a uniform whole number per kind (mapped the same on every platform).
 b2Vec2 LaunchOffset(EDropItemType type)
 {
-    static std::uniform_int_distribution<int> ringDistribution(0, 5);
-    static std::uniform_int_distribution<int> heartDistribution(0, 2);
-    std::uniform_int_distribution<int>& distribution =
-        type == DROP_ITEM_TYPE_RING ? ringDistribution : heartDistribution;
+    const int highest = type == DROP_ITEM_TYPE_RING ? 5 : 2;
     std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(engine::Device::getInstance()->getClock()->timeOfDay().seconds));
-    const int a = distribution(generator);
-    const int b = distribution(generator);
+    const int a = UniformInt(generator, 0, highest);
+    const int b = UniformInt(generator, 0, highest);
     return b2Vec2(a * kImpulseOffsetStep, b * kImpulseOffsetStep);
 }
 

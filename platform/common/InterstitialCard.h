@@ -1,15 +1,14 @@
 #pragma once
 
+#include "DrawCanvas.h"
 #include "ScreenFit.h"
-
-struct SDL_Renderer;
 
 namespace engine {
 class LocalInterstitialPlugin;
 }
 
-/// The local ad plug-in's interstitial as the window shows it: a card over the whole screen, closed by a
-/// click or a key.
+/// The local ad plug-in's interstitial as a front-end shows it: a card over the whole screen, closed by a
+/// click, a tap or a key.
 class InterstitialCard
 {
 public:
@@ -17,8 +16,11 @@ public:
     bool IsShowing() const;
     /// Closes the ad on screen (the plug-in tells the game at its next tick).
     void Close();
+    /// The centre of the card's close cross, in output pixels (any tap closes the card; this is where a player
+    /// would tap).
+    static engine::Vec2 ClosePlace(const ScreenFit& fit);
     /// Draws the card over the device screen when an ad is showing.
-    void Draw(SDL_Renderer* renderer, const ScreenFit& fit) const;
+    void Draw(DrawCanvas& canvas, const ScreenFit& fit) const;
 
 private:
     static engine::LocalInterstitialPlugin* Plugin();

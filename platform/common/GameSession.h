@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
-#include "CommandLine.h"
+#include "LaunchOptions.h"
 
 namespace Bramblewick {
 class AppDelegate;
@@ -22,10 +23,13 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    /// Creates the application object and runs its launch; false if the launch failed. From here on SIGTERM,
-    /// SIGINT and SIGHUP end the frames (see ShutdownSignals.h).
+    /// How the platform asks the game to shut down (the desktop's SIGTERM, SIGINT and SIGHUP): `startListening`
+    /// runs at the launch, `isAsked` before every frame; once it says yes the frames end.
+    void ListenForShutdown(std::function<void()> startListening, std::function<bool()> isAsked);
+    /// Creates the application object and runs its launch; false if the launch failed. From here on a shut-down
+    /// asked for by the platform ends the frames.
     bool Launch();
-    /// One frame of `dt` seconds; false once the game has ended itself or a signal asked it to shut down.
+    /// One frame of `dt` seconds; false once the game has ended itself or the platform asked it to shut down.
     bool StepFrame(float dt);
     void EnterBackground();
     void EnterForeground();
@@ -34,4 +38,6 @@ public:
 
 private:
     std::unique_ptr<Bramblewick::AppDelegate> m_application;
+    std::function<void()> m_startListening;
+    std::function<bool()> m_shutdownAsked;
 };

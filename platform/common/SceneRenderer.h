@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuadBatch.h"
+#include "DrawCanvas.h"
 #include "ScreenFit.h"
 
 #include "engine/AffineTransform.h"
@@ -15,17 +15,15 @@ class Sprite;
 class Texture2D;
 } // namespace engine
 
-class TextureStore;
-
-/// Draws the engine's node tree with an SDL renderer: sprites (pictures and sheet frames, anchor, position,
-/// scale, rotation, flips, opacity, colour), colour layers, number labels, particles, and through their
-/// child sprites buttons, armatures and frame animations. A node turned by the camera orbit is squeezed
-/// horizontally by the cosine of its turn (mirrored past 90 degrees). Siblings are drawn in the tree's order;
-/// children of negative z-order before their parent.
+/// Walks the engine's node tree into quads on a drawing canvas (a window, a picture, a WebGL canvas): sprites
+/// (pictures and sheet frames, anchor, position, scale, rotation, flips, opacity, colour), colour layers, number
+/// labels, particles, and through their child sprites buttons, armatures and frame animations. A node turned by
+/// the camera orbit is squeezed horizontally by the cosine of its turn (mirrored past 90 degrees). Siblings are
+/// drawn in the tree's order; children of negative z-order before their parent.
 class SceneRenderer
 {
 public:
-    SceneRenderer(SDL_Renderer* renderer, TextureStore& textures);
+    explicit SceneRenderer(DrawCanvas& canvas);
 
     /// Clears the output, then draws the tree of `root` (in the view's design points) into the device screen
     /// placed on the output by `fit`. Nothing is drawn outside the screen.
@@ -49,10 +47,10 @@ private:
     /// the picture.
     void AddPictureQuad(engine::Texture2D* picture, float x0, float y0, float x1, float y1, float rectX,
                         float rectY, float rectWidth, float rectHeight, const engine::AffineTransform& toOutput,
-                        SDL_Color colour);
+                        DrawColour colour);
+    void Add(engine::Texture2D* picture, DrawBlend blend, const DrawCorner (&corners)[4], DrawColour colour);
 
-    SDL_Renderer* m_renderer;
-    TextureStore& m_textures;
-    QuadBatch m_batch;
+    DrawCanvas& m_canvas;
+    int m_quadCount = 0;
     int m_lastQuadCount = 0;
 };

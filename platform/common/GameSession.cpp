@@ -1,7 +1,6 @@
 #include "GameSession.h"
 
 #include "AppDelegate.h"
-#include "ShutdownSignals.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
@@ -43,16 +42,23 @@ GameSession::~GameSession()
     Shutdown();
 }
 
+void GameSession::ListenForShutdown(std::function<void()> startListening, std::function<bool()> isAsked)
+{
+    m_startListening = std::move(startListening);
+    m_shutdownAsked = std::move(isAsked);
+}
+
 bool GameSession::Launch()
 {
-    InstallShutdownSignals();
+    if (m_startListening)
+        m_startListening();
     m_application = std::make_unique<Bramblewick::AppDelegate>();
     return m_application->launch();
 }
 
 bool GameSession::StepFrame(float dt)
 {
-    return m_application && ShutdownSignal() == 0 && m_application->stepFrame(dt);
+    return m_application && !(m_shutdownAsked && m_shutdownAsked()) && m_application->stepFrame(dt);
 }
 
 void GameSession::EnterBackground()

@@ -1,7 +1,5 @@
 #include "SceneRenderer.h"
 
-#include "TextureStore.h"
-
 #include "engine/GLView.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LayerColor.h"
@@ -19,10 +17,10 @@ namespace {
 using engine::AffineTransform;
 using engine::Vec2;
 
-SDL_Color NodeColour(const engine::Node& node)
+DrawColour NodeColour(const engine::Node& node)
 {
     const engine::Color3B colour = node.getDisplayedColor();
-    return SDL_Color{colour.r, colour.g, colour.b, node.getDisplayedOpacity()};
+    return DrawColour{colour.r, colour.g, colour.b, node.getDisplayedOpacity()};
 }
 
 /// The node's own space to its parent's, with the camera orbit's turn shown as a squeeze of its width.
@@ -39,10 +37,10 @@ AffineTransform LocalTransform(const engine::Node& node)
     return local;
 }
 
-QuadBatch::Corner MakeCorner(const AffineTransform& toOutput, float x, float y, float u, float v)
+DrawCorner MakeCorner(const AffineTransform& toOutput, float x, float y, float u, float v)
 {
     const Vec2 p = toOutput.apply(Vec2{x, y});
-    return QuadBatch::Corner{p.x, p.y, u, v};
+    return DrawCorner{p.x, p.y, u, v};
 }
 
 std::uint8_t Channel(float value)
@@ -50,17 +48,19 @@ std::uint8_t Channel(float value)
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-bool IsSoftware(SDL_Renderer* renderer)
+bool HasPixels(const engine::Texture2D* picture)
 {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return picture && picture->getPixelsWide() > 0 && picture->getPixelsHigh() > 0;
 }
 
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureStore& textures)
-    : m_renderer(renderer), m_textures(textures), m_batch(renderer, IsSoftware(renderer))
+SceneRenderer::SceneRenderer(DrawCanvas& canvas) : m_canvas(canvas) {}
+
+void SceneRenderer::Add(engine::Texture2D* picture, DrawBlend blend, const DrawCorner (&corners)[4], DrawColour colour)
 {
+    if (m_canvas.AddQuad(picture, blend, corners, colour))
+        ++m_quadCount;
 }
 
 AffineTransform SceneRenderer::DesignToOutput(const engine::GLView& view, const ScreenFit& fit)
@@ -80,32 +80,33 @@ AffineTransform SceneRenderer::DesignToOutput(const engine::GLView& view, const 
 
 void SceneRenderer::Draw(const engine::Node& root, const engine::GLView& view, const ScreenFit& fit)
 {
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    m_batch.ResetCount();
+    m_canvas.Clear(DrawColour{0, 0, 0, 255});
+    m_quadCount = 0;
     Visit(root, DesignToOutput(view, fit));
-    m_batch.Flush(m_textures.Generation());
-    m_lastQuadCount = m_batch.QuadCount();
+    m_lastQuadCount = m_quadCount;
     CoverBars(fit);
+    m_canvas.Flush();
 }
 
 void SceneRenderer::CoverBars(const ScreenFit& fit)
 {
     // Bars instead of a clip rectangle: the software renderer loses triangles under a clip rectangle.
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    m_canvas.OutputSize(width, height);
     const float left = fit.offsetX, top = fit.offsetY;
     const float right = fit.offsetX + fit.screenWidth * fit.scale;
     const float bottom = fit.offsetY + fit.screenHeight * fit.scale;
-    const SDL_FRect bars[4] = {{0, 0, static_cast<float>(width), top},
-                               {0, bottom, static_cast<float>(width), static_cast<float>(height) - bottom},
-                               {0, 0, left, static_cast<float>(height)},
-                               {right, 0, static_cast<float>(width) - right, static_cast<float>(height)}};
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    for (const SDL_FRect& bar : bars)
+    struct Bar
+    {
+        float x, y, w, h;
+    };
+    const Bar bars[4] = {{0, 0, static_cast<float>(width), top},
+                         {0, bottom, static_cast<float>(width), static_cast<float>(height) - bottom},
+                         {0, 0, left, static_cast<float>(height)},
+                         {right, 0, static_cast<float>(width) - right, static_cast<float>(height)}};
+    for (const Bar& bar : bars)
         if (bar.w >= 0.5f && bar.h >= 0.5f)
-            SDL_RenderFillRectF(m_renderer, &bar);
+            m_canvas.FillRect(bar.x, bar.y, bar.w, bar.h, DrawColour{0, 0, 0, 255});
 }
 
 void SceneRenderer::Visit(const engine::Node& node, const AffineTransform& parentToOutput)
@@ -162,26 +163,24 @@ void SceneRenderer::DrawSprite(const engine::Sprite& sprite, const AffineTransfo
     }
     // A rotated sheet frame covers h x w pixels of the picture, turned a quarter: the box's bottom-left corner
     // shows the region's top-left pixel, its top-right corner the region's bottom-right.
-    SDL_Texture* texture = m_textures.Get(picture);
-    if (!texture)
+    if (!HasPixels(picture))
         return;
     const float tw = static_cast<float>(picture->getPixelsWide());
     const float th = static_cast<float>(picture->getPixelsHigh());
     const float left = rect.origin.x / tw, right = (rect.origin.x + h) / tw;
     const float top = rect.origin.y / th, bottom = (rect.origin.y + w) / th;
     const float x0 = cx - w * 0.5f, x1 = cx + w * 0.5f, y0 = cy - h * 0.5f, y1 = cy + h * 0.5f;
-    const QuadBatch::Corner corners[4] = {
+    const DrawCorner corners[4] = {
         MakeCorner(flipped, x0, y0, left, top), MakeCorner(flipped, x1, y0, left, bottom),
         MakeCorner(flipped, x1, y1, right, bottom), MakeCorner(flipped, x0, y1, right, top)};
-    m_batch.Add(texture, SDL_BLENDMODE_BLEND, corners, NodeColour(sprite));
+    Add(picture, DrawBlend::Alpha, corners, NodeColour(sprite));
 }
 
 void SceneRenderer::AddPictureQuad(engine::Texture2D* picture, float x0, float y0, float x1, float y1,
                                    float rectX, float rectY, float rectWidth, float rectHeight,
-                                   const AffineTransform& toOutput, SDL_Color colour)
+                                   const AffineTransform& toOutput, DrawColour colour)
 {
-    SDL_Texture* texture = m_textures.Get(picture);
-    if (!texture || rectWidth <= 0.0f || rectHeight <= 0.0f)
+    if (!HasPixels(picture) || rectWidth <= 0.0f || rectHeight <= 0.0f)
         return;
     const float tw = static_cast<float>(picture->getPixelsWide());
     const float th = static_cast<float>(picture->getPixelsHigh());
@@ -201,31 +200,28 @@ void SceneRenderer::AddPictureQuad(engine::Texture2D* picture, float x0, float y
     u1 = cu1 / tw;
     v0 = cv0 / th;
     v1 = cv1 / th;
-    const QuadBatch::Corner corners[4] = {MakeCorner(toOutput, x0, y0, u0, v1), MakeCorner(toOutput, x1, y0, u1, v1),
-                                          MakeCorner(toOutput, x1, y1, u1, v0), MakeCorner(toOutput, x0, y1, u0, v0)};
-    const bool opaque = m_textures.IsOpaque(picture, static_cast<int>(cu0), static_cast<int>(cv0),
-                                            static_cast<int>(std::ceil(cu1)) - static_cast<int>(cu0),
-                                            static_cast<int>(std::ceil(cv1)) - static_cast<int>(cv0));
-    m_batch.Add(texture, SDL_BLENDMODE_BLEND, corners, colour, opaque);
+    const DrawCorner corners[4] = {MakeCorner(toOutput, x0, y0, u0, v1), MakeCorner(toOutput, x1, y0, u1, v1),
+                                   MakeCorner(toOutput, x1, y1, u1, v0), MakeCorner(toOutput, x0, y1, u0, v0)};
+    Add(picture, DrawBlend::Alpha, corners, colour);
 }
 
 void SceneRenderer::DrawLayerColor(const engine::LayerColor& layer, const AffineTransform& toOutput)
 {
-    const SDL_Color colour = NodeColour(layer);
+    const DrawColour colour = NodeColour(layer);
     if (colour.a == 0)
         return;
     const engine::Size size = layer.getContentSize();
-    const QuadBatch::Corner corners[4] = {MakeCorner(toOutput, 0, 0, 0, 0), MakeCorner(toOutput, size.width, 0, 0, 0),
+    const DrawCorner corners[4] = {MakeCorner(toOutput, 0, 0, 0, 0), MakeCorner(toOutput, size.width, 0, 0, 0),
                                           MakeCorner(toOutput, size.width, size.height, 0, 0),
                                           MakeCorner(toOutput, 0, size.height, 0, 0)};
-    m_batch.Add(nullptr, SDL_BLENDMODE_BLEND, corners, colour);
+    Add(nullptr, DrawBlend::Alpha, corners, colour);
 }
 
 void SceneRenderer::DrawLabel(const engine::LabelAtlas& label, const AffineTransform& toOutput)
 {
     if (!label.getTexture() || label.getDisplayedOpacity() == 0)
         return;
-    const SDL_Color colour = NodeColour(label);
+    const DrawColour colour = NodeColour(label);
     const float itemWidth = static_cast<float>(label.getItemWidth());
     const float itemHeight = static_cast<float>(label.getItemHeight());
     for (std::size_t i = 0; i < label.getGlyphCount(); ++i) {
@@ -240,12 +236,12 @@ void SceneRenderer::DrawLabel(const engine::LabelAtlas& label, const AffineTrans
 
 void SceneRenderer::DrawParticles(const engine::ParticleSystem& particles, const AffineTransform& toOutput)
 {
-    SDL_Texture* texture = m_textures.Get(particles.getTexture());
-    if (!texture || particles.getParticleCount() == 0)
+    engine::Texture2D* picture = particles.getTexture();
+    if (!HasPixels(picture) || particles.getParticleCount() == 0)
         return;
     const engine::Color3B tint = particles.getDisplayedColor();
     const float opacity = particles.getDisplayedOpacity() / 255.0f;
-    const SDL_BlendMode blend = particles.isBlendAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const DrawBlend blend = particles.isBlendAdditive() ? DrawBlend::Additive : DrawBlend::Alpha;
     const Vec2 origin = particles.getEmitterOrigin();
     for (int i = 0; i < particles.getParticleCount(); ++i) {
         const engine::ParticleSystem::Particle& particle = particles.getParticle(i);
@@ -259,10 +255,10 @@ void SceneRenderer::DrawParticles(const engine::ParticleSystem& particles, const
         auto corner = [&](float sx, float sy, float u, float v) {
             return MakeCorner(toOutput, centre.x + sx * cosA - sy * sinA, centre.y + sx * sinA + sy * cosA, u, v);
         };
-        const QuadBatch::Corner corners[4] = {corner(-1, -1, 0, 1), corner(1, -1, 1, 1), corner(1, 1, 1, 0),
-                                              corner(-1, 1, 0, 0)};
-        const SDL_Color colour{Channel(particle.colour.r * tint.r / 255.0f), Channel(particle.colour.g * tint.g / 255.0f),
+        const DrawCorner corners[4] = {corner(-1, -1, 0, 1), corner(1, -1, 1, 1), corner(1, 1, 1, 0),
+                                       corner(-1, 1, 0, 0)};
+        const DrawColour colour{Channel(particle.colour.r * tint.r / 255.0f), Channel(particle.colour.g * tint.g / 255.0f),
                                Channel(particle.colour.b * tint.b / 255.0f), Channel(particle.colour.a * opacity)};
-        m_batch.Add(texture, blend, corners, colour);
+        Add(picture, blend, corners, colour);
     }
 }

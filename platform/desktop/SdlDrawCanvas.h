@@ -1,0 +1,26 @@
+#pragma once
+
+#include "DrawCanvas.h"
+#include "QuadBatch.h"
+
+class TextureStore;
+
+/// The drawing canvas on an SDL renderer (a window or a picture in memory): quads go through a QuadBatch,
+/// pictures through the renderer's TextureStore.
+class SdlDrawCanvas : public DrawCanvas
+{
+public:
+    SdlDrawCanvas(SDL_Renderer* renderer, TextureStore& textures);
+
+    void OutputSize(int& width, int& height) const override;
+    void Clear(DrawColour colour) override;
+    bool AddQuad(engine::Texture2D* picture, DrawBlend blend, const DrawCorner (&corners)[4],
+                 DrawColour colour) override;
+    void Flush() override;
+
+private:
+    SDL_Renderer* m_renderer;
+    TextureStore& m_textures;
+    QuadBatch m_batch;
+    int m_pending = 0; ///< quads added since the last flush
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+// The functions of library.js, the page's side of the front-end.
+extern "C" {
+void pondlight_audio_preload(const char* path);
+void pondlight_audio_unload(const char* path);
+unsigned pondlight_audio_play_effect(const char* path, int loop, float gain);
+void pondlight_audio_stop_effect(unsigned id);
+void pondlight_audio_stop_all_effects();
+void pondlight_audio_effects_volume(float volume);
+void pondlight_audio_play_music(const char* path, int loop);
+void pondlight_audio_stop_music();
+void pondlight_audio_pause_music(int paused);
+int pondlight_audio_music_playing();
+void pondlight_audio_music_volume(float volume);
+void pondlight_audio_suspend(int suspended);
+
+void pondlight_flush_store();
+int pondlight_store_usable();
+void pondlight_show_message(const char* text);
+void pondlight_first_frame();
+void pondlight_bot_line(const char* text);
+void pondlight_bot_done();
+char* pondlight_query();    ///< malloc'ed
+char* pondlight_language(); ///< malloc'ed
+int pondlight_open_url(const char* url);
+}

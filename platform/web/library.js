@@ -1,0 +1,214 @@
+// The page side of the game's browser front-end, called from C++: Web Audio, the profile's IndexedDB folder,
+// the page's message and the address. Kept small: everything the game decides stays in C++.
+mergeInto(LibraryManager.library, {
+  $PondlightAudio: {
+    context: null,
+    buffers: {},   // path -> AudioBuffer, or a Promise while it decodes
+    effects: {},   // id -> {source, gain}
+    music: null,   // {path, source, gain, loop, paused}
+    effectsVolume: 1,
+    musicVolume: 1,
+    nextId: 1,
+    // One context for the page; browsers start it suspended until the first touch, click or key.
+    ensure: function() {
+      if (PondlightAudio.context) return PondlightAudio.context;
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return null;
+      try { PondlightAudio.context = new Context(); } catch (e) { return null; }
+      var unlock = function() {
+        if (PondlightAudio.context.state !== 'running') PondlightAudio.context.resume().catch(function() {});
+      };
+      ['touchstart', 'touchend', 'mousedown', 'keydown'].forEach(function(type) {
+        window.addEventListener(type, unlock, {capture: true, passive: true});
+      });
+      return PondlightAudio.context;
+    },
+    // The decoded sound of a resource file (the same file the desktop plays), decoded once.
+    load: function(path) {
+      var ctx = PondlightAudio.ensure();
+      if (!ctx) return Promise.reject(new Error('no Web Audio'));
+      var known = PondlightAudio.buffers[path];
+      if (known) return known instanceof Promise ? known : Promise.resolve(known);
+      var bytes;
+      try { bytes = FS.readFile(path); } catch (e) { return Promise.reject(e); }
+      var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
+      var decoding = new Promise(function(resolve, reject) { ctx.decodeAudioData(copy, resolve, reject); })
+        .then(function(buffer) { PondlightAudio.buffers[path] = buffer; return buffer; },
+              function(error) { delete PondlightAudio.buffers[path];
+                                console.warn('pondlight: cannot decode sound ' + path); throw error; });
+      PondlightAudio.buffers[path] = decoding;
+      return decoding;
+    },
+    start: function(buffer, loop, volume) {
+      var ctx = PondlightAudio.context;
+      var source = ctx.createBufferSource();
+      source.buffer = buffer;
+      source.loop = loop;
+      var gain = ctx.createGain();
+      gain.gain.value = volume;
+      source.connect(gain);
+      gain.connect(ctx.destination);
+      source.start();
+      return {source: source, gain: gain};
+    },
+  },
+
+  pondlight_audio_preload__deps: ['$PondlightAudio'],
+  pondlight_audio_preload: function(path) {
+    PondlightAudio.load(UTF8ToString(path)).catch(function() {});
+  },
+  pondlight_audio_unload__deps: ['$PondlightAudio'],
+  pondlight_audio_unload: function(path) {
+    delete PondlightAudio.buffers[UTF8ToString(path)];
+  },
+  pondlight_audio_play_effect__deps: ['$PondlightAudio'],
+  pondlight_audio_play_effect: function(path, loop, gain) {
+    var id = PondlightAudio.nextId++;
+    var entry = {source: null, gain: null, stopped: false, gainValue: gain};
+    var asked = performance.now();
+    PondlightAudio.effects[id] = entry;
+    PondlightAudio.load(UTF8ToString(path)).then(function(buffer) {
+      // A short effect that only decoded well after its moment would sound out of place: dropped.
+      if (entry.stopped || (!loop && performance.now() - asked > 300)) { delete PondlightAudio.effects[id]; return; }
+      var played = PondlightAudio.start(buffer, !!loop, gain * PondlightAudio.effectsVolume);
+      entry.source = played.source;
+      entry.gain = played.gain;
+      played.source.onended = function() { delete PondlightAudio.effects[id]; };
+    }).catch(function() { delete PondlightAudio.effects[id]; });
+    return id;
+  },
+  pondlight_audio_stop_effect__deps: ['$PondlightAudio'],
+  pondlight_audio_stop_effect: function(id) {
+    var entry = PondlightAudio.effects[id];
+    if (!entry) return;
+    entry.stopped = true;
+    if (entry.source) try { entry.source.stop(); } catch (e) {}
+    delete PondlightAudio.effects[id];
+  },
+  pondlight_audio_stop_all_effects__deps: ['$PondlightAudio', 'pondlight_audio_stop_effect'],
+  pondlight_audio_stop_all_effects: function() {
+    Object.keys(PondlightAudio.effects).forEach(function(id) { _pondlight_audio_stop_effect(+id); });
+  },
+  pondlight_audio_effects_volume__deps: ['$PondlightAudio'],
+  pondlight_audio_effects_volume: function(volume) {
+    PondlightAudio.effectsVolume = volume;
+    Object.keys(PondlightAudio.effects).forEach(function(id) {
+      var entry = PondlightAudio.effects[id];
+      if (entry.gain) entry.gain.gain.value = entry.gainValue * volume;
+    });
+  },
+  pondlight_audio_play_music__deps: ['$PondlightAudio', 'pondlight_audio_stop_music'],
+  pondlight_audio_play_music: function(path, loop) {
+    _pondlight_audio_stop_music();
+    var music = {path: UTF8ToString(path), source: null, gain: null, loop: !!loop, paused: false, stopped: false};
+    PondlightAudio.music = music;
+    PondlightAudio.load(music.path).then(function(buffer) {
+      if (music.stopped) return;
+      var played = PondlightAudio.start(buffer, music.loop, PondlightAudio.musicVolume);
+      music.source = played.source;
+      music.gain = played.gain;
+      played.source.onended = function() { if (PondlightAudio.music === music && !music.loop) PondlightAudio.music = null; };
+    }).catch(function() { if (PondlightAudio.music === music) PondlightAudio.music = null; });
+  },
+  pondlight_audio_stop_music__deps: ['$PondlightAudio'],
+  pondlight_audio_stop_music: function() {
+    var music = PondlightAudio.music;
+    if (!music) return;
+    music.stopped = true;
+    if (music.source) try { music.source.stop(); } catch (e) {}
+    PondlightAudio.music = null;
+  },
+  pondlight_audio_pause_music__deps: ['$PondlightAudio'],
+  pondlight_audio_pause_music: function(paused) {
+    var music = PondlightAudio.music;
+    if (music && music.gain) { music.paused = !!paused; music.gain.gain.value = paused ? 0 : PondlightAudio.musicVolume; }
+  },
+  pondlight_audio_music_playing__deps: ['$PondlightAudio'],
+  pondlight_audio_music_playing: function() {
+    var music = PondlightAudio.music;
+    return music && !music.paused ? 1 : 0;
+  },
+  pondlight_audio_music_volume__deps: ['$PondlightAudio'],
+  pondlight_audio_music_volume: function(volume) {
+    PondlightAudio.musicVolume = volume;
+    var music = PondlightAudio.music;
+    if (music && music.gain && !music.paused) music.gain.gain.value = volume;
+  },
+  // The whole page's sound while it is hidden.
+  pondlight_audio_suspend__deps: ['$PondlightAudio'],
+  pondlight_audio_suspend: function(suspended) {
+    var ctx = PondlightAudio.context;
+    if (!ctx) return;
+    (suspended ? ctx.suspend() : ctx.resume()).catch(function() {});
+  },
+
+  // Writes the profile folder's files to IndexedDB in one transaction, begun at once: a save made as the page
+  // goes away (pagehide) is handed to the browser before the page is gone. The transaction is all or nothing,
+  // so a refused or full store keeps what it held before; the page is told so once.
+  pondlight_flush_store__deps: ['$FS', '$IDBFS'],
+  pondlight_flush_store: function() {
+    var store = Module.pondlightStore;
+    if (!store || !store.usable) return;
+    var db = IDBFS.dbs['/save'];
+    if (!db) {
+      FS.syncfs(false, function(error) { if (error) store.failed(error, false); });
+      return;
+    }
+    var transaction;
+    try {
+      transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var files = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      FS.readdir('/save').forEach(function(name) {
+        if (name === '.' || name === '..' || name.indexOf('.tmp') >= 0) return;
+        var path = '/save/' + name;
+        var stat = FS.stat(path);
+        if (!FS.isFile(stat.mode)) return;
+        files.put({'timestamp': stat.mtime, 'mode': stat.mode, 'contents': FS.readFile(path)}, path);
+      });
+    } catch (e) {
+      if (transaction) try { transaction.abort(); } catch (ignored) {}
+      store.failed(e, false);
+      return;
+    }
+    transaction.onabort = function() { store.failed(transaction.error, false); };
+    if (transaction.commit) transaction.commit();
+  },
+
+  // Whether the profile folder came back from IndexedDB at start (otherwise nothing is ever written there, so a
+  // store that could not be read is not overwritten by a fresh profile).
+  pondlight_store_usable: function() {
+    return Module.pondlightStore && Module.pondlightStore.usable ? 1 : 0;
+  },
+
+  // The one clear message of the page.
+  pondlight_show_message: function(text) {
+    if (Module.pondlightPage) Module.pondlightPage.showMessage(UTF8ToString(text));
+  },
+  pondlight_first_frame: function() {
+    if (Module.pondlightPage) Module.pondlightPage.firstFrame();
+  },
+  pondlight_bot_line: function(text) {
+    if (Module.pondlightPage) Module.pondlightPage.botLine(UTF8ToString(text));
+  },
+  pondlight_bot_done: function() {
+    if (Module.pondlightPage) Module.pondlightPage.botDone();
+  },
+  // A text for C++, which frees it.
+  $pondlightText: function(text) {
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+  },
+  pondlight_query__deps: ['$pondlightText', 'malloc'],
+  pondlight_query: function() {
+    return pondlightText(window.location.search || '');
+  },
+  pondlight_language__deps: ['$pondlightText', 'malloc'],
+  pondlight_language: function() {
+    return pondlightText((navigator.languages && navigator.languages[0]) || navigator.language || '');
+  },
+  pondlight_open_url: function(url) {
+    try { window.open(UTF8ToString(url), '_blank', 'noopener'); return 1; } catch (e) { return 0; }
+  },
+});

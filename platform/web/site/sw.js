@@ -1,0 +1,68 @@
+// Offline play: on install, every file of the site (the page's files.json and the resources' res/files.json)
+// goes into a cache named after the site's version (this script's ?v=); afterwards every request is answered
+// from that cache first, so a phone that opened the game once plays it without a network.
+"use strict";
+const version = new URL(self.location.href).searchParams.get("v") || "0";
+const cacheName = "pondlight-" + version;
+
+async function fileList(url) {
+  const response = await fetch(url, { cache: "no-cache" });
+  if (!response.ok) throw new Error(url + ": " + response.status);
+  return response.json();
+}
+
+self.addEventListener("install", (event) => {
+  event.waitUntil((async () => {
+    const [page, resources] = await Promise.all([fileList("files.json"), fileList("res/files.json")]);
+    const urls = ["./", "index.html", "files.json"]
+      .concat(page.files.map((f) => f.path))
+      .concat(resources.files.map((f) => "res/" + f.path));
+    const cache = await caches.open(cacheName);
+    // One by one: a missing file must not cost the offline copy of all the others.
+    await Promise.all(urls.map(async (url) => {
+      try {
+        const response = await fetch(url, { cache: "no-cache" });
+        if (response.ok) await cache.put(url, response);
+      } catch (e) { /* left to the network */ }
+    }));
+    await self.skipWaiting();
+  })());
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys())
+      if (name.startsWith("pondlight-") && name !== cacheName) await caches.delete(name);
+    await self.clients.claim();
+  })());
+});
+
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith((async () => {
+    const cache = await caches.open(cacheName);
+    // The file lists tell the page whether a new version is out: from the network whenever there is one.
+    if (new URL(request.url).pathname.endsWith("files.json")) {
+      try {
+        return await fetch(request);
+      } catch (e) {
+        const listed = await cache.match(request, { ignoreSearch: true });
+        if (listed) return listed;
+        throw e;
+      }
+    }
+    // The page under any options (?seed=7) is the same page.
+    const cached = await cache.match(request, { ignoreSearch: request.mode === "navigate" });
+    if (cached) return cached;
+    try {
+      return await fetch(request);
+    } catch (e) {
+      if (request.mode === "navigate") {
+        const page = await cache.match("index.html");
+        if (page) return page;
+      }
+      throw e;
+    }
+  })());
+});

@@ -1,0 +1,105 @@
+// The device input both front-ends share: every touch-screen finger is a finger of its own at its place on the
+// letter-boxed screen, a cancelled finger is lifted, and the ad card takes every touch until one closes it.
+#include "DeviceInput.h"
+#include "GameSession.h"
+#include "InterstitialCard.h"
+
+#include "support/GameHarness.h"
+#include "support/ResourceRoots.h"
+
+#include "engine/GLView.h"
+#include "engine/LocalInterstitialPlugin.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DeviceInputTest : public testing::Test
+{
+protected:
+    DeviceInputTest()
+    {
+        // The session only sets the device up here (as the harness does); the harness launches the game.
+        LaunchOptions options;
+        options.resourceRoots = testsupport::GameResourceRoots();
+        options.dataDir = m_game.writableFolder().string() + "/";
+        m_session = std::make_unique<GameSession>(options);
+        EXPECT_TRUE(m_game.launch());
+        m_game.frame();
+        m_input = std::make_unique<DeviceInput>(*m_session, m_card);
+        // The 720 x 1280 screen on a 720 x 640 output: half size, with bars of 180 pixels left and right.
+        m_input->SetFit(ScreenFit::Fit(720, 1280, 720, 640));
+    }
+
+    std::size_t Fingers() const { return m_game.view()->getActiveTouchCount(); }
+
+    testsupport::GameHarness m_game{testsupport::GameLaunchOptions{}};
+    std::unique_ptr<GameSession> m_session;
+    InterstitialCard m_card;
+    std::unique_ptr<DeviceInput> m_input;
+};
+
+TEST_F(DeviceInputTest, EveryFingerIsItsOwnUntilLiftedOrCancelled)
+{
+    m_input->FingerDown(7, 270.0f, 500.0f); // left half
+    m_input->FingerDown(9, 450.0f, 500.0f); // right half
+    m_input->FingerDown(7, 280.0f, 500.0f); // the same finger again: still one
+    EXPECT_EQ(Fingers(), 2u);
+    m_input->FingerMove(9, 300.0f, 480.0f);
+    m_input->FingerCancel(9, 300.0f, 480.0f);
+    EXPECT_EQ(Fingers(), 1u);
+    m_input->FingerUp(9, 300.0f, 480.0f); // already gone
+    EXPECT_EQ(Fingers(), 1u);
+    m_input->FingerUp(7, 270.0f, 500.0f);
+    EXPECT_EQ(Fingers(), 0u);
+}
+
+TEST_F(DeviceInputTest, TouchesOnTheBarsBesideTheScreenAreNotTheGames)
+{
+    m_input->FingerDown(1, 100.0f, 300.0f);
+    m_input->FingerDown(2, 600.0f, 300.0f);
+    m_input->MouseDown(10.0f, 10.0f);
+    EXPECT_EQ(Fingers(), 0u);
+    m_input->FingerDown(3, 181.0f, 1.0f); // just inside the screen's corner
+    EXPECT_EQ(Fingers(), 1u);
+}
+
+TEST_F(DeviceInputTest, TheAdCardTakesTouchesAndALiftedFingerClosesIt)
+{
+    engine::LocalInterstitialPlugin* ads = m_game.ads();
+    ASSERT_NE(ads, nullptr);
+    ads->cache("PopUpAds");
+    ASSERT_TRUE(m_game.stepUntil([&] { return ads->isAvailable("PopUpAds"); }, 5.0f));
+    ads->show("PopUpAds");
+    ASSERT_TRUE(m_card.IsShowing());
+
+    m_input->FingerDown(4, 360.0f, 320.0f);
+    m_input->FingerMove(4, 370.0f, 320.0f);
+    EXPECT_EQ(Fingers(), 0u);
+    m_input->FingerUp(4, 370.0f, 320.0f);
+    EXPECT_FALSE(ads->isShowing());
+    m_input->FingerDown(5, 360.0f, 320.0f); // the card is gone: the game has the touch again
+    EXPECT_EQ(Fingers(), 1u);
+}
+
+TEST_F(DeviceInputTest, KeysHoldOneFingerPerHalfAndAnyKeyClosesTheCard)
+{
+    m_input->KeyChanged(DeviceInput::Key::Left, true);
+    m_input->KeyChanged(DeviceInput::Key::Right, true);
+    m_input->KeyChanged(DeviceInput::Key::Left, true); // arrow and A share the left finger
+    EXPECT_EQ(Fingers(), 2u);
+    m_input->KeyChanged(DeviceInput::Key::Left, false);
+    EXPECT_EQ(Fingers(), 2u);
+    m_input->KeyChanged(DeviceInput::Key::Left, false);
+    m_input->KeyChanged(DeviceInput::Key::Right, false);
+    EXPECT_EQ(Fingers(), 0u);
+
+    engine::LocalInterstitialPlugin* ads = m_game.ads();
+    ads->cache("PopUpAds");
+    ASSERT_TRUE(m_game.stepUntil([&] { return ads->isAvailable("PopUpAds"); }, 5.0f));
+    ads->show("PopUpAds");
+    m_input->KeyChanged(DeviceInput::Key::Other, true);
+    EXPECT_FALSE(ads->isShowing());
+}
+
+} // namespace

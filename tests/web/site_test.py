@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""The site's packaging (scripts/web-site) and its server (platform/web/serve/serve.py), on small real folders."""
+import gzip
+import http.client
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+SERVE = os.path.join(ROOT, "platform", "web", "serve", "serve.py")
+PACKAGE = os.path.join(ROOT, "scripts", "web-site")
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data if isinstance(data, bytes) else data.encode())
+
+
+class Server:
+    def __init__(self, folder):
+        self.process = subprocess.Popen([sys.executable, SERVE, "--dir", folder, "--port", "0", "--quiet"],
+                                        stdout=subprocess.PIPE, text=True)
+        line = self.process.stdout.readline().strip()
+        assert line.startswith("Pondlight: http://127.0.0.1:"), line
+        self.port = int(line.rsplit(":", 1)[1].strip("/"))
+
+    def get(self, path, headers=None):
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
+        connection.request("GET", path, headers=headers or {})
+        response = connection.getresponse()
+        body = response.read()
+        connection.close()
+        return response, body
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(10)
+        self.process.stdout.close()
+
+
+class ServerTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="pondlight-serve-")
+        write(os.path.join(self.folder, "index.html"), "<!doctype html><title>p</title>")
+        write(os.path.join(self.folder, "pondlight.wasm"), b"\0asm\1\0\0\0" + bytes(4000))
+        write(os.path.join(self.folder, "manifest.webmanifest"), '{"name": "Pondlight"}')
+        write(os.path.join(self.folder, "res", "Image", "a b.png"), b"\x89PNG\r\n\x1a\n" + bytes(100))
+        write(os.path.join(self.folder, "res", "Animation", "Sk1.ExportJson"), '{"armature": []}' * 50)
+        self.server = Server(self.folder)
+
+    def tearDown(self):
+        self.server.stop()
+        shutil.rmtree(self.folder)
+
+    def test_types_of_the_site_files(self):
+        for path, expected in [("/pondlight.wasm", "application/wasm"),
+                               ("/manifest.webmanifest", "application/manifest+json"),
+                               ("/res/Animation/Sk1.ExportJson", "application/json"),
+                               ("/res/Image/a%20b.png", "image/png"),
+                               ("/", "text/html")]:
+            response, _ = self.server.get(path)
+            self.assertEqual(response.status, 200, path)
+            self.assertEqual(response.getheader("Content-Type").split(";")[0], expected, path)
+            self.assertEqual(response.getheader("Cache-Control"), "no-cache", path)
+
+    def test_the_page_with_options_in_its_address(self):
+        response, body = self.server.get("/?size=720x1280&seed=7")
+        self.assertEqual(response.status, 200)
+        self.assertIn(b"<title>p</title>", body)
+
+    def test_code_and_text_compressed_pictures_not(self):
+        with open(os.path.join(self.folder, "pondlight.wasm"), "rb") as f:
+            wasm = f.read()
+        response, body = self.server.get("/pondlight.wasm", {"Accept-Encoding": "gzip, br"})
+        self.assertEqual(response.getheader("Content-Encoding"), "gzip")
+        self.assertEqual(gzip.decompress(body), wasm)
+        self.assertLess(len(body), len(wasm))
+        response, body = self.server.get("/pondlight.wasm")
+        self.assertIsNone(response.getheader("Content-Encoding"))
+        self.assertEqual(body, wasm)
+        response, _ = self.server.get("/res/Image/a%20b.png", {"Accept-Encoding": "gzip"})
+        self.assertIsNone(response.getheader("Content-Encoding"))
+
+    def test_revalidation_follows_the_file_not_its_time(self):
+        path = os.path.join(self.folder, "res", "Animation", "Sk1.ExportJson")
+        response, _ = self.server.get("/res/Animation/Sk1.ExportJson")
+        tag = response.getheader("ETag")
+        response, body = self.server.get("/res/Animation/Sk1.ExportJson", {"If-None-Match": tag})
+        self.assertEqual((response.status, body), (304, b""))
+        # Damaged, then put back with its old time: each version is told apart.
+        stat = os.stat(path)
+        write(path, "{")
+        response, body = self.server.get("/res/Animation/Sk1.ExportJson", {"If-None-Match": tag})
+        self.assertEqual((response.status, body), (200, b"{"))
+        write(path, '{"armature": []}' * 50)
+        os.utime(path, ns=(stat.st_atime_ns, stat.st_mtime_ns - 10**9))
+        response, body = self.server.get("/res/Animation/Sk1.ExportJson", {"If-None-Match": tag})
+        self.assertEqual(response.status, 200)
+
+    def test_nothing_outside_the_site(self):
+        for path in ["/../serve.py", "/res/../../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd", "/missing.js"]:
+            response, _ = self.server.get(path)
+            self.assertEqual(response.status, 404, path)
+
+    def test_a_busy_port_is_one_line(self):
+        result = subprocess.run([sys.executable, SERVE, "--dir", self.folder, "--port", str(self.server.port)],
+                                capture_output=True, text=True, timeout=10)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"cannot listen on 127.0.0.1:{self.server.port}", result.stderr)
+
+
+class PackagingTest(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="pondlight-site-")
+        self.page = os.path.join(self.work, "page")
+        self.wasm = os.path.join(self.work, "wasm")
+        self.build = os.path.join(self.work, "build")
+        self.out = os.path.join(self.work, "site")
+        write(os.path.join(self.page, "index.html"), "<!doctype html>")
+        write(os.path.join(self.page, "sw.js"), "// worker")
+        write(os.path.join(self.page, ".hidden"), "no")
+        write(os.path.join(self.wasm, "platform", "web", "pondlight.js"), "// code")
+        write(os.path.join(self.wasm, "platform", "web", "pondlight.wasm"), b"\0asm")
+        write(os.path.join(self.build, "Resources", "Image", "x.png"), b"12345")
+        write(os.path.join(self.build, "Resources", "Audio", "btn.mp3"), b"123")
+        # The icon drawer of the native build (a stand-in that writes two files).
+        icons = os.path.join(self.build, "tools", "assetgen", "assetgen")
+        write(icons, "#!/bin/sh\nmkdir -p \"$2\" && printf 1 > \"$2/icon-192.png\" && printf 22 > \"$2/icon-512.png\"\n")
+        os.chmod(icons, 0o755)
+
+    def tearDown(self):
+        shutil.rmtree(self.work)
+
+    def package(self):
+        return subprocess.run([sys.executable, PACKAGE, "--page", self.page, "--wasm", self.wasm, "--build", self.build,
+                               "--out", self.out], capture_output=True, text=True, timeout=60)
+
+    def load(self, *parts):
+        with open(os.path.join(self.out, *parts)) as f:
+            return json.load(f)
+
+    def test_the_site_and_its_lists(self):
+        result = self.package()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        resources = self.load("res", "files.json")
+        self.assertEqual(resources["files"], [{"path": "Audio/btn.mp3", "bytes": 3}, {"path": "Image/x.png", "bytes": 5}])
+        self.assertEqual(resources["total"], 8)
+        page = self.load("files.json")
+        paths = [f["path"] for f in page["files"]]
+        self.assertEqual(sorted(paths), sorted(["index.html", "pondlight.js", "pondlight.wasm", "icons/icon-192.png",
+                                                "icons/icon-512.png", "res/files.json"]))
+        self.assertEqual(page["total"], sum(f["bytes"] for f in page["files"]))
+        for entry in page["files"]:
+            self.assertEqual(os.path.getsize(os.path.join(self.out, entry["path"])), entry["bytes"], entry["path"])
+        self.assertTrue(os.path.isfile(os.path.join(self.out, "sw.js")))
+        self.assertFalse(os.path.exists(os.path.join(self.out, ".hidden")))
+
+    def test_a_new_build_replaces_the_site_and_its_version(self):
+        self.assertEqual(self.package().returncode, 0)
+        first = self.load("files.json")["version"]
+        write(os.path.join(self.out, "stale.js"), "old")
+        write(os.path.join(self.build, "Resources", "Image", "x.png"), b"123456")
+        self.assertEqual(self.package().returncode, 0)
+        self.assertNotEqual(self.load("files.json")["version"], first)
+        self.assertFalse(os.path.exists(os.path.join(self.out, "stale.js")))
+        self.assertEqual(self.load("res", "files.json")["files"][1], {"path": "Image/x.png", "bytes": 6})
+
+    def test_missing_parts_are_one_line(self):
+        shutil.rmtree(self.wasm)
+        result = self.package()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("no pondlight.js", result.stderr)
+        self.assertFalse(os.path.exists(self.out))
+
+
+@unittest.skipUnless(os.environ.get("PONDLIGHT_ASSETGEN"), "PONDLIGHT_ASSETGEN is not set")
+class IconsTest(unittest.TestCase):
+    def test_the_manifest_icons_are_pngs_of_their_size(self):
+        with tempfile.TemporaryDirectory(prefix="pondlight-icons-") as folder:
+            result = subprocess.run([os.environ["PONDLIGHT_ASSETGEN"], "--icons", os.path.join(folder, "icons")],
+                                    capture_output=True, text=True, timeout=60)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            for size in (192, 512):
+                with open(os.path.join(folder, "icons", f"icon-{size}.png"), "rb") as f:
+                    head = f.read(26)
+                self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
+                self.assertEqual(int.from_bytes(head[16:20], "big"), size)
+                self.assertEqual(int.from_bytes(head[20:24], "big"), size)
+            manifest = os.path.join(ROOT, "platform", "web", "site", "manifest.webmanifest")
+            if os.path.isfile(manifest):
+                with open(manifest) as f:
+                    named = {icon["src"] for icon in json.load(f)["icons"]}
+                self.assertEqual(named, {"icons/icon-192.png", "icons/icon-512.png"})
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
