@@ -117,6 +117,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
                        ->check(NotEmpty);
     app.add_flag("--software", options.software, "Draw the window with the software renderer");
     app.add_flag("--uncapped", options.uncapped, "Do not wait for the frame interval (to measure the frame rate)");
+    app.add_flag("--verbose", options.verbose, "In the window, also print the log lines it writes to pondlight.log");
     shot->excludes(shots);
     every->needs(shots);
     shots->needs(every);

@@ -138,7 +138,15 @@ void InputRouter::HandleKey(const SDL_KeyboardEvent& event)
     if (event.repeat || m_inBackground)
         return;
     const bool pressed = event.type == SDL_KEYDOWN;
-    if (CardTakes(pressed))
+    // The key that closes the card is the card's, down and up: its release must not reach the game (the back
+    // key would ask to quit).
+    if (pressed && CardTakes(true)) {
+        m_cardKeys.insert(event.keysym.sym);
+        return;
+    }
+    if (!pressed && m_cardKeys.erase(event.keysym.sym) > 0)
+        return;
+    if (CardTakes(false))
         return;
     switch (event.keysym.sym) {
     case SDLK_LEFT:

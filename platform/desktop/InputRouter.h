@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <set>
 
 class GameSession;
 class InterstitialCard;
@@ -51,5 +52,6 @@ private:
     int m_leftHolders = 0;  ///< keys held for the left half (arrow, A)
     int m_rightHolders = 0; ///< keys held for the right half (arrow, D)
     std::map<SDL_FingerID, int> m_fingers;
+    std::set<SDL_Keycode> m_cardKeys; ///< keys that closed the card and are still down
     int m_nextFinger = 100;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "Layers/AdsRetryLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
 
@@ -9,13 +10,16 @@
 #include "engine/GLView.h"
 #include "engine/Scene.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <sstream>
 
 namespace {
 
 constexpr float kButtonSettle = 0.7f; // a new button pops in with a short scale animation
+constexpr float kEndPageSettle = 1.2f; // the end page's buttons fly out of the play button's place first
 constexpr float kGiveUp = 30.0f;
 
 bool ParseSeconds(const std::string& text, float& seconds)
@@ -91,9 +95,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         const std::string argument = colon == std::string::npos ? "" : word.substr(colon + 1);
         Step step;
         bool ok = true;
-        if (name == "play" || name == "tutorial" || name == "back" || name == "quit") {
-            step.kind = name == "play" ? Kind::Play : name == "tutorial" ? Kind::Tutorial
-                      : name == "back" ? Kind::Back : Kind::Quit;
+        static const std::pair<const char*, Kind> presses[] = {
+            {"play", Kind::Play}, {"tutorial", Kind::Tutorial}, {"refuse", Kind::Refuse}, {"shop", Kind::Shop},
+            {"book", Kind::Book}, {"scene", Kind::Scene},       {"pause", Kind::Pause},   {"back", Kind::Back},
+            {"quit", Kind::Quit}};
+        const auto press = std::find_if(std::begin(presses), std::end(presses),
+                                        [&](const auto& known) { return name == known.first; });
+        if (press != std::end(presses)) {
+            step.kind = press->second;
             ok = argument.empty();
         } else if (name == "wait" || name == "left" || name == "right" || name == "both") {
             step.kind = name == "wait" ? Kind::Wait : name == "left" ? Kind::Left
@@ -142,12 +151,15 @@ bool InputScript::RunStep(const Step& step, float elapsed, const ScreenFit& fit)
     case Kind::Wait:
         return elapsed >= step.seconds;
     case Kind::Play:
-    case Kind::Tutorial: {
+    case Kind::Tutorial:
+    case Kind::Refuse:
+    case Kind::Shop:
+    case Kind::Book:
+    case Kind::Scene:
+    case Kind::Pause: {
         Bramblewick::SceneMainMenu* scene = GameScene();
         const engine::Node* button = nullptr;
-        if (scene && step.kind == Kind::Play) {
-            button = scene->getPlayButton();
-        } else if (scene) {
+        if (scene && step.kind == Kind::Tutorial) {
             const Bramblewick::TutorialLayer* tutorial = nullptr;
             for (engine::Node* child : scene->getChildren())
                 if (auto* layer = dynamic_cast<Bramblewick::TutorialLayer*>(child))
@@ -155,19 +167,30 @@ bool InputScript::RunStep(const Step& step, float elapsed, const ScreenFit& fit)
             if (!tutorial)
                 return elapsed >= 1.0f; // no tutorial this time
             button = tutorial->getCloseButton();
+        } else if (scene && step.kind == Kind::Refuse) {
+            for (engine::Node* child : scene->getChildren())
+                if (auto* page = dynamic_cast<Bramblewick::AdsRetryLayer*>(child))
+                    button = page->getCancelButton();
+        } else if (scene) {
+            button = step.kind == Kind::Play    ? scene->getPlayButton()
+                   : step.kind == Kind::Shop    ? scene->getClothesButton()
+                   : step.kind == Kind::Book    ? scene->getLoveBookButton()
+                   : step.kind == Kind::Scene   ? scene->getSceneButton()
+                                                : scene->getPauseButton();
         }
         if (!IsShown(button)) {
             m_shownSince = -1.0f;
             if (elapsed >= kGiveUp) {
-                std::fprintf(stderr, "pondlight: script: no button to press for '%s'\n",
-                             step.kind == Kind::Play ? "play" : "tutorial");
+                std::fprintf(stderr, "pondlight: script: no button to press for step %zu\n", m_current + 1);
                 return true;
             }
             return false;
         }
         if (m_shownSince < 0.0f)
             m_shownSince = elapsed;
-        if (elapsed - m_shownSince < kButtonSettle)
+        const bool endPage = step.kind == Kind::Shop || step.kind == Kind::Book || step.kind == Kind::Scene ||
+                             (step.kind == Kind::Play && scene->getClothesButton());
+        if (elapsed - m_shownSince < (endPage ? kEndPageSettle : kButtonSettle))
             return false;
         PushClick(WindowPointOf(*button, fit));
         return true;

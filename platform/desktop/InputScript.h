@@ -10,7 +10,9 @@
 /// act only as a player would, through window events (clicks and keys) pushed into SDL's queue.
 ///
 /// Steps, separated by commas: `play` (click the play button once it is shown and has grown), `tutorial`
-/// (close the tutorial once its close button is shown; nothing when there is none), `wait:S`, `left:S`,
+/// (close the tutorial once its close button is shown; nothing when there is none), `refuse` (refuse the
+/// continue page), `shop`, `book`, `scene` (the end page's costume shop, love book and day/night buttons),
+/// `pause` (the pause button of a run), each once its button is shown, `wait:S`, `left:S`,
 /// `right:S`, `both:S` (hold the arrow keys S seconds), `back` (Escape), `tap:X:Y` (a click at screen pixel
 /// X, Y), `quit` (close the window).
 class InputScript
@@ -24,7 +26,7 @@ public:
     bool IsFinished() const { return m_current >= m_steps.size(); }
 
 private:
-    enum class Kind { Play, Tutorial, Wait, Left, Right, Both, Back, Tap, Quit };
+    enum class Kind { Play, Tutorial, Refuse, Shop, Book, Scene, Pause, Wait, Left, Right, Both, Back, Tap, Quit };
     struct Step
     {
         Kind kind = Kind::Wait;

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "StderrCapture.h"
+
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -25,15 +27,23 @@ int MixerVolume(float volume)
 
 } // namespace
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open()
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* whyNot)
 {
+    // The audio drivers print their own complaints when there is no device: they belong in the log.
+    StderrCapture driverNoise;
+    std::string failure;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "pondlight: no sound: %s\n", SDL_GetError());
-        return nullptr;
-    }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "pondlight: no sound: %s\n", Mix_GetError());
+        failure = SDL_GetError();
+    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        failure = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    for (const std::string& line : driverNoise.Lines())
+        engine::log("audio: %s", line.c_str());
+    if (!failure.empty()) {
+        engine::log("no sound: %s", failure.c_str());
+        if (whyNot)
+            *whyNot = failure;
         return nullptr;
     }
     std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
@@ -62,7 +72,7 @@ Mix_Chunk* MixerAudioBackend::Chunk(const std::string& file)
     const std::string path = FullPath(file);
     Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
     if (!chunk)
-        std::fprintf(stderr, "pondlight: cannot play '%s': %s\n", file.c_str(),
+        engine::logError("cannot play '%s': %s", file.c_str(),
                      path.empty() ? "no such file" : Mix_GetError());
     m_chunks.emplace(file, chunk); // a missing sound is not looked for again
     return chunk;
@@ -149,7 +159,7 @@ Mix_Music* MixerAudioBackend::LoadMusic(const std::string& file)
     if (source)
         m_music = Mix_LoadMUSType_RW(source, MUS_NONE, SDL_TRUE);
     if (!m_music)
-        std::fprintf(stderr, "pondlight: cannot play '%s': %s\n", file.c_str(),
+        engine::logError("cannot play '%s': %s", file.c_str(),
                      path.empty() ? "no such file" : Mix_GetError());
     return m_music;
 }

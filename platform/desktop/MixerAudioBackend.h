@@ -16,8 +16,9 @@ typedef struct _Mix_Music Mix_Music;
 class MixerAudioBackend : public engine::AudioBackend
 {
 public:
-    /// Opens the audio device; null (with one line on stderr) when there is none, so the game stays silent.
-    static std::unique_ptr<MixerAudioBackend> Open();
+    /// Opens the audio device; null when there is none, so the game stays silent. What the drivers said goes
+    /// to the game's log, the reason also to `whyNot`.
+    static std::unique_ptr<MixerAudioBackend> Open(std::string* whyNot = nullptr);
     ~MixerAudioBackend() override;
 
     void preloadEffect(const std::string& file) override;

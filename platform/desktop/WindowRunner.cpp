@@ -1,9 +1,11 @@
 #include "WindowRunner.h"
 
+#include "Browser.h"
 #include "GamePainter.h"
 #include "GameSession.h"
 #include "InputRouter.h"
 #include "InputScript.h"
+#include "LogFile.h"
 #include "MixerAudioBackend.h"
 #include "SdlSystem.h"
 #include "ShutdownSignals.h"
@@ -13,6 +15,7 @@
 
 #include "engine/Device.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/SimpleAudioEngine.h"
 
 #include <algorithm>
@@ -49,7 +52,7 @@ bool HasDisplay()
 
 void InstallDeviceServices()
 {
-    engine::Device::getInstance()->setOpenURLHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    engine::Device::getInstance()->setOpenURLHandler(OpenInBrowser);
 }
 
 } // namespace
@@ -64,7 +67,10 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
     WindowCanvas canvas("Pondlight", options.screenWidth, options.screenHeight, options.software);
     if (!canvas.IsReady())
         return 1;
-    if (auto audio = MixerAudioBackend::Open())
+    // The terminal stays quiet: the game's lines go to the log file (and are printed with --verbose).
+    LogFile log(engine::FileUtils::getInstance()->getWritablePath(), options.verbose);
+    std::string noSound;
+    if (auto audio = MixerAudioBackend::Open(&noSound))
         engine::SimpleAudioEngine::getInstance()->setBackend(std::move(audio));
     InstallDeviceServices();
 
@@ -156,8 +162,9 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
     if (frames > 1 && seconds > 0.0) {
         const double steady = static_cast<double>(frames - 1);
         std::printf("pondlight: %ld frames in %.2f s after the first: %.1f frames per second, %.2f ms drawing a frame "
-                    "(%s renderer)\n",
-                    frames - 1, seconds, steady / seconds, 1000.0 * drawing / steady, canvas.RendererName().c_str());
+                    "(%s renderer%s)\n",
+                    frames - 1, seconds, steady / seconds, 1000.0 * drawing / steady, canvas.RendererName().c_str(),
+                    noSound.empty() ? "" : "; no sound device");
     }
     return exitCode;
 }

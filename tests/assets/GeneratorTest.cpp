@@ -1,9 +1,15 @@
 // The generator itself: deterministic output and clear failures.
 #include "AssetFiles.h"
 
+#include "CaptionLayout.h"
+#include "Catalogue.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,6 +81,71 @@ TEST_F(Generator, TwoRunsWriteIdenticalFiles)
     for (const char* folder : {"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish", "Font",
                                "SFX"})
         EXPECT_TRUE(fs::is_directory(a / folder)) << folder;
+}
+
+// Drawn once with the catalogue's words and once without: every pixel the words change lies in the
+// picture's caption areas (plus the letters' antialiased edge), and every picture with words shows them.
+TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
+{
+    nlohmann::ordered_json catalogue = loadCatalogue();
+    for (auto& entry : catalogue["entries"]) {
+        if (!entry.contains("look")) continue;
+        entry["look"].erase("caption");
+        entry["look"].erase("segments");
+    }
+    const fs::path wordless = m_dir.path() / "wordless.json";
+    std::ofstream(wordless) << catalogue.dump();
+    fs::path a = m_dir.path() / "a", b = m_dir.path() / "b";
+    ASSERT_EQ(runGenerator(cataloguePath(), a, m_dir.path() / "a.log"), 0) << readAll(m_dir.path() / "a.log");
+    ASSERT_EQ(runGenerator(wordless, b, m_dir.path() / "b.log"), 0) << readAll(m_dir.path() / "b.log");
+
+    const assetgen::Catalogue parsed = assetgen::loadCatalogue(cataloguePath());
+    std::map<std::string, std::string> sheetFolders, sheetTextures;
+    for (const assetgen::SheetInfo& sheet : parsed.sheets) {
+        sheetFolders[sheet.name] = sheet.folder;
+        sheetTextures[sheet.name] = sheet.texture;
+    }
+    std::map<std::string, std::pair<std::optional<Image>, std::optional<Image>>> images;
+    auto picture = [&](const fs::path& root, const std::string& folder, const std::string& file) {
+        return loadImage((root / folder / file).string());
+    };
+    int checked = 0;
+    for (const assetgen::Entry& e : parsed.entries) {
+        const std::vector<assetgen::Box> areas = assetgen::captionAreas(e.look, e.size.width, e.size.height);
+        if (areas.empty()) continue;
+        Rect frame{0, 0, e.size.width, e.size.height};
+        std::optional<Image> with, without;
+        if (e.kind == assetgen::Kind::Picture) {
+            with = picture(a, e.folder.empty() ? "Image" : e.folder, e.name);
+            without = picture(b, e.folder.empty() ? "Image" : e.folder, e.name);
+        } else if (e.kind == assetgen::Kind::SheetFrame) {
+            const std::string folder = sheetFolders[e.sheet];
+            auto sheet = loadSheet((a / folder / e.sheet).string());
+            ASSERT_TRUE(sheet && sheet->frames.count(e.name)) << e.name;
+            frame = sheet->frames.at(e.name);
+            with = picture(a, folder, sheetTextures[e.sheet]);
+            without = picture(b, folder, sheetTextures[e.sheet]);
+        } else {
+            continue;
+        }
+        ASSERT_TRUE(with && without) << e.name;
+        ++checked;
+        int changed = 0, outside = 0;
+        for (int y = 0; y < frame.h; ++y) {
+            for (int x = 0; x < frame.w; ++x) {
+                const size_t at = (static_cast<size_t>(frame.y + y) * with->width + frame.x + x) * 4;
+                if (std::equal(&with->rgba[at], &with->rgba[at] + 4, &without->rgba[at])) continue;
+                ++changed;
+                bool inside = false;
+                for (const assetgen::Box& box : areas)
+                    inside = inside || (x >= box.x - 2 && x < box.x + box.w + 2 && y >= box.y - 2 && y < box.y + box.h + 2);
+                outside += !inside;
+            }
+        }
+        EXPECT_GT(changed, 0) << e.name << " shows none of its words";
+        EXPECT_EQ(outside, 0) << e.name << ": " << outside << " of " << changed << " pixels of its words outside its caption areas";
+    }
+    EXPECT_GT(checked, 100);
 }
 
 struct BadCatalogue {

@@ -7,11 +7,30 @@
 #include "engine/GLView.h"
 #include "engine/LocalInterstitialPlugin.h"
 
+#include "Layers/ExitGameLayer.h"
+#include "Scene/SceneMainMenu.h"
+
 namespace {
 
 engine::LocalInterstitialPlugin* Plugin()
 {
     return dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode key)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+bool HasExitPrompt(const engine::Node& scene)
+{
+    for (const engine::Node* child : scene.getChildren())
+        if (dynamic_cast<const Bramblewick::ExitGameLayer*>(child))
+            return true;
+    return false;
 }
 
 SDL_Event Mouse(Uint32 type, int x, int y)
@@ -71,4 +90,25 @@ TEST_F(AdCardTest, AKeyClosesTheCard)
     Push(key);
     Run(0.1f);
     EXPECT_FALSE(Plugin()->isShowing());
+}
+
+TEST_F(AdCardTest, TheBackKeyClosesTheCardOnlyAndNoExitPromptFollows)
+{
+    Launch();
+    Run(1.0f);
+    ShowAd();
+    for (SDL_Keycode back : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        if (!Plugin()->isShowing())
+            ShowAd();
+        Push(Key(SDL_KEYDOWN, back));
+        Push(Key(SDL_KEYUP, back));
+        Run(0.5f);
+        EXPECT_FALSE(Plugin()->isShowing());
+        EXPECT_FALSE(HasExitPrompt(*Scene())) << SDL_GetKeyName(back);
+    }
+    // Without the card the same key asks to quit, as on the phone.
+    Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    Push(Key(SDL_KEYUP, SDLK_ESCAPE));
+    Run(0.5f);
+    EXPECT_TRUE(HasExitPrompt(*Scene()));
 }

@@ -110,3 +110,12 @@ TEST_F(InputTest, ClosingTheWindowAsksToQuit)
     EXPECT_FALSE(Router().Handle(Window(SDL_WINDOWEVENT_CLOSE)));
     EXPECT_TRUE(Router().Handle(Window(SDL_WINDOWEVENT_MOVED)));
 }
+
+TEST_F(InputTest, TheScriptRefusesTheContinuePageAndPressesTheEndPagesButtons)
+{
+    Launch();
+    UseScript("play,tutorial,refuse,shop");
+    // Nobody catches: the run ends, the continue page is refused, and the shop opens over the end page.
+    ASSERT_TRUE(RunUntil([this] { return Scene()->getClothesLayer() != nullptr; }, 90.0f));
+    EXPECT_TRUE(Scene()->getPlayButton() != nullptr && !Scene()->getPlayButton()->isVisible());
+}

@@ -3,7 +3,11 @@
 #include "DesktopGame.h"
 #include "WindowRunner.h"
 
+#include "Layers/ExitGameLayer.h"
 #include "Scene/SceneMainMenu.h"
+
+#include "engine/AdsPluginRegistry.h"
+#include "engine/LocalInterstitialPlugin.h"
 
 #include "engine/Director.h"
 
@@ -50,6 +54,80 @@ TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSa
     EXPECT_EQ(mostLeftFingers, 1);   // the arrow key held one finger on the left half
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
     EXPECT_TRUE(std::filesystem::exists(folder / "mainCharacter.xml"));
+
+    DesktopGame::ResetEngine();
+    SDL_setenv("SDL_AUDIODRIVER", "", 1);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "no display";
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    DesktopGame::ResetEngine();
+    const auto folder = std::filesystem::temp_directory_path() / ("pondlight-window-card-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+
+    LaunchOptions options;
+    options.dataDir = folder.string() + "/";
+    options.language = "en";
+    options.seed = 7;
+    options.software = true;
+    options.resourceRoots = {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
+    options.frames = 60 * 30; // a safety net: the hook closes the window
+
+    auto plugin = [] {
+        return dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
+    };
+    auto exitPrompts = [] {
+        int prompts = 0;
+        if (const engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+            for (const engine::Node* child : scene->getChildren())
+                prompts += dynamic_cast<const Bramblewick::ExitGameLayer*>(child) != nullptr;
+        return prompts;
+    };
+    auto pushKey = [](Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&event);
+    };
+    int frame = 0, closedAt = -1;
+    bool shown = false, closed = false;
+    int promptsAfterClosing = -1;
+    WindowHooks hooks;
+    hooks.afterFrame = [&] {
+        ++frame;
+        if (!plugin())
+            return;
+        if (frame == 10)
+            plugin()->cache("PopUpAds");
+        if (!shown && frame > 10 && plugin()->isAvailable("PopUpAds")) {
+            plugin()->show("PopUpAds");
+            shown = plugin()->isShowing();
+            if (shown) {
+                pushKey(SDL_KEYDOWN);
+                pushKey(SDL_KEYUP);
+            }
+        } else if (shown && !closed && !plugin()->isShowing()) {
+            closed = true;
+            closedAt = frame;
+        } else if (closed && frame == closedAt + 30) {
+            promptsAfterClosing = exitPrompts();
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
+    {
+        GameSession session(options);
+        EXPECT_EQ(RunWindow(session, options, hooks), 0);
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(closed);                  // the key closed the card
+    EXPECT_EQ(promptsAfterClosing, 0);    // and did not go on to ask whether to quit
 
     DesktopGame::ResetEngine();
     SDL_setenv("SDL_AUDIODRIVER", "", 1);

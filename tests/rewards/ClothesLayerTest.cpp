@@ -92,8 +92,9 @@ TEST_F(ClothesLayerTest, AFreshProfileOpensOnCard2WithCards8And9Worn)
     // Card 2 stands in the middle, the others edge to edge, turned away by 30 degrees a card and smaller.
     for (size_t k = 0; k < 11; ++k) {
         const engine::Sprite* card = m_shop->getCards()[k];
-        EXPECT_FLOAT_EQ(card->getPositionX(), 360.0f + 360.0f * (static_cast<float>(k) - 1.0f)) << k;
-        EXPECT_FLOAT_EQ(card->getPositionY(), 640.0f + 0.2f * 520.0f) << k;
+        const engine::Size cardSize = card->getContentSize();
+        EXPECT_FLOAT_EQ(card->getPositionX(), 360.0f + cardSize.width * (static_cast<float>(k) - 1.0f)) << k;
+        EXPECT_FLOAT_EQ(card->getPositionY(), 640.0f + 0.2f * cardSize.height) << k;
         EXPECT_FLOAT_EQ(card->getOrbitAngle(), 30.0f * (1.0f - static_cast<float>(k))) << k;
         EXPECT_FLOAT_EQ(card->getScale(), k == 1 ? 1.0f : 0.8f) << k;
     }
@@ -354,7 +355,9 @@ TEST_F(ClothesLayerTest, QuickMovesStillEndWithTheMiddleCardCentred)
     Step(0.6f);
     ASSERT_EQ(m_shop->getCurrentCard(), 5);
     for (size_t k = 0; k < 11; ++k)
-        EXPECT_FLOAT_EQ(m_shop->getCards()[k]->getPositionX(), 360.0f + 360.0f * (static_cast<float>(k) - 4.0f)) << k;
+        EXPECT_FLOAT_EQ(m_shop->getCards()[k]->getPositionX(),
+                        360.0f + m_shop->getCards()[k]->getContentSize().width * (static_cast<float>(k) - 4.0f))
+            << k;
     EXPECT_FLOAT_EQ(m_shop->getCards()[4]->getScale(), 1.0f);
     EXPECT_FLOAT_EQ(m_shop->getCards()[3]->getScale(), 0.8f);
     EXPECT_FLOAT_EQ(m_shop->getCards()[4]->getOrbitAngle(), 0.0f);

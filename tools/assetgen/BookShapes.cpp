@@ -10,21 +10,32 @@ const Rgb kInk{0.12, 0.1, 0.1};
 const Rgb kWhite{1, 1, 1};
 }  // namespace
 
+namespace {
+/// The bar pieces leave `inset` of their width clear on each side: the bar scales with the screen's height
+/// while it stands at a fixed share of its picture's width from the screen's edge.
+double inset(const ShapeArgs& a)
+{
+    return a.look ? a.w * a.look->number("inset", 0.0) : 0.0;
+}
+}  // namespace
+
 void drawBar(const Canvas& c, const ShapeArgs& a)
 {
-    c.fillRoundRect(0, 0, a.w, a.h, a.w / 2, a.colour, a.colour.lighter(0.3), std::max(1.0, a.w * 0.12));
+    const double x = inset(a), w = a.w - 2 * x;
+    c.fillRoundRect(x, 0, w, a.h, w / 2, a.colour, a.colour.lighter(0.3), std::max(1.0, w * 0.12));
 }
 
 void drawOutline(const Canvas& c, const ShapeArgs& a)
 {
-    c.roundRect(1, 1, a.w - 2, a.h - 2, a.w / 2);
+    const double x = inset(a), w = a.w - 2 * x;
+    c.roundRect(x + 1, 1, w - 2, a.h - 2, w / 2);
     c.setColour(a.colour);
-    cairo_set_line_width(c.cr(), std::max(2.0, a.w * 0.1));
+    cairo_set_line_width(c.cr(), std::max(2.0, w * 0.1));
     cairo_stroke(c.cr());
     for (int i = 1; i < 10; ++i) {  // tick marks every tenth
         double y = a.h * i / 10.0;
-        cairo_move_to(c.cr(), a.w * 0.15, y);
-        cairo_line_to(c.cr(), a.w * 0.35, y);
+        cairo_move_to(c.cr(), x + w * 0.15, y);
+        cairo_line_to(c.cr(), x + w * 0.35, y);
     }
     cairo_set_line_width(c.cr(), 2);
     cairo_stroke(c.cr());
@@ -32,12 +43,13 @@ void drawOutline(const Canvas& c, const ShapeArgs& a)
 
 void drawFill(const Canvas& c, const ShapeArgs& a)
 {
-    cairo_pattern_t* grad = cairo_pattern_create_linear(0, 0, a.w, 0);
+    const double x = inset(a), w = a.w - 2 * x;
+    cairo_pattern_t* grad = cairo_pattern_create_linear(x, 0, x + w, 0);
     Rgb hi = a.colour.lighter(0.4);
     cairo_pattern_add_color_stop_rgb(grad, 0, a.colour.r, a.colour.g, a.colour.b);
     cairo_pattern_add_color_stop_rgb(grad, 0.5, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(grad, 1, a.colour.r, a.colour.g, a.colour.b);
-    c.roundRect(0, 0, a.w, a.h, a.w / 2);
+    c.roundRect(x, 0, w, a.h, w / 2);
     cairo_set_source(c.cr(), grad);
     cairo_fill(c.cr());
     cairo_pattern_destroy(grad);
@@ -87,7 +99,7 @@ void drawOpenBook(const Canvas& c, const ShapeArgs& a)
     c.fillRoundRect(0, a.h * 0.04, a.w, a.h * 0.96, a.w * 0.04, Rgb{0.55, 0.2, 0.3}, kInk, b);
     c.fillRoundRect(a.w * 0.04, a.h * 0.07, a.w * 0.45, a.h * 0.86, a.w * 0.02, a.colour, a.colour.darker(0.3), b);
     c.fillRoundRect(a.w * 0.51, a.h * 0.07, a.w * 0.45, a.h * 0.86, a.w * 0.02, a.colour, a.colour.darker(0.3), b);
-    c.text(a.caption(), a.w / 2, a.h * 0.025, a.w * 0.5, a.h * 0.03, kWhite, kInk, 0);
+    captionText(c, a, kWhite, kInk, 0);
 }
 
 void drawPage(const Canvas& c, const ShapeArgs& a)
@@ -97,7 +109,7 @@ void drawPage(const Canvas& c, const ShapeArgs& a)
     c.heartPath(a.w / 2, a.h * 0.42, a.w * 0.5);
     c.setColour(a.colour);
     cairo_fill(c.cr());
-    c.text(a.caption(), a.w / 2, a.h * 0.82, a.w * 0.85, a.h * 0.1, a.colour.darker(0.5), kWhite, b * 0.5);
+    captionText(c, a, a.colour.darker(0.5), kWhite, b * 0.5);
 }
 
 void drawPortrait(const Canvas& c, const ShapeArgs& a)
@@ -110,7 +122,7 @@ void drawPortrait(const Canvas& c, const ShapeArgs& a)
     c.setColour(stage == 3 ? Rgb{1, 0.85, 0.2} : kWhite);
     cairo_set_line_width(c.cr(), r * 0.12);
     cairo_stroke(c.cr());
-    c.text(a.caption(), a.w / 2, a.h * 0.42, r, r * 0.8, kWhite, kInk, r * 0.06);
+    captionText(c, a, kWhite, kInk, r * 0.06);
     // one filled heart per stage reached
     for (int i = 0; i < 3; ++i) {
         c.heartPath(a.w / 2 + (i - 1) * r * 0.5, a.h * 0.74, r * 0.45);

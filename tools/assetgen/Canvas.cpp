@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace assetgen {
 
@@ -94,11 +95,46 @@ void Canvas::heartPath(double cx, double cy, double size) const
     cairo_close_path(m_cr);
 }
 
+namespace {
+
+/// The bold face with the characters of a language: Debian's Noto CJK for Japanese and the two Chinese
+/// scripts, DejaVu for the Latin captions.
+const char* fontFamily(const std::string& lang)
+{
+    if (lang == "JP") return "Noto Sans CJK JP";
+    if (lang == "TW") return "Noto Sans CJK TC";
+    if (lang == "ZH") return "Noto Sans CJK SC";
+    return "DejaVu Sans";
+}
+
+/// Byte offsets where a caption may break into two lines: at spaces and slashes, or between any two
+/// characters of a text without spaces that is not plain ASCII (Chinese and Japanese break anywhere).
+std::vector<size_t> breakPoints(const std::string& s)
+{
+    std::vector<size_t> points;
+    bool ascii = true;
+    for (unsigned char c : s) ascii = ascii && c < 0x80;
+    for (size_t i = 1; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (s[i] == ' ' || s[i - 1] == '/') points.push_back(i);
+        else if (!ascii && (c & 0xC0) != 0x80 && s.find(' ') == std::string::npos) points.push_back(i);
+    }
+    return points;
+}
+
+std::string trimmed(const std::string& s)
+{
+    const size_t first = s.find_first_not_of(' '), last = s.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
 void Canvas::text(const std::string& s, double cx, double cy, double maxW, double maxH, const Rgb& fill,
-                  const Rgb& outline, double outlineWidth) const
+                  const Rgb& outline, double outlineWidth, const std::string& lang) const
 {
     if (s.empty() || maxW <= 0 || maxH <= 0) return;
-    cairo_select_font_face(m_cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(m_cr, fontFamily(lang), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(m_cr, 100);
     cairo_text_extents_t ext;
     cairo_text_extents(m_cr, s.c_str(), &ext);
@@ -121,14 +157,61 @@ void Canvas::text(const std::string& s, double cx, double cy, double maxW, doubl
     cairo_fill(m_cr);
 }
 
-void Canvas::langBadge(const std::string& lang, double areaW, double areaH) const
+void Canvas::fitText(const std::string& s, const Box& area, const Rgb& fill, const Rgb& outline,
+                     double outlineWidth, const std::string& lang) const
 {
-    if (lang.empty()) return;
-    double h = std::clamp(areaH * 0.32, 12.0, 40.0);
-    double w = std::min(h * 1.7, areaW * 0.4);
-    double x = areaW - w - 1, y = 1;
-    fillRoundRect(x, y, w, h, h * 0.3, Rgb{0.1, 0.1, 0.1}, Rgb{1, 1, 1}, std::max(1.0, h * 0.06));
-    text(lang, x + w / 2, y + h / 2, w * 0.75, h * 0.6, Rgb{1, 1, 0.4}, Rgb{}, 0);
+    if (s.empty() || area.empty()) return;
+    // The outline grows the letters by half its width on every side.
+    const double maxW = area.w - outlineWidth, maxH = area.h - outlineWidth;
+    if (maxW <= 1 || maxH <= 1) return;
+    cairo_select_font_face(m_cr, fontFamily(lang), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(m_cr, 100);
+    cairo_font_extents_t font;
+    cairo_font_extents(m_cr, &font);
+    auto width = [&](const std::string& line) {
+        cairo_text_extents_t ext;
+        cairo_text_extents(m_cr, line.c_str(), &ext);
+        return std::max(1.0, ext.width);
+    };
+    cairo_text_extents_t one;
+    cairo_text_extents(m_cr, s.c_str(), &one);
+    double bestScale = std::min(maxW / std::max(1.0, one.width), maxH / std::max(1.0, one.height));
+    std::string first = s, second;
+    const double lineHeight = font.ascent + font.descent;
+    for (size_t at : breakPoints(s)) {
+        const std::string a = trimmed(s.substr(0, at)), b = trimmed(s.substr(at));
+        if (a.empty() || b.empty()) continue;
+        const double scale = std::min(maxW / std::max(width(a), width(b)), maxH / (2 * lineHeight));
+        if (scale > bestScale * 1.15) {  // two lines only for clearly larger letters
+            bestScale = scale;
+            first = a;
+            second = b;
+        }
+    }
+    const double cx = area.x + area.w / 2, cy = area.y + area.h / 2;
+    if (second.empty()) {
+        text(s, cx, cy, maxW, maxH, fill, outline, outlineWidth, lang);
+        return;
+    }
+    const double size = 100 * bestScale, line = lineHeight * bestScale;
+    for (int i = 0; i < 2; ++i) {
+        const std::string& words = i == 0 ? first : second;
+        cairo_set_font_size(m_cr, size);
+        cairo_text_extents_t ext;
+        cairo_text_extents(m_cr, words.c_str(), &ext);
+        const double baseline = cy - line + font.ascent * bestScale + i * line;
+        cairo_new_path(m_cr);
+        cairo_move_to(m_cr, cx - ext.width / 2 - ext.x_bearing, baseline);
+        cairo_text_path(m_cr, words.c_str());
+        if (outlineWidth > 0) {
+            setColour(outline);
+            cairo_set_line_width(m_cr, outlineWidth);
+            cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke_preserve(m_cr);
+        }
+        setColour(fill);
+        cairo_fill(m_cr);
+    }
 }
 
 }  // namespace assetgen

@@ -1,6 +1,8 @@
 // A Cairo image surface with the few drawing helpers the placeholder shapes share.
 #pragma once
 
+#include "Catalogue.h"
+
 #include <cairo.h>
 
 #include <string>
@@ -38,9 +40,11 @@ public:
     void heartPath(double cx, double cy, double size) const;  // size = full width
     /// Bold text centred on (cx, cy), shrunk to fit maxW x maxH, with a dark outline.
     void text(const std::string& s, double cx, double cy, double maxW, double maxH, const Rgb& fill,
-              const Rgb& outline, double outlineWidth = 0) const;
-    /// A small language badge ("JP", "EN", ...) in the top-right corner of a w x h area.
-    void langBadge(const std::string& lang, double w, double h) const;
+              const Rgb& outline, double outlineWidth = 0, const std::string& lang = {}) const;
+    /// Words measured into `area` (outline included): on one line or, where that gives larger letters, on
+    /// two; shrunk until they fit, never cut. `lang` (JP, ZH, TW) picks the font that has its characters.
+    void fitText(const std::string& s, const Box& area, const Rgb& fill, const Rgb& outline, double outlineWidth,
+                 const std::string& lang = {}) const;
 
 private:
     int m_width;

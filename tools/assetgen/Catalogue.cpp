@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -28,6 +29,12 @@ Size parseSize(const json& value)
     return Size{value.at(0).get<int>(), value.at(1).get<int>()};
 }
 
+Box parseBox(const json& value)
+{
+    return Box{value.at(0).get<double>(), value.at(1).get<double>(), value.at(2).get<double>(),
+               value.at(3).get<double>()};
+}
+
 Look parseLook(const json& value)
 {
     Look look;
@@ -41,6 +48,10 @@ Look parseLook(const json& value)
         else if (item.is_number()) look.numbers[key] = item.get<double>();
     }
     if (value.contains("segments")) look.segments = value["segments"].get<std::vector<std::string>>();
+    if (value.contains("keepFree")) {
+        for (const auto& box : value["keepFree"]) look.keepFree.push_back(parseBox(box));
+    }
+    if (value.contains("captionBox")) look.captionBox = parseBox(value["captionBox"]);
     return look;
 }
 
@@ -115,6 +126,13 @@ Catalogue loadCatalogue(const std::string& path)
         }
     }
     return catalogue;
+}
+
+Box Box::intersection(const Box& o) const
+{
+    const double left = std::max(x, o.x), top = std::max(y, o.y);
+    const double right = std::min(x + w, o.x + o.w), bottom = std::min(y + h, o.y + o.h);
+    return Box{left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
 }
 
 std::string Look::text(const std::string& key, const std::string& otherwise) const

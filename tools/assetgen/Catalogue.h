@@ -19,6 +19,15 @@ struct Point {
     int y = 0;
 };
 
+/// A rectangle of a picture in pixels, origin at the top left.
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool intersects(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    Box intersection(const Box& o) const;
+};
+
 /// How a picture is drawn: a shape name, a main colour, an optional caption and
 /// language tag, plus shape-specific extras (texts, numbers, wheel segment labels).
 /// Kept free of the JSON library so that the many shape files compile quickly.
@@ -30,6 +39,8 @@ struct Look {
     std::map<std::string, std::string> texts;
     std::map<std::string, double> numbers;
     std::vector<std::string> segments;
+    std::vector<Box> keepFree;  // where the game draws its own labels, numbers or pictures over this one
+    Box captionBox;             // where the caption goes, when not where the shape puts it
 
     std::string text(const std::string& key, const std::string& otherwise) const;
     double number(const std::string& key, double otherwise) const;

@@ -97,7 +97,7 @@ void drawFigure(const Canvas& c, const ShapeArgs& a)
             cairo_fill(cr);
         }
     }
-    c.text(a.caption(), cx, base - 190 * s, 120 * s, 36 * s, kWhite, kInk, 3 * s);
+    captionText(c, a, kWhite, kInk, 3 * s);
 }
 
 void drawHeron(const Canvas& c, const ShapeArgs& a)
@@ -143,7 +143,7 @@ void drawHeron(const Canvas& c, const ShapeArgs& a)
     c.circle(cx - 66 * s, 42 * s, 4 * s);
     c.setColour(kInk);
     cairo_fill(cr);
-    c.text(a.caption(), cx + 5 * s, 165 * s, 90 * s, 30 * s, kWhite, kInk, 3 * s);
+    captionText(c, a, kWhite, kInk, 3 * s);
 }
 
 void drawHand(const Canvas& c, const ShapeArgs& a)

@@ -56,7 +56,7 @@ void drawToken(const Canvas& c, const ShapeArgs& a)
     c.setColour(kWhite);
     cairo_set_line_width(c.cr(), r * 0.12);
     cairo_stroke(c.cr());
-    c.text(a.caption(), a.w / 2, a.h / 2, r * 1.2, r * 1.1, kWhite, kInk, r * 0.1);
+    captionText(c, a, kWhite, kInk, r * 0.1);
 }
 
 void drawHeart(const Canvas& c, const ShapeArgs& a)
@@ -71,9 +71,7 @@ void drawHeart(const Canvas& c, const ShapeArgs& a)
     c.circle(a.w * 0.38, a.h * 0.38, size * 0.08);
     c.setColour(kWhite, 0.7);
     cairo_fill(c.cr());
-    if (a.caption().size() <= 2) {
-        c.text(a.caption(), a.w / 2, a.h / 2, size * 0.4, size * 0.4, kWhite, kInk, size * 0.03);
-    }
+    captionText(c, a, kWhite, kInk, size * 0.03);
 }
 
 void drawFireball(const Canvas& c, const ShapeArgs& a)

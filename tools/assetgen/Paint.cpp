@@ -1,5 +1,7 @@
 #include "Shapes.h"
 
+#include "CaptionLayout.h"
+
 #include <map>
 
 namespace assetgen {
@@ -8,6 +10,12 @@ const std::string& ShapeArgs::caption() const
 {
     static const std::string none;
     return look ? look->caption : none;
+}
+
+void captionText(const Canvas& c, const ShapeArgs& a, const Rgb& fill, const Rgb& outline, double outlineWidth)
+{
+    if (!a.look || a.caption().empty()) return;
+    c.fitText(a.caption(), captionArea(*a.look, a.w, a.h), fill, outline, outlineWidth, a.look->lang);
 }
 
 ShapeFn findShape(const std::string& name)
@@ -47,7 +55,6 @@ void paint(const Canvas& canvas, const Look& look, double x, double y, double w,
     ShapeFn shape = findShape(look.shape);
     if (!shape) shape = drawPanel;  // an unknown shape still gives a visible, captioned box
     shape(canvas, args);
-    canvas.langBadge(look.lang, w, h);
     cairo_restore(cr);
 }
 

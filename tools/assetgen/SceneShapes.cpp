@@ -20,7 +20,7 @@ void drawSky(const Canvas& c, const ShapeArgs& a)
     cairo_set_source(c.cr(), grad);
     cairo_fill(c.cr());
     cairo_pattern_destroy(grad);
-    c.text(a.caption(), a.w / 2, a.h * 0.06, a.w * 0.3, a.h * 0.04, kWhite, kInk, 2);
+    captionText(c, a, kWhite, kInk, 2);
 }
 
 void drawMountain(const Canvas& c, const ShapeArgs& a)
@@ -28,7 +28,9 @@ void drawMountain(const Canvas& c, const ShapeArgs& a)
     cairo_t* cr = c.cr();
     cairo_move_to(cr, 0, a.h);
     const double peaks[][2] = {{0.0, 0.5}, {0.2, 0.1}, {0.4, 0.45}, {0.6, 0.05}, {0.8, 0.4}, {1.0, 0.2}};
-    for (const auto& p : peaks) cairo_line_to(cr, p[0] * a.w, p[1] * a.h);
+    // `top` keeps the upper share of the picture empty, where the game shows a counter through it.
+    const double top = a.look ? a.look->number("top", 0.0) : 0.0;
+    for (const auto& p : peaks) cairo_line_to(cr, p[0] * a.w, (top + p[1] * (1 - top)) * a.h);
     cairo_line_to(cr, a.w, a.h);
     cairo_close_path(cr);
     c.setColour(a.colour);
@@ -104,18 +106,17 @@ void drawMoon(const Canvas& c, const ShapeArgs& a)
 void drawRoof(const Canvas& c, const ShapeArgs& a)
 {
     cairo_t* cr = c.cr();
+    // Low in the middle: the night's score stands above the roofs' centre, and on a tall screen the roofs
+    // stretch up towards it.
+    const double outline[][2] = {{0, 0.55}, {0.15, 0.25}, {0.3, 0.45}, {0.5, 0.7}, {0.7, 0.45}, {0.85, 0.2}, {1, 0.5}};
     cairo_move_to(cr, 0, a.h);
-    cairo_line_to(cr, 0, a.h * 0.55);
-    cairo_line_to(cr, a.w * 0.25, a.h * 0.2);
-    cairo_line_to(cr, a.w * 0.5, a.h * 0.5);
-    cairo_line_to(cr, a.w * 0.75, a.h * 0.15);
-    cairo_line_to(cr, a.w, a.h * 0.5);
+    for (const auto& p : outline) cairo_line_to(cr, p[0] * a.w, p[1] * a.h);
     cairo_line_to(cr, a.w, a.h);
     cairo_close_path(cr);
     c.setColour(a.colour);
     cairo_fill(cr);
     for (int i = 0; i < 6; ++i) {  // lit windows
-        c.fillRoundRect(a.w * (0.08 + i * 0.15), a.h * 0.7, a.w * 0.06, a.h * 0.1, 2, Rgb{1, 0.9, 0.5}, Rgb{}, 0);
+        c.fillRoundRect(a.w * (0.08 + i * 0.15), a.h * 0.78, a.w * 0.06, a.h * 0.1, 2, Rgb{1, 0.9, 0.5}, Rgb{}, 0);
     }
 }
 

@@ -27,8 +27,10 @@ using ShapeFn = void (*)(const Canvas&, const ShapeArgs&);
 /// The shape drawn for a look's shape name; null when there is none of that name.
 ShapeFn findShape(const std::string& name);
 
-/// Draws `look` into the rectangle (x, y, w, h) of the canvas, clipped to it,
-/// with its caption and language badge.
+/// The look's caption in its caption area (CaptionLayout.h), in the font of its language.
+void captionText(const Canvas&, const ShapeArgs&, const Rgb& fill, const Rgb& outline, double outlineWidth);
+
+/// Draws `look` into the rectangle (x, y, w, h) of the canvas, clipped to it, with its caption.
 void paint(const Canvas& canvas, const Look& look, double x, double y, double w, double h,
            const std::string& pose = {}, int frame = 0, int frames = 1);
 

@@ -20,7 +20,7 @@ void drawButton(const Canvas& c, const ShapeArgs& a)
     double b = line(a, 0.06);
     c.fillRoundRect(0, 0, a.w, a.h, a.h * 0.35, a.colour.darker(0.35), Rgb{}, 0);
     c.fillRoundRect(0, 0, a.w, a.h * 0.9, a.h * 0.35, a.colour, a.colour.lighter(0.5), b);
-    c.text(a.caption(), a.w / 2, a.h * 0.45, a.w * 0.8, a.h * 0.5, kWhite, kInk, b * 0.9);
+    captionText(c, a, kWhite, kInk, b * 0.9);
 }
 
 void drawRoundButton(const Canvas& c, const ShapeArgs& a)
@@ -35,7 +35,7 @@ void drawRoundButton(const Canvas& c, const ShapeArgs& a)
     c.setColour(a.colour.lighter(0.55));
     cairo_set_line_width(c.cr(), r * 0.08);
     cairo_stroke(c.cr());
-    c.text(a.caption(), a.w / 2, a.h / 2, r * 1.4, r * 0.7, kWhite, kInk, r * 0.06);
+    captionText(c, a, kWhite, kInk, r * 0.06);
 }
 
 void drawPanel(const Canvas& c, const ShapeArgs& a)
@@ -44,7 +44,7 @@ void drawPanel(const Canvas& c, const ShapeArgs& a)
     c.fillRoundRect(0, 0, a.w, a.h, std::min(a.w, a.h) * 0.08, a.colour, a.colour.darker(0.45), b);
     c.fillRoundRect(b * 2, b * 2, a.w - b * 4, a.h * 0.18, std::min(a.w, a.h) * 0.05, a.colour.darker(0.15), Rgb{},
                     0);
-    c.text(a.caption(), a.w / 2, b * 2 + a.h * 0.09, a.w * 0.8, a.h * 0.11, kWhite, kInk, b * 0.8);
+    captionText(c, a, kWhite, kInk, b * 0.8);
 }
 
 void drawCard(const Canvas& c, const ShapeArgs& a)
@@ -53,22 +53,19 @@ void drawCard(const Canvas& c, const ShapeArgs& a)
     c.fillRoundRect(0, 0, a.w, a.h, a.w * 0.08, a.colour, a.colour.darker(0.5), b);
     c.fillRoundRect(a.w * 0.06, a.h * 0.04, a.w * 0.88, a.h * 0.92, a.w * 0.06, a.colour.lighter(0.4),
                     a.colour.darker(0.2), b * 0.5);
-    c.text(a.caption(), a.w / 2, a.h * 0.93, a.w * 0.6, a.h * 0.05, a.colour.darker(0.6), kWhite, 0);
+    captionText(c, a, a.colour.darker(0.6), kWhite, 0);
 }
 
 void drawCaption(const Canvas& c, const ShapeArgs& a)
 {
-    std::string text = a.caption();
-    double b = line(a, 0.05);
-    c.text(text, a.w / 2, a.h / 2, a.w * (a.look && !a.look->lang.empty() ? 0.7 : 0.92), a.h * 0.7, a.colour,
-           kInk, b);
+    captionText(c, a, a.colour, kInk, line(a, 0.05));
 }
 
 void drawBadge(const Canvas& c, const ShapeArgs& a)
 {
     double b = line(a, 0.06);
     c.fillRoundRect(0, 0, a.w, a.h, a.h * 0.45, a.colour, kWhite, b);
-    c.text(a.caption(), a.w / 2, a.h / 2, a.w * 0.7, a.h * 0.55, kWhite, kInk, 0);
+    captionText(c, a, kWhite, kInk, 0);
 }
 
 void drawRibbon(const Canvas& c, const ShapeArgs& a)
@@ -87,14 +84,14 @@ void drawRibbon(const Canvas& c, const ShapeArgs& a)
     c.setColour(a.colour.lighter(0.5));
     cairo_set_line_width(cr, line(a, 0.05));
     cairo_stroke(cr);
-    c.text(a.caption(), a.w / 2, a.h / 2, a.w * 0.6, a.h * 0.55, kWhite, kInk, line(a, 0.04));
+    captionText(c, a, kWhite, kInk, line(a, 0.04));
 }
 
 void drawTab(const Canvas& c, const ShapeArgs& a)
 {
     double b = line(a, 0.05);
     c.fillRoundRect(0, 0, a.w, a.h * 1.2, a.h * 0.3, a.colour, kWhite, b);
-    c.text(a.caption(), a.w / 2, a.h * 0.5, a.w * 0.85, a.h * 0.45, kWhite, kInk, b * 0.8);
+    captionText(c, a, kWhite, kInk, b * 0.8);
 }
 
 void drawFrame(const Canvas& c, const ShapeArgs& a)
@@ -106,8 +103,6 @@ void drawFrame(const Canvas& c, const ShapeArgs& a)
         cairo_set_line_width(c.cr(), b * 1.2);
         cairo_stroke(c.cr());
     }
-    c.fillRoundRect(a.w * 0.7, a.h * 0.02, a.w * 0.28, a.h * 0.07, a.h * 0.02, a.colour, kInk, 1);
-    c.text("ON", a.w * 0.84, a.h * 0.055, a.w * 0.2, a.h * 0.05, kInk, kWhite, 0);
 }
 
 void drawRays(const Canvas& c, const ShapeArgs& a)

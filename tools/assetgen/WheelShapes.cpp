@@ -3,6 +3,8 @@
 // pointer's rest direction, so the drawings match the wheel's prize table.
 #include "Shapes.h"
 
+#include "CaptionLayout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -26,8 +28,6 @@ void drawWheel(const Canvas& c, const ShapeArgs& a)
     c.circle(cx, cy, r);
     c.setColour(a.colour.darker(0.4));
     cairo_fill(cr);
-    static const std::vector<std::string> none;
-    const std::vector<std::string>& labels = a.look ? a.look->segments : none;
     for (int s = 0; s < 8; ++s) {
         // Cairo angles grow clockwise from +x; straight up is -90 degrees.
         double start = radians(-90 + 45 * s), end = radians(-90 + 45 * (s + 1));
@@ -39,14 +39,14 @@ void drawWheel(const Canvas& c, const ShapeArgs& a)
         c.setColour(kInk);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        if (s < static_cast<int>(labels.size())) {
-            double mid = radians(-90 + 45 * s + 22.5);
-            cairo_save(cr);
-            cairo_translate(cr, cx + std::cos(mid) * r * 0.72, cy + std::sin(mid) * r * 0.72);
-            cairo_rotate(cr, mid + M_PI / 2);
-            c.text(labels[s], 0, 0, r * 0.4, r * 0.14, kWhite, kInk, 3);
-            cairo_restore(cr);
-        }
+    }
+    if (!a.look) return;
+    for (const SegmentLabel& label : wheelLabels(*a.look, a.w, a.h)) {
+        cairo_save(cr);
+        cairo_translate(cr, label.cx, label.cy);
+        cairo_rotate(cr, label.angle);
+        c.fitText(label.text, Box{-label.w / 2, -label.h / 2, label.w, label.h}, kWhite, kInk, 3);
+        cairo_restore(cr);
     }
 }
 

@@ -1,12 +1,18 @@
-// assetgen: draws the placeholder data files of the catalogue into a resource folder.
+// assetgen: draws the placeholder data files of the catalogue into a resource folder, and the pages for artists.
 //   assetgen <catalogue.json> <resource root>
+//   assetgen --contact-sheet <catalogue.json> <picture.png> [cell pixels]
+//   assetgen --gallery <screenshot folder> <picture.png> [row pixels]
+#include "ArtSheet.h"
 #include "Catalogue.h"
 #include "Generator.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <cstdio>
 #include <exception>
 
@@ -25,6 +31,24 @@ struct FontCachesReleasedAtExit {
 
 int main(int argc, char** argv)
 {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--contact-sheet" || mode == "--gallery") {
+        if (argc != 4 && argc != 5) {
+            std::fprintf(stderr, "usage: %s %s <input> <picture.png> [pixels]\n", argv[0], mode.c_str());
+            return 2;
+        }
+        const FontCachesReleasedAtExit releaseFontCaches;
+        try {
+            const int pixels = argc == 5 ? std::max(16, std::atoi(argv[4])) : (mode == "--gallery" ? 320 : 160);
+            if (mode == "--contact-sheet") assetgen::writeContactSheet(assetgen::loadCatalogue(argv[2]), argv[3], pixels);
+            else assetgen::writeGallery(argv[2], argv[3], pixels);
+            std::printf("assetgen: wrote %s\n", argv[3]);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "assetgen: %s\n", error.what());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n", argv[0]);
         return 2;
