@@ -40,7 +40,7 @@ public:
         if (!keepFolder)
             std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, const std::string&) {}, engine::LogLevel::Error);
         Configure(clockMicroseconds);
     }
 

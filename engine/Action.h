@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/RecycledMemory.h"
 #include "engine/Ref.h"
+
+#include <cstddef>
 
 namespace engine {
 
@@ -11,6 +14,10 @@ class Node;
 class Action : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
+
+    // Actions are made and dropped every few frames (a flight leg, a turn): their memory is recycled.
+    static void* operator new(std::size_t size) { return recycledAllocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { recycledFree(block, size); }
 
     /// A fresh copy that can run on another node.
     virtual Action* clone() const = 0;

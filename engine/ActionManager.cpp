@@ -16,7 +16,12 @@ struct ActionManager::Element {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager()
+{
+    removeAllActions();
+    for (Element* element : m_spareElements)
+        delete element;
+}
 
 ActionManager::Element* ActionManager::find(const Node* target) const
 {
@@ -46,7 +51,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         return;
     Element* element = find(target);
     if (!element) {
-        element = new Element();
+        if (m_spareElements.empty()) {
+            element = new Element();
+            element->actions.reserve(4); // room for a move and the next one started from its end
+        } else {
+            element = m_spareElements.back();
+            m_spareElements.pop_back();
+        }
         element->target = target;
         element->paused = paused;
         m_elements.push_back(element);
@@ -189,7 +200,11 @@ void ActionManager::compact()
         element->actions.erase(std::remove(element->actions.begin(), element->actions.end(), nullptr),
                                element->actions.end());
         if (!element->target || element->actions.empty()) {
-            delete element;
+            // Kept with its list's room for the next node that runs an action.
+            element->target = nullptr;
+            element->actions.clear();
+            element->paused = false;
+            m_spareElements.push_back(element);
             element = nullptr;
         }
     }

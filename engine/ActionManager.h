@@ -55,6 +55,8 @@ private:
     std::vector<Element*> m_elements;
     std::vector<Action*> m_graveyard;
     std::vector<Action*> m_releasing;
+    /// Elements of targets that ran out of actions, reused as they are (a node's actions come and go).
+    std::vector<Element*> m_spareElements;
     bool m_locked = false;
 };
 

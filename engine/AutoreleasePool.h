@@ -21,6 +21,9 @@ public:
 private:
     AutoreleasePool() = default;
     std::vector<Ref*> m_objects;
+    /// The list being drained; both lists keep their room from frame to frame.
+    std::vector<Ref*> m_releasing;
+    bool m_draining = false;
 };
 
 } // namespace engine

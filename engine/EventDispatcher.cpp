@@ -31,19 +31,25 @@ int rankOf(const NodeRanks& ranks, const Node* node)
 }
 
 /// Drawing order of the running scene: children below z 0, the node, then the rest. Only the few nodes that have
-/// listeners are ranked, so a touch does not build a map of the whole tree.
-void visitOrder(Node* node, NodeRanks& ranks, int& counter)
+/// listeners are ranked, so a touch does not build a map of the whole tree; the walk stops once every one of them
+/// has its rank (`unranked` counts those still looked for), as the rest of the tree cannot change their order.
+void visitOrder(Node* node, NodeRanks& ranks, int& counter, size_t& unranked)
 {
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
-        visitOrder(children.at(i), ranks, counter);
+    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0 && unranked > 0; ++i)
+        visitOrder(children.at(i), ranks, counter, unranked);
+    if (unranked == 0)
+        return;
     const int rank = counter++;
-    for (auto& [n, r] : ranks)
-        if (n == node)
+    for (auto& [n, r] : ranks) {
+        if (n == node) {
             r = rank;
-    for (; i < children.size(); ++i)
-        visitOrder(children.at(i), ranks, counter);
+            --unranked;
+        }
+    }
+    for (; i < children.size() && unranked > 0; ++i)
+        visitOrder(children.at(i), ranks, counter, unranked);
 }
 
 bool isDescendantOf(const Node* node, const Node* ancestor)
@@ -314,8 +320,9 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(const std::string& 
                 ranks.emplace_back(node, -1);
         }
         int counter = 0;
+        size_t unranked = ranks.size();
         if (Scene* scene = Director::getInstance()->getRunningScene())
-            visitOrder(scene, ranks, counter);
+            visitOrder(scene, ranks, counter, unranked);
         // Front to back: the node drawn last is asked first. Nodes outside the running scene drop out.
         std::erase_if(sceneGraph, [&ranks](EventListener* l) { return rankOf(ranks, l->getAssociatedNode()) < 0; });
         std::stable_sort(sceneGraph.begin(), sceneGraph.end(), [&ranks](EventListener* a, EventListener* b) {

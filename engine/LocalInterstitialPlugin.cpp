@@ -7,10 +7,20 @@
 namespace engine {
 
 namespace {
-const char* const TICK_KEY = "LocalInterstitialPlugin.tick";
+// Made once: the key is looked up at every call to the plug-in.
+const std::string& tickKey()
+{
+    static const std::string key = "LocalInterstitialPlugin.tick";
+    return key;
 }
+} // namespace
 
-LocalInterstitialPlugin::LocalInterstitialPlugin() = default;
+LocalInterstitialPlugin::LocalInterstitialPlugin()
+{
+    // Room for the calls of a few events, which come in twos and threes.
+    m_pending.reserve(8);
+    m_calls.reserve(8);
+}
 
 LocalInterstitialPlugin::~LocalInterstitialPlugin()
 {
@@ -27,8 +37,8 @@ void LocalInterstitialPlugin::ensureTicking()
 {
     // The director's reset drops every schedule, so check before each use.
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (!scheduler->isScheduled(TICK_KEY, this))
-        scheduler->schedule([this](float dt) { tick(dt); }, this, 0.0f, false, TICK_KEY);
+    if (!scheduler->isScheduled(tickKey(), this))
+        scheduler->schedule([this](float dt) { tick(dt); }, this, 0.0f, false, tickKey());
 }
 
 void LocalInterstitialPlugin::cache(const std::string& name)
@@ -104,8 +114,22 @@ void LocalInterstitialPlugin::tick(float dt)
 void LocalInterstitialPlugin::deliver()
 {
     // Listener calls may cache or show again; those calls queue for the next tick.
-    std::vector<PendingCall> calls;
-    calls.swap(m_pending);
+    // Through a second list that keeps its room, like the first.
+    if (m_delivering) {
+        std::vector<PendingCall> calls;
+        calls.swap(m_pending);
+        deliverCalls(calls);
+        return;
+    }
+    m_delivering = true;
+    m_calls.swap(m_pending);
+    deliverCalls(m_calls);
+    m_calls.clear();
+    m_delivering = false;
+}
+
+void LocalInterstitialPlugin::deliverCalls(const std::vector<PendingCall>& calls)
+{
     for (const PendingCall& call : calls) {
         AdsListener* listener = m_listener;
         if (!listener)

@@ -61,10 +61,13 @@ private:
 
     void ensureTicking();
     void deliver();
+    void deliverCalls(const std::vector<PendingCall>& calls);
 
     AdsListener* m_listener = nullptr;
     std::map<std::string, Slot> m_slots;
     std::vector<PendingCall> m_pending;
+    std::vector<PendingCall> m_calls; ///< those being delivered
+    bool m_delivering = false;
     std::string m_showing;
     float m_shownFor = 0.0f;
     float m_loadDelay = 1.0f;

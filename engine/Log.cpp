@@ -20,6 +20,12 @@ LogSink& currentSink()
     return sink;
 }
 
+LogLevel& lowestWanted()
+{
+    static LogLevel lowest = LogLevel::Info;
+    return lowest;
+}
+
 std::string format(const char* fmt, va_list args)
 {
     va_list copy;
@@ -42,8 +48,12 @@ void emit(LogLevel level, const std::string& text)
 
 } // namespace
 
+bool isLogLevelWanted(LogLevel level) { return static_cast<int>(level) >= static_cast<int>(lowestWanted()); }
+
 void log(const char* fmt, ...)
 {
+    if (!isLogLevelWanted(LogLevel::Info))
+        return;
     va_list args;
     va_start(args, fmt);
     std::string text = format(fmt, args);
@@ -53,6 +63,8 @@ void log(const char* fmt, ...)
 
 void logError(const char* fmt, ...)
 {
+    if (!isLogLevelWanted(LogLevel::Error))
+        return;
     va_list args;
     va_start(args, fmt);
     std::string text = format(fmt, args);
@@ -71,19 +83,30 @@ void assertFailed(const char* message, const char* file, const char* function, i
     logAssertionLine(file, function, line);
 }
 
-void setLogSink(LogSink sink)
+void setLogSink(LogSink sink, LogLevel lowest)
 {
-    currentSink() = sink ? std::move(sink) : LogSink(defaultSink);
+    const bool given = static_cast<bool>(sink);
+    currentSink() = given ? std::move(sink) : LogSink(defaultSink);
+    lowestWanted() = given ? lowest : LogLevel::Info;
 }
 
-void resetLogSink() { currentSink() = defaultSink; }
+void resetLogSink()
+{
+    currentSink() = defaultSink;
+    lowestWanted() = LogLevel::Info;
+}
 
-LogCapture::LogCapture() : m_previous(currentSink())
+LogCapture::LogCapture() : m_previous(currentSink()), m_previousLowest(lowestWanted())
 {
     currentSink() = [this](LogLevel level, const std::string& text) { m_lines.push_back({level, text}); };
+    lowestWanted() = LogLevel::Info;
 }
 
-LogCapture::~LogCapture() { currentSink() = m_previous; }
+LogCapture::~LogCapture()
+{
+    currentSink() = m_previous;
+    lowestWanted() = m_previousLowest;
+}
 
 bool LogCapture::contains(const std::string& text) const { return count(text) > 0; }
 

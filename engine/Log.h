@@ -22,9 +22,12 @@ void assertFailed(const char* message, const char* file, const char* function, i
 /// Only the error line of an assertion (for callers that log their own message first).
 void logAssertionLine(const char* file, const char* function, int line);
 
-/// Replaces the sink (an empty function restores the default one).
-void setLogSink(LogSink sink);
+/// Replaces the sink (an empty function restores the default one). Lines below `lowest` are dropped before they are
+/// formatted: a sink that wants only errors makes every info line free.
+void setLogSink(LogSink sink, LogLevel lowest = LogLevel::Info);
 void resetLogSink();
+/// Whether the sink takes lines of that level.
+bool isLogLevelWanted(LogLevel level);
 
 /// Captures every log line while it lives, then restores the sink it replaced.
 class LogCapture {
@@ -49,6 +52,7 @@ public:
 private:
     std::vector<Line> m_lines;
     LogSink m_previous;
+    LogLevel m_previousLowest;
 };
 
 } // namespace engine

@@ -84,12 +84,16 @@ bool NotificationCenter::isObserved(const void* target, const std::string& name)
     return false;
 }
 
-void NotificationCenter::postNotification(const std::string& name) { postNotification(name, nullptr); }
+void NotificationCenter::postNotification(std::string_view name) { postNotification(name, nullptr); }
 
-void NotificationCenter::postNotification(const std::string& name, Ref* object)
+void NotificationCenter::postNotification(std::string_view name, Ref* object)
 {
-    // A snapshot: handlers may add and remove observers; the removed ones are skipped.
-    std::vector<std::shared_ptr<Observer>> observers;
+    // A snapshot: handlers may add and remove observers; the removed ones are skipped. Each holds its observer,
+    // so a handler stays alive while it runs even if it removes itself.
+    if (m_depth == m_snapshots.size())
+        m_snapshots.push_back(std::make_unique<Snapshot>());
+    Snapshot& observers = *m_snapshots[m_depth];
+    ++m_depth;
     for (const auto& o : m_observers)
         if (o->name == name)
             observers.push_back(o);
@@ -98,9 +102,10 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object)
             continue;
         if (o->sender && object && o->sender != object)
             continue;
-        Handler handler = o->handler;
-        handler(object);
+        o->handler(object);
     }
+    observers.clear();
+    --m_depth;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -43,8 +44,8 @@ public:
     bool isObserved(const void* target, const std::string& name) const;
     size_t getObserverCount() const { return m_observers.size(); }
 
-    void postNotification(const std::string& name);
-    void postNotification(const std::string& name, Ref* object);
+    void postNotification(std::string_view name);
+    void postNotification(std::string_view name, Ref* object);
 
 private:
     struct Observer {
@@ -57,7 +58,12 @@ private:
 
     NotificationCenter() = default;
 
+    using Snapshot = std::vector<std::shared_ptr<Observer>>;
+
     std::vector<std::shared_ptr<Observer>> m_observers;
+    /// The observers of the post at each depth, kept with their room (a post then allocates nothing).
+    std::vector<std::unique_ptr<Snapshot>> m_snapshots;
+    size_t m_depth = 0;
 };
 
 } // namespace engine

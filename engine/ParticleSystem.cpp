@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <unordered_map>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace engine {
 
@@ -30,7 +33,27 @@ std::uint32_t nextSeed()
 struct ParsedParticleFile {
     std::string text;
     ParticleConfig config;
+    /// What the file system said of the file when it was read, and whether it had then been left alone for a
+    /// while: only then does the same answer prove the same text (a rewrite within the file system's clock tick
+    /// can keep size and time), and the file is not read again.
+    struct stat stamp;
+    bool settled = false;
 };
+
+bool sameStamp(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+/// Whether the file was last changed two seconds or more ago. Only decides whether to read the file again, never
+/// what an effect becomes, so the wall clock read here leaves a run as it is.
+bool settledNow(const struct stat& stamp)
+{
+    const std::time_t changed = std::max(stamp.st_mtim.tv_sec, stamp.st_ctim.tv_sec);
+    return std::time(nullptr) - changed >= 2;
+}
 
 bool readWholeFile(const std::string& path, std::string& text)
 {
@@ -94,13 +117,21 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
     std::string error;
     ParticleConfig config;
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
+    struct stat stamp {};
+    const bool stamped = !fullPath.empty() && ::stat(fullPath.c_str(), &stamp) == 0;
+    auto parsed = parsedParticleFiles().find(fullPath);
+    const bool known = parsed != parsedParticleFiles().end();
+    if (known && stamped && parsed->second.settled && sameStamp(parsed->second.stamp, stamp)) {
+        return initWithConfig(parsed->second.config);
+    }
     std::string text;
     const bool readable = !fullPath.empty() && readWholeFile(fullPath, text);
-    if (readable) {
-        auto parsed = parsedParticleFiles().find(fullPath);
-        if (parsed != parsedParticleFiles().end() && parsed->second.text == text) {
-            return initWithConfig(parsed->second.config);
+    if (readable && known && parsed->second.text == text) {
+        if (stamped) {
+            parsed->second.stamp = stamp;
+            parsed->second.settled = settledNow(stamp);
         }
+        return initWithConfig(parsed->second.config);
     }
     if (fullPath.empty()) {
         error = "not found in the search paths";
@@ -113,7 +144,11 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
         return false;
     }
     if (readable) {
-        parsedParticleFiles()[fullPath] = ParsedParticleFile{std::move(text), config};
+        ParsedParticleFile& kept = parsedParticleFiles()[fullPath];
+        kept.text = std::move(text);
+        kept.config = config;
+        kept.stamp = stamp;
+        kept.settled = stamped && settledNow(stamp);
     }
     return initWithConfig(config);
 }
@@ -123,7 +158,8 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config)
     init();
     m_random.seed(nextSeed());
     m_config = config;
-    m_particles.assign(static_cast<std::size_t>(std::max(0, config.maxParticles)), Particle{});
+    m_totalParticles = std::max(0, config.maxParticles);
+    m_particles.clear();
     m_particleCount = 0;
     m_emitCounter = 0.0;
     m_elapsed = 0.0;
@@ -153,7 +189,7 @@ void ParticleSystem::onExit()
 
 void ParticleSystem::resetSystem()
 {
-    m_active = !m_particles.empty();
+    m_active = m_totalParticles > 0;
     m_elapsed = 0.0;
     m_emitCounter = 0.0;
     m_particleCount = 0;
@@ -247,6 +283,8 @@ void ParticleSystem::update(float dt)
     if (!simulate) {
         m_particleCount = 0;
         m_emitCounter = 0.0;
+    } else if (m_particles.size() != static_cast<std::size_t>(m_totalParticles)) {
+        m_particles.assign(static_cast<std::size_t>(m_totalParticles), Particle{});
     }
     if (simulate && m_active && m_config.emissionRate > 0.0f) {
         const int capacity = getTotalParticles();

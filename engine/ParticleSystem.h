@@ -68,7 +68,7 @@ public:
     PositionType getPositionType() const { return m_positionType; }
 
     int getParticleCount() const { return m_particleCount; }
-    int getTotalParticles() const { return static_cast<int>(m_particles.size()); }
+    int getTotalParticles() const { return m_totalParticles; }
     const Particle& getParticle(int index) const { return m_particles[static_cast<std::size_t>(index)]; }
     /// The emitter's current origin in the space particles' startPos is kept in.
     Vec2 getEmitterOrigin() const;
@@ -108,7 +108,9 @@ private:
     float randomMinus1To1();
 
     ParticleConfig m_config;
-    std::vector<Particle> m_particles; // capacity = maxParticles, sized once
+    // Sized to maxParticles at the first frame that simulates: an effect nobody draws holds none (one per fire ball).
+    std::vector<Particle> m_particles;
+    int m_totalParticles = 0;
     int m_particleCount{0};
     double m_emitCounter{0.0};
     double m_elapsed{0.0};

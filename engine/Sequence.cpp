@@ -9,11 +9,13 @@ namespace engine {
 
 Sequence* Sequence::create(FiniteTimeAction* action1, ...)
 {
+    auto* sequence = new Sequence();
     va_list args;
     va_start(args, action1);
-    const Vector<FiniteTimeAction*> actions = collectActions(action1, args);
+    sequence->initWithList(action1, args);
     va_end(args);
-    return create(actions);
+    sequence->autorelease();
+    return sequence;
 }
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions)
@@ -29,16 +31,40 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
     return create(first, second, nullptr);
 }
 
+Sequence::~Sequence()
+{
+    for (const Step& step : m_steps)
+        step.action->release();
+}
+
+void Sequence::append(FiniteTimeAction* action)
+{
+    const float start = m_steps.empty() ? 0.0f : m_steps.back().start + m_steps.back().action->getDuration();
+    action->retain();
+    m_steps.push_back({action, start});
+}
+
 bool Sequence::initWithActions(const Vector<FiniteTimeAction*>& actions)
 {
-    m_actions = actions;
-    m_starts.clear();
-    float total = 0.0f;
-    for (FiniteTimeAction* action : m_actions) {
-        m_starts.push_back(total);
-        total += action->getDuration();
-    }
-    return initWithDuration(total);
+    m_steps.reserve(actions.size());
+    for (FiniteTimeAction* action : actions)
+        append(action);
+    return initWithDuration(m_steps.empty() ? 0.0f : m_steps.back().start + m_steps.back().action->getDuration());
+}
+
+bool Sequence::initWithList(FiniteTimeAction* first, va_list rest)
+{
+    // Two passes over a copy of the list: the steps are sized once.
+    va_list counting;
+    va_copy(counting, rest);
+    size_t count = 0;
+    for (FiniteTimeAction* action = first; action != nullptr; action = va_arg(counting, FiniteTimeAction*))
+        ++count;
+    va_end(counting);
+    m_steps.reserve(count);
+    for (FiniteTimeAction* action = first; action != nullptr; action = va_arg(rest, FiniteTimeAction*))
+        append(action);
+    return initWithDuration(m_steps.empty() ? 0.0f : m_steps.back().start + m_steps.back().action->getDuration());
 }
 
 void Sequence::startWithTarget(Node* target)
@@ -50,8 +76,8 @@ void Sequence::startWithTarget(Node* target)
 
 void Sequence::stop()
 {
-    if (m_currentStarted && m_current < m_actions.size())
-        m_actions.at(m_current)->stop();
+    if (m_currentStarted && m_current < m_steps.size())
+        m_steps[m_current].action->stop();
     m_currentStarted = false;
     ActionInterval::stop();
 }
@@ -59,13 +85,13 @@ void Sequence::stop()
 void Sequence::update(float t)
 {
     float now = t >= 1.0f ? m_duration : t * m_duration;
-    while (m_target && m_current < m_actions.size()) {
-        FiniteTimeAction* action = m_actions.at(m_current);
+    while (m_target && m_current < m_steps.size()) {
+        FiniteTimeAction* action = m_steps[m_current].action;
         if (!m_currentStarted) {
             action->startWithTarget(m_target);
             m_currentStarted = true;
         }
-        float start = m_starts[m_current];
+        float start = m_steps[m_current].start;
         float duration = action->getDuration();
         if (t >= 1.0f || now + TIME_EPSILON >= start + duration) {
             action->update(1.0f);
@@ -84,7 +110,10 @@ void Sequence::update(float t)
 
 Sequence* Sequence::clone() const
 {
-    return create(cloneActions(m_actions));
+    Vector<FiniteTimeAction*> actions;
+    for (const Step& step : m_steps)
+        actions.pushBack(step.action);
+    return create(cloneActions(actions));
 }
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/ActionInterval.h"
+#include "engine/RecycledMemory.h"
 #include "engine/Vector.h"
+
+#include <cstdarg>
 
 #include <vector>
 
@@ -20,12 +23,20 @@ public:
     void stop() override;
     void update(float t) override;
     Sequence* clone() const override;
+    ~Sequence() override;
 
 protected:
     bool initWithActions(const Vector<FiniteTimeAction*>& actions);
+    /// From `first` and the rest of a null-ended list, without a list in between.
+    bool initWithList(FiniteTimeAction* first, va_list rest);
+    void append(FiniteTimeAction* action);
 
-    Vector<FiniteTimeAction*> m_actions;
-    std::vector<float> m_starts;
+    /// An action (retained) and when it starts; kept in recycled memory, as a sequence is often made per move.
+    struct Step {
+        FiniteTimeAction* action;
+        float start;
+    };
+    std::vector<Step, RecycledAllocator<Step>> m_steps;
     size_t m_current = 0;
     bool m_currentStarted = false;
 };

@@ -35,9 +35,10 @@ RecordingAudioBackend* SimpleAudioEngine::useRecordingBackend()
 
 void SimpleAudioEngine::preloadEffect(const std::string& file) { m_backend->preloadEffect(file); }
 void SimpleAudioEngine::unloadEffect(const std::string& file) { m_backend->unloadEffect(file); }
-unsigned int SimpleAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain)
+unsigned int SimpleAudioEngine::playEffect(std::string_view file, bool loop, float pitch, float pan, float gain)
 {
-    return m_backend->playEffect(file, loop, pitch, pan, gain);
+    m_effectName.assign(file);
+    return m_backend->playEffect(m_effectName, loop, pitch, pan, gain);
 }
 void SimpleAudioEngine::stopEffect(unsigned int id) { m_backend->stopEffect(id); }
 void SimpleAudioEngine::stopAllEffects() { m_backend->stopAllEffects(); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -25,7 +26,9 @@ public:
 
     void preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
-    unsigned int playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+    /// A name given as text is copied into a buffer kept for the purpose: an effect played every throw costs no
+    /// allocation.
+    unsigned int playEffect(std::string_view file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
                             float gain = 1.0f);
     void stopEffect(unsigned int id);
     void stopAllEffects();
@@ -43,6 +46,7 @@ public:
     void setEffectsVolume(float volume);
 
 private:
+    std::string m_effectName;
     SimpleAudioEngine();
     std::unique_ptr<AudioBackend> m_backend;
 };

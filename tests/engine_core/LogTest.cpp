@@ -47,3 +47,27 @@ TEST(Log, CapturesNestAndRestoreTheSinkTheyReplaced)
     resetLogSink();
     EXPECT_EQ(custom, (std::vector<std::string>{"custom"}));
 }
+
+TEST(Log, ASinkThatWantsOnlyErrorsGetsNoInfoLineAndACaptureInsideItStillGetsAll)
+{
+    std::vector<LogCapture::Line> taken;
+    setLogSink([&](LogLevel level, const std::string& text) { taken.push_back({level, text}); }, LogLevel::Error);
+    EXPECT_FALSE(isLogLevelWanted(LogLevel::Info));
+    EXPECT_TRUE(isLogLevelWanted(LogLevel::Error));
+    log("dropped %d", 1);
+    logError("kept %d", 2);
+    {
+        LogCapture capture;
+        log("captured");
+        EXPECT_EQ(capture.count("captured"), 1);
+    }
+    log("dropped again");
+    ENGINE_ASSERT(false, "only its error line reaches the sink");
+    resetLogSink();
+    EXPECT_TRUE(isLogLevelWanted(LogLevel::Info));
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].level, LogLevel::Error);
+    EXPECT_EQ(taken[0].text, "kept 2");
+    EXPECT_EQ(taken[1].level, LogLevel::Error);
+    EXPECT_NE(taken[1].text.find("Assertion failed: file "), std::string::npos);
+}

@@ -21,7 +21,7 @@ BotSession::BotSession(const BotOptions& options, std::function<bool(float)> ste
     engine::setLogSink([](engine::LogLevel level, const std::string& line) {
         if (level == engine::LogLevel::Error)
             std::fprintf(stderr, "%s\n", line.c_str());
-    });
+    }, engine::LogLevel::Error);
 }
 
 BotSession::~BotSession()

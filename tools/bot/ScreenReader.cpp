@@ -79,7 +79,7 @@ void ScreenReader::LookForButtons(engine::Node* node, float parentScale)
     if (!node->isVisible())
         return;
     const float scale = parentScale * node->getScale();
-    if (auto* button = dynamic_cast<engine::ui::Button*>(node)) {
+    if (auto* button = m_buttonKinds.Cast(node)) {
         if (button->isEnabled() && button->isTouchEnabled() && scale > 0.01f) {
             const engine::Size size = button->getContentSize();
             ButtonSighting seen;

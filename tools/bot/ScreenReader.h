@@ -64,6 +64,7 @@ private:
     std::vector<ButtonSighting> m_buttons;
     std::vector<ItemSighting> m_tracked; ///< last frame's items (a handful: searched in turn, storage reused)
     TypeMemo<Bramblewick::PhysicsDropCube> m_itemKinds;
+    TypeMemo<engine::ui::Button> m_buttonKinds;
 };
 
 } // namespace PondlightBot

@@ -25,7 +25,7 @@ GameObjectManager::~GameObjectManager()
     // At shut-down the registry goes before the scene leaves, so the objects still in it would never hand back
     // their creation reference: drop it here, once each. Their parents keep them alive until the scene goes.
     ClearPendingList();
-    std::map<EGameObjectType, GameObjectList> live;
+    GameObjectMap live;
     live.swap(m_gameObjectMap);
     for (auto& [type, objects] : live) {
         for (GameObject* object : objects) {

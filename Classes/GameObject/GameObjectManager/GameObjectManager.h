@@ -3,6 +3,8 @@
 #include "GameObject/GameObjectManager/GameObject.h"
 #include "Scene/Singleton.h"
 
+#include "engine/RecycledMemory.h"
+
 #include <array>
 #include <cstdint>
 #include <list>
@@ -17,7 +19,10 @@ class GameObjectManager {
     BRAMBLEWICK_SINGLETON(GameObjectManager);
 
 public:
-    using GameObjectList = std::list<GameObject*>;
+    // Items join and leave every few frames: the lists' and the map's nodes are recycled, not allocated each time.
+    using GameObjectList = std::list<GameObject*, engine::RecycledAllocator<GameObject*>>;
+    using GameObjectMap = std::map<EGameObjectType, GameObjectList, std::less<EGameObjectType>,
+                                   engine::RecycledAllocator<std::pair<const EGameObjectType, GameObjectList>>>;
 
     virtual ~GameObjectManager();
 
@@ -49,7 +54,7 @@ public:
 private:
     GameObjectManager();
 
-    std::map<EGameObjectType, GameObjectList> m_gameObjectMap;
+    GameObjectMap m_gameObjectMap;
     std::vector<GameObject*> m_pendingAddList;
     std::vector<GameObject*> m_pendingDelList;
     std::uint32_t m_pauseMask = 0;
