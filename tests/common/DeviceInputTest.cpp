@@ -7,6 +7,9 @@
 #include "support/GameHarness.h"
 #include "support/ResourceRoots.h"
 
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerKeyboard.h"
 #include "engine/GLView.h"
 #include "engine/LocalInterstitialPlugin.h"
 
@@ -100,6 +103,41 @@ TEST_F(DeviceInputTest, KeysHoldOneFingerPerHalfAndAnyKeyClosesTheCard)
     ads->show("PopUpAds");
     m_input->KeyChanged(DeviceInput::Key::Other, true);
     EXPECT_FALSE(ads->isShowing());
+}
+
+TEST_F(DeviceInputTest, TheBackKeyThatClosesTheCardIsTheCardsDownAndUp)
+{
+    // The game acts on the back key's release: the release of the press that closed the card must not reach it.
+    int backReleases = 0;
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyReleased = [&](engine::EventKeyboard::KeyCode code, engine::Event*) {
+        if (code == engine::EventKeyboard::KeyCode::KEY_BACK)
+            ++backReleases;
+    };
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithFixedPriority(listener, -1);
+
+    engine::LocalInterstitialPlugin* ads = m_game.ads();
+    ads->cache("PopUpAds");
+    ASSERT_TRUE(m_game.stepUntil([&] { return ads->isAvailable("PopUpAds"); }, 5.0f));
+    ads->show("PopUpAds");
+    m_input->KeyChanged(DeviceInput::Key::Back, true);
+    EXPECT_FALSE(ads->isShowing());
+    m_input->KeyChanged(DeviceInput::Key::Back, false);
+    EXPECT_EQ(backReleases, 0);
+
+    // A card closed by a key that was let go while away leaves nothing behind: the next press is the game's.
+    ads->cache("PopUpAds");
+    ASSERT_TRUE(m_game.stepUntil([&] { return ads->isAvailable("PopUpAds"); }, 5.0f));
+    ads->show("PopUpAds");
+    m_input->KeyChanged(DeviceInput::Key::Back, true);
+    m_input->EnterBackground();
+    m_input->KeyChanged(DeviceInput::Key::Back, false);
+    m_input->EnterForeground();
+    m_input->KeyChanged(DeviceInput::Key::Back, true);
+    m_input->KeyChanged(DeviceInput::Key::Back, false);
+    EXPECT_EQ(backReleases, 1);
+    dispatcher->removeEventListener(listener);
 }
 
 } // namespace
