@@ -140,11 +140,21 @@ export const rightHalf = { x: phone.width * 0.75, y: phone.height * 0.75 };
 // "AdClose" is the close cross of the pop-up ad card, which covers everything while it shows.
 const onwards = ["AdClose", "Btn_tutorial_close", "Btn_big_circle_words", "BtnReturn", "UI_PlayBtn"];
 
+/// Taps a button once it stands still: the end page's buttons fly in, and a tap where a button was a moment ago
+/// misses it (under load a flight spans several polls).
 export async function tapButton(page, fingers, name, timeout = 30000) {
-  const s = await waitForState(page, (s) => button(s, name), `the button ${name}`, timeout);
-  const b = button(s, name);
-  await fingers.tap(b.x, b.y);
-  return s;
+  const end = Date.now() + timeout;
+  let before;
+  for (;;) {
+    const s = await waitForState(page, (s) => button(s, name), `the button ${name}`, Math.max(end - Date.now(), 1));
+    const b = button(s, name);
+    if ((before && Math.abs(b.x - before.x) < 0.5 && Math.abs(b.y - before.y) < 0.5) || Date.now() > end) {
+      await fingers.tap(b.x, b.y);
+      return s;
+    }
+    before = b;
+    await sleep(250);
+  }
 }
 
 /// From the title or an end page into a running run, through the tutorial or the wheel if they come first.
