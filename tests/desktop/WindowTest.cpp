@@ -17,22 +17,39 @@
 
 #include <unistd.h>
 
-TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSaved)
+namespace {
+
+/// A fresh profile folder and an engine reset, with sound off, for a window run.
+std::filesystem::path FreshWindowFolder(const std::string& prefix)
 {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        GTEST_SKIP() << "no display";
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     DesktopGame::ResetEngine();
-    const auto folder = std::filesystem::temp_directory_path() / ("pondlight-window-test-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    return folder;
+}
 
+/// The options both window runs share: that folder, English, a fixed seed, the software renderer.
+LaunchOptions WindowOptions(const std::filesystem::path& folder)
+{
     LaunchOptions options;
     options.dataDir = folder.string() + "/";
     options.language = "en";
     options.seed = 7;
     options.software = true;
     options.resourceRoots = {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
+    return options;
+}
+
+} // namespace
+
+TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSaved)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "no display";
+    const auto folder = FreshWindowFolder("pondlight-window-test-");
+    LaunchOptions options = WindowOptions(folder);
     options.script = "play,tutorial,wait:0.3,left:0.6,wait:0.2,quit";
     options.frames = 60 * 120; // a safety net: the script closes the window long before
 
@@ -64,18 +81,8 @@ TEST(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         GTEST_SKIP() << "no display";
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    DesktopGame::ResetEngine();
-    const auto folder = std::filesystem::temp_directory_path() / ("pondlight-window-card-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-
-    LaunchOptions options;
-    options.dataDir = folder.string() + "/";
-    options.language = "en";
-    options.seed = 7;
-    options.software = true;
-    options.resourceRoots = {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
+    const auto folder = FreshWindowFolder("pondlight-window-card-");
+    LaunchOptions options = WindowOptions(folder);
     options.frames = 60 * 30; // a safety net: the hook closes the window
 
     auto plugin = [] {

@@ -147,6 +147,11 @@ void Canvas::text(const std::string& s, double cx, double cy, double maxW, doubl
     cairo_new_path(m_cr);
     cairo_move_to(m_cr, x, y);
     cairo_text_path(m_cr, s.c_str());
+    paintTextPath(fill, outline, outlineWidth);
+}
+
+void Canvas::paintTextPath(const Rgb& fill, const Rgb& outline, double outlineWidth) const
+{
     if (outlineWidth > 0) {
         setColour(outline);
         cairo_set_line_width(m_cr, outlineWidth);
@@ -203,14 +208,7 @@ void Canvas::fitText(const std::string& s, const Box& area, const Rgb& fill, con
         cairo_new_path(m_cr);
         cairo_move_to(m_cr, cx - ext.width / 2 - ext.x_bearing, baseline);
         cairo_text_path(m_cr, words.c_str());
-        if (outlineWidth > 0) {
-            setColour(outline);
-            cairo_set_line_width(m_cr, outlineWidth);
-            cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke_preserve(m_cr);
-        }
-        setColour(fill);
-        cairo_fill(m_cr);
+        paintTextPath(fill, outline, outlineWidth);
     }
 }
 

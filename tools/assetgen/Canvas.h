@@ -33,6 +33,8 @@ public:
     void savePng(const std::string& path) const;
 
     void setColour(const Rgb& c, double alpha = 1.0) const;
+    /// Strokes the current text path with the outline (if any), then fills it.
+    void paintTextPath(const Rgb& fill, const Rgb& outline, double outlineWidth) const;
     void roundRect(double x, double y, double w, double h, double radius) const;
     void fillRoundRect(double x, double y, double w, double h, double radius, const Rgb& fill,
                        const Rgb& border, double borderWidth) const;
