@@ -5,10 +5,10 @@
 #include "GameObject/GameObjectManager/GameObjectManager.h"
 #include "Scene/ResourceManager.h"
 #include "Scene/SceneManager.h"
-#include "engine/AdsPlugin.h"
-#include "engine/AdsPluginRegistry.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
+#include "engine/device/AdsPlugin.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/time/Director.h"
+#include "engine/device/GLView.h"
 
 namespace Bramblewick {
 

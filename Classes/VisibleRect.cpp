@@ -1,6 +1,6 @@
 #include "VisibleRect.h"
 
-#include "engine/Director.h"
+#include "engine/time/Director.h"
 
 namespace Bramblewick {
 

@@ -9,15 +9,15 @@
 #include "Scene/SceneMainMenu.h"
 #include "VisibleRect.h"
 
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/Log.h"
-#include "engine/NotificationCenter.h"
-#include "engine/AudioBackend.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/core/Log.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 #include <filesystem>
 #include <memory>

@@ -12,9 +12,9 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 
-#include "engine/ActionManager.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchAllAtOnce.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchAllAtOnce.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 
 #include "bot/BotSession.h"
 
-#include "engine/TextureCache.h"
+#include "engine/nodes/TextureCache.h"
 
 #include <benchmark/benchmark.h>
 

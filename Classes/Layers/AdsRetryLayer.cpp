@@ -5,9 +5,9 @@
 #include "Layers/LayerSound.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/core/Ref.h"
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

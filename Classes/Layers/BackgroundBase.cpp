@@ -5,10 +5,10 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "engine/Actions.h"
-#include "engine/LabelAtlas.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

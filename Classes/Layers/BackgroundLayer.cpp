@@ -1,10 +1,10 @@
 #include "Layers/BackgroundLayer.h"
 
 #include "VisibleRect.h"
-#include "engine/Actions.h"
-#include "engine/LabelAtlas.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/core/Ref.h"
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

@@ -2,7 +2,7 @@
 
 #include "Layers/BackgroundBase.h"
 
-#include "engine/Vec2.h"
+#include "engine/core/Vec2.h"
 
 namespace Bramblewick {
 

@@ -11,13 +11,13 @@
 #include "Layers/RewardAnimation.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "engine/Actions.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/LabelAtlas.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/core/Ref.h"
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

@@ -5,7 +5,7 @@
 
 #include "GameObject/GameObjectManager/GameObject.h"
 #include "Layers/ModalLayer.h"
-#include "engine/Vec2.h"
+#include "engine/core/Vec2.h"
 #include "engine/ui/Button.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/LayerSound.h"
 #include "Scene/GameEvents.h"
-#include "engine/Device.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/device/Device.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/core/Ref.h"
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

@@ -1,7 +1,7 @@
 #include "Layers/LayerSound.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 namespace Bramblewick {
 

@@ -6,9 +6,9 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/LayerSound.h"
 #include "VisibleRect.h"
-#include "engine/LabelAtlas.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/core/Ref.h"
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

@@ -4,13 +4,13 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/EventCustom.h"
-#include "engine/EventDispatcher.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/core/Ref.h"
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

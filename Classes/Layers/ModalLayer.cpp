@@ -1,11 +1,11 @@
 #include "Layers/ModalLayer.h"
 
 #include "VisibleRect.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/LayerColor.h"
+#include "engine/actions/Actions.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/nodes/LayerColor.h"
 
 namespace Bramblewick {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 #include "engine/ui/Button.h"
 
 namespace engine {

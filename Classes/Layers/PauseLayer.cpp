@@ -7,11 +7,11 @@
 #include "Layers/TutorialLayer.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "engine/Actions.h"
-#include "engine/LabelAtlas.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Ref.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/core/Ref.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 namespace Bramblewick {
 

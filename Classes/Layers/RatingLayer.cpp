@@ -2,9 +2,9 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/LayerSound.h"
-#include "engine/Device.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/device/Device.h"
+#include "engine/core/Ref.h"
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

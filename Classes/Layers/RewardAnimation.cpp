@@ -1,8 +1,8 @@
 #include "Layers/RewardAnimation.h"
 
 #include "VisibleRect.h"
-#include "engine/Actions.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

@@ -7,11 +7,11 @@
 #include "Layers/LayerSound.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "engine/Actions.h"
-#include "engine/Device.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/device/Device.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/core/Ref.h"
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 namespace Bramblewick {
 

@@ -3,7 +3,7 @@
 #include "Scene/SceneBase.h"
 #include "utilities/FSM/Fsm.h"
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 #include "engine/ui/Button.h"
 
 #include <vector>

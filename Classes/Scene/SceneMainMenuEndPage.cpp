@@ -6,12 +6,12 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "VisibleRect.h"
 
-#include "engine/Actions.h"
-#include "engine/LabelAtlas.h"
-#include "engine/LayerColor.h"
-#include "engine/NotificationCenter.h"
-#include "engine/ParticleSystemQuad.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/effects/ParticleSystemQuad.h"
+#include "engine/nodes/Sprite.h"
 
 #include <string>
 

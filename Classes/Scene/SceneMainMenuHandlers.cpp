@@ -9,12 +9,12 @@
 #include "Layers/LoveBookLayer.h"
 #include "Layers/PauseLayer.h"
 #include "Layers/RatingLayer.h"
-#include "engine/ActionManager.h"
-#include "engine/Director.h"
-#include "engine/EventCustom.h"
-#include "engine/LabelAtlas.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Sprite.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Sprite.h"
 
 #include <string>
 

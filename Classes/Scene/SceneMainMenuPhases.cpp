@@ -11,9 +11,9 @@
 #include "VisibleRect.h"
 #include "utilities/Random/GameRandom.h"
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/NotificationCenter.h"
+#include "engine/actions/Actions.h"
+#include "engine/time/Director.h"
+#include "engine/events/NotificationCenter.h"
 
 #include <cmath>
 #include <cstdlib>

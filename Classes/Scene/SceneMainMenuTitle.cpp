@@ -7,9 +7,9 @@
 #include "Layers/TutorialLayer.h"
 #include "VisibleRect.h"
 
-#include "engine/Actions.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Sprite.h"
 
 #include <string>
 

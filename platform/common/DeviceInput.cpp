@@ -3,9 +3,9 @@
 #include "GameSession.h"
 #include "InterstitialCard.h"
 
-#include "engine/Director.h"
-#include "engine/EventKeyboard.h"
-#include "engine/GLView.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/device/GLView.h"
 
 #include <algorithm>
 #include <iterator>

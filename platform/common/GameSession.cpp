@@ -1,11 +1,11 @@
 #include "GameSession.h"
 
 #include "AppDelegate.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/device/GLView.h"
 
 namespace {
 

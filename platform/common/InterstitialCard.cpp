@@ -1,7 +1,7 @@
 #include "InterstitialCard.h"
 
-#include "engine/AdsPluginRegistry.h"
-#include "engine/LocalInterstitialPlugin.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/device/LocalInterstitialPlugin.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,12 +1,12 @@
 #include "SceneRenderer.h"
 
-#include "engine/GLView.h"
-#include "engine/LabelAtlas.h"
-#include "engine/LayerColor.h"
-#include "engine/Node.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/device/GLView.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Node.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "DrawCanvas.h"
 #include "ScreenFit.h"
 
-#include "engine/AffineTransform.h"
+#include "engine/core/AffineTransform.h"
 
 namespace engine {
 class GLView;

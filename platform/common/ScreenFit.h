@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Vec2.h"
+#include "engine/core/Vec2.h"
 
 /// Where the device screen (in pixels) lies on an output (a window or a picture), scaled uniformly to fit
 /// and centred, with bars where the aspects differ. Both sides use pixels with the origin at the top left.

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <cstdio>
 #include <cstdlib>

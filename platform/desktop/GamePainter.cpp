@@ -2,9 +2,9 @@
 
 #include "Canvas.h"
 
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Scene.h"
+#include "engine/time/Director.h"
+#include "engine/device/GLView.h"
+#include "engine/nodes/Scene.h"
 
 namespace {
 constexpr unsigned kPruneEvery = 120; // frames between drops of pictures nobody shows any more

@@ -6,9 +6,9 @@
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Scene.h"
+#include "engine/time/Director.h"
+#include "engine/device/GLView.h"
+#include "engine/nodes/Scene.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,8 +5,8 @@
 
 #include "StderrCapture.h"
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cmath>

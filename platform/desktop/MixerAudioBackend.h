@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 #include <map>
 #include <memory>

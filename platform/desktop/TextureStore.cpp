@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/Texture2D.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Director.h"
+#include "engine/time/Director.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -13,10 +13,10 @@
 
 #include <SDL.h>
 
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -16,8 +16,8 @@
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/Director.h"
-#include "engine/GLView.h"
+#include "engine/time/Director.h"
+#include "engine/device/GLView.h"
 #include "engine/ui/Button.h"
 
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 
 #include "PageBridge.h"
 
-#include "engine/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 /// Plays the game's sounds through the page's Web Audio (library.js): effects and looping music decoded from
 /// the same resource files as on the desktop, found by bare name through FileUtils. The first touch, click or key

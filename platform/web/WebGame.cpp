@@ -7,13 +7,13 @@
 #include "Scene/SceneMainMenu.h"
 #include "bot/BotSession.h"
 
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/Scene.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 #include <emscripten.h>
 

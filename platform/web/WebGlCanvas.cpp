@@ -1,7 +1,7 @@
 #include "WebGlCanvas.h"
 
-#include "engine/Log.h"
-#include "engine/Texture2D.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 
 #include "DrawCanvas.h"
 
-#include "engine/Director.h"
+#include "engine/time/Director.h"
 
 #include <GLES2/gl2.h>
 

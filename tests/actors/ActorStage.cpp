@@ -5,11 +5,11 @@
 #include "GameObject/GameObjectManager/GameObjectManager.h"
 #include "VisibleRect.h"
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/NotificationCenter.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 #include <filesystem>
 

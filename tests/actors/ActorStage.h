@@ -10,9 +10,9 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 
-#include "engine/Log.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/nodes/Scene.h"
 
 #include <gtest/gtest.h>
 

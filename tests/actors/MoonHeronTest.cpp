@@ -4,7 +4,7 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 
-#include "engine/Armature.h"
+#include "engine/effects/Armature.h"
 
 namespace ActorsTest {
 namespace {

@@ -5,12 +5,12 @@
 #include "Scene/GameEvents.h"
 #include "utilities/Random/GameRandom.h"
 
-#include "engine/Armature.h"
-#include "engine/Director.h"
-#include "engine/EventCustom.h"
-#include "engine/EventDispatcher.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Sprite.h"
+#include "engine/effects/Armature.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Sprite.h"
 
 #include <algorithm>
 #include <cstdlib>

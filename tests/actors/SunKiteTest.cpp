@@ -6,9 +6,9 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/Armature.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Sprite.h"
+#include "engine/effects/Armature.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Sprite.h"
 
 #include <algorithm>
 

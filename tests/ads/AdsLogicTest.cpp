@@ -7,9 +7,9 @@
 
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "Scene/GameEvents.h"
-#include "engine/AdsPluginRegistry.h"
-#include "engine/LocalInterstitialPlugin.h"
-#include "engine/Log.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/device/LocalInterstitialPlugin.h"
+#include "engine/core/Log.h"
 
 namespace {
 

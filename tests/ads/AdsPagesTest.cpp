@@ -7,13 +7,13 @@
 #include "Layers/AdsRetryLayer.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "engine/LocalInterstitialPlugin.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/Sprite.h"
+#include "engine/device/LocalInterstitialPlugin.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Scene.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/nodes/Sprite.h"
 
 namespace {
 

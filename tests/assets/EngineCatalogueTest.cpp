@@ -5,19 +5,19 @@
 // malformed file) is written on the way.
 #include "AssetFiles.h"
 
-#include "engine/Armature.h"
-#include "engine/ArmatureAnimation.h"
-#include "engine/ArmatureDataManager.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/FileUtils.h"
-#include "engine/LabelAtlas.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystemQuad.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/effects/Armature.h"
+#include "engine/effects/ArmatureAnimation.h"
+#include "engine/effects/ArmatureDataManager.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/FileUtils.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/core/Log.h"
+#include "engine/effects/ParticleSystemQuad.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/nodes/Texture2D.h"
+#include "engine/nodes/TextureCache.h"
 
 #include <gtest/gtest.h>
 

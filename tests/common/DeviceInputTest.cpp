@@ -7,11 +7,11 @@
 #include "support/GameHarness.h"
 #include "support/ResourceRoots.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/GLView.h"
-#include "engine/LocalInterstitialPlugin.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/device/GLView.h"
+#include "engine/device/LocalInterstitialPlugin.h"
 
 #include <gtest/gtest.h>
 

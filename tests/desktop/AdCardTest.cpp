@@ -2,10 +2,10 @@
 
 #include "DesktopGame.h"
 
-#include "engine/AdsPluginRegistry.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/LocalInterstitialPlugin.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/time/Director.h"
+#include "engine/device/GLView.h"
+#include "engine/device/LocalInterstitialPlugin.h"
 
 #include "Layers/ExitGameLayer.h"
 #include "Scene/SceneMainMenu.h"

@@ -3,12 +3,12 @@
 #include "Scene/SceneMainMenu.h"
 #include "VisibleRect.h"
 
-#include "engine/AdsPluginRegistry.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/NotificationCenter.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 #include <atomic>
 #include <cstdlib>

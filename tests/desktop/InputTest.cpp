@@ -5,9 +5,9 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/device/GLView.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 #include "Browser.h"
 #include "LogFile.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include "TextureStore.h"
 #include "VisibleRect.h"
 
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/LayerColor.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
+#include "engine/time/Director.h"
+#include "engine/device/GLView.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <vector>
 

@@ -6,14 +6,14 @@
 #include "SurfaceCanvas.h"
 #include "TextureStore.h"
 
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Image.h"
-#include "engine/LayerColor.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/Texture2D.h"
+#include "engine/time/Director.h"
+#include "engine/device/GLView.h"
+#include "engine/nodes/Image.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <gtest/gtest.h>
 

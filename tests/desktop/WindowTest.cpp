@@ -6,10 +6,10 @@
 #include "Layers/ExitGameLayer.h"
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/AdsPluginRegistry.h"
-#include "engine/LocalInterstitialPlugin.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/device/LocalInterstitialPlugin.h"
 
-#include "engine/Director.h"
+#include "engine/time/Director.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,13 +4,13 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/Director.h"
-#include "engine/Image.h"
-#include "engine/ParticleSystemQuad.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
+#include "engine/time/Director.h"
+#include "engine/nodes/Image.h"
+#include "engine/effects/ParticleSystemQuad.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <box2d/box2d.h>
 

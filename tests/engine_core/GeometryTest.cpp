@@ -1,6 +1,6 @@
-#include "engine/AffineTransform.h"
-#include "engine/Rect.h"
-#include "engine/Vec2.h"
+#include "engine/core/AffineTransform.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vec2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "EngineTestSupport.h"
 
-#include "engine/RecycledMemory.h"
+#include "engine/core/RecycledMemory.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
 #include "PictureTestSupport.h"
 
-#include "engine/Animate.h"
-#include "engine/Animation.h"
-#include "engine/AnimationFrame.h"
-#include "engine/CallFunc.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
+#include "engine/effects/Animate.h"
+#include "engine/effects/Animation.h"
+#include "engine/effects/AnimationFrame.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/time/Director.h"
+#include "engine/core/Log.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
 
 #include <optional>
 #include <vector>

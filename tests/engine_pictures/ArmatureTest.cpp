@@ -1,12 +1,12 @@
 #include "PictureTestSupport.h"
 
-#include "engine/Armature.h"
-#include "engine/ArmatureAnimation.h"
-#include "engine/ArmatureDataManager.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/effects/Armature.h"
+#include "engine/effects/ArmatureAnimation.h"
+#include "engine/effects/ArmatureDataManager.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/nodes/SpriteFrameCache.h"
 
 #include <string>
 #include <vector>

@@ -2,19 +2,19 @@
 // the engine's parsers cannot drift apart unnoticed.
 #include "PictureTestSupport.h"
 
-#include "engine/Armature.h"
-#include "engine/ArmatureAnimation.h"
-#include "engine/ArmatureDataManager.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/LabelAtlas.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystemQuad.h"
-#include "engine/PlistReader.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
+#include "engine/effects/Armature.h"
+#include "engine/effects/ArmatureAnimation.h"
+#include "engine/effects/ArmatureDataManager.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/core/Log.h"
+#include "engine/effects/ParticleSystemQuad.h"
+#include "engine/core/PlistReader.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <algorithm>
 #include <filesystem>

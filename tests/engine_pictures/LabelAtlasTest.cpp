@@ -1,7 +1,7 @@
 #include "PictureTestSupport.h"
 
-#include "engine/LabelAtlas.h"
-#include "engine/Log.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 using picture_test::PictureTest;

@@ -1,9 +1,9 @@
 #include "PictureTestSupport.h"
 
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystemQuad.h"
-#include "engine/Texture2D.h"
+#include "engine/time/Director.h"
+#include "engine/core/Log.h"
+#include "engine/effects/ParticleSystemQuad.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <cstdlib>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "PictureTestSupport.h"
 
-#include "engine/AnimationCache.h"
-#include "engine/ArmatureDataManager.h"
-#include "engine/FileUtils.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/effects/AnimationCache.h"
+#include "engine/effects/ArmatureDataManager.h"
+#include "engine/core/FileUtils.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/nodes/TextureCache.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>

@@ -4,8 +4,8 @@
 
 #include "PictureTestSupport.h"
 
-#include "engine/Log.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/SpriteFrameCache.h"
 
 using namespace engine;
 using picture_test::PictureTest;

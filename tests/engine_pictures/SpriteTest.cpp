@@ -1,13 +1,13 @@
 #include "PictureTestSupport.h"
 
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteBatchNode.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/nodes/Image.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteBatchNode.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/nodes/Texture2D.h"
+#include "engine/nodes/TextureCache.h"
 
 #include <fstream>
 #include <iterator>

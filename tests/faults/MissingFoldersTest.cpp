@@ -8,8 +8,8 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "support/HeadlessGame.h"
 #include "ScratchFolder.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/Scene.h"
 
 using Reliability::HeadlessGame;
 

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Fuzz {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "FuzzFolder.h"
-#include "engine/Armature.h"
-#include "engine/ArmatureAnimation.h"
-#include "engine/ArmatureData.h"
-#include "engine/ArmatureDataManager.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/FileUtils.h"
+#include "engine/effects/Armature.h"
+#include "engine/effects/ArmatureAnimation.h"
+#include "engine/effects/ArmatureData.h"
+#include "engine/effects/ArmatureDataManager.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/FileUtils.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

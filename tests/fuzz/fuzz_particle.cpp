@@ -6,11 +6,11 @@
 #include <string>
 
 #include "FuzzFolder.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/FileUtils.h"
-#include "engine/ParticleConfig.h"
-#include "engine/ParticleSystemQuad.h"
-#include "engine/PlistReader.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/FileUtils.h"
+#include "engine/effects/ParticleConfig.h"
+#include "engine/effects/ParticleSystemQuad.h"
+#include "engine/core/PlistReader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -17,7 +17,7 @@
 #include "FuzzFolder.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
-#include "engine/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 using namespace Bramblewick;
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "FuzzFolder.h"
-#include "engine/FileUtils.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
+#include "engine/core/FileUtils.h"
+#include "engine/nodes/Image.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/nodes/Texture2D.h"
 
 namespace {
 

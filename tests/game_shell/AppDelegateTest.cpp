@@ -14,12 +14,12 @@
 #include "Scene/SceneMainMenu.h"
 #include "Scene/SceneManager.h"
 #include "ShellFixture.h"
-#include "engine/AdsPluginRegistry.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/LocalInterstitialPlugin.h"
-#include "engine/NotificationCenter.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/device/LocalInterstitialPlugin.h"
+#include "engine/events/NotificationCenter.h"
 
 using namespace Bramblewick;
 

@@ -4,7 +4,7 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "ShellFixture.h"
-#include "engine/Device.h"
+#include "engine/device/Device.h"
 
 using namespace Bramblewick;
 

@@ -5,7 +5,7 @@
 
 #include "Scene/ResourceManager.h"
 #include "ShellFixture.h"
-#include "engine/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 using namespace Bramblewick;
 

@@ -9,8 +9,8 @@
 #include "Scene/SceneMainMenu.h"
 #include "Scene/SceneManager.h"
 #include "ShellFixture.h"
-#include "engine/Director.h"
-#include "engine/NotificationCenter.h"
+#include "engine/time/Director.h"
+#include "engine/events/NotificationCenter.h"
 
 using namespace Bramblewick;
 

@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "VisibleRect.h"
-#include "engine/AdsPluginRegistry.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/NotificationCenter.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/events/NotificationCenter.h"
 
 void ShellFixture::ResetEngine()
 {

@@ -11,7 +11,7 @@
 #include "GameObject/GameObjectManager/GameObjectManager.h"
 #include "Scene/SceneManager.h"
 #include "ShellFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using namespace Bramblewick;
 

@@ -2,8 +2,8 @@
 
 #include "ShellFixture.h"
 #include "VisibleRect.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
+#include "engine/time/Director.h"
+#include "engine/device/GLView.h"
 
 using namespace Bramblewick;
 

@@ -6,10 +6,10 @@
 #include "Layers/Background_MarrigeLayer.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "engine/LabelAtlas.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 
 namespace layertest {
 namespace {

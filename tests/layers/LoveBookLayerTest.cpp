@@ -4,10 +4,10 @@
 #include "LayerTestBed.h"
 #include "Layers/LoveBookLayer.h"
 #include "VisibleRect.h"
-#include "engine/LabelAtlas.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
 
 namespace layertest {

@@ -6,13 +6,13 @@
 #include "LayerTestBed.h"
 #include "Layers/LoveStatusLayer.h"
 #include "Scene/GameEvents.h"
-#include "engine/Director.h"
-#include "engine/EventCustom.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerCustom.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 
 namespace layertest {
 namespace {

@@ -12,8 +12,8 @@
 #include "Layers/RatingLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "VisibleRect.h"
-#include "engine/LayerColor.h"
-#include "engine/Scene.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scene.h"
 
 namespace layertest {
 namespace {

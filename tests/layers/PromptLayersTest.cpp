@@ -9,9 +9,9 @@
 #include "Layers/RatingLayer.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "engine/Device.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/device/Device.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
 
 namespace layertest {

@@ -5,10 +5,10 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
-#include "engine/Image.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
+#include "engine/nodes/Image.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <box2d/box2d.h>
 

@@ -2,7 +2,7 @@
 
 #include "GameObject/GameObjectManager/GameObjectManager.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <functional>
 #include <string>

@@ -9,12 +9,12 @@
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/BigLuckLayer.h"
 #include "Scene/GameEvents.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include "Layers/BigLuckLayer.h"
 #include "Layers/ClothesLayer.h"
 #include "Scene/GameEvents.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/LabelAtlas.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/device/GLView.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
 
 namespace {

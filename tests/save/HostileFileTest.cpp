@@ -20,7 +20,7 @@
 #include "GameLogic/SaveGameLogic/AtomicFile.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "SaveFolder.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using namespace Bramblewick;
 namespace fs = std::filesystem;

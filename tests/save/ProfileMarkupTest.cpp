@@ -11,7 +11,7 @@
 #include "GameLogic/SaveGameLogic/ProfileMarkup.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "SaveFolder.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using namespace Bramblewick;
 

@@ -10,7 +10,7 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "SaveFolder.h"
-#include "engine/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 using namespace Bramblewick;
 

@@ -6,10 +6,10 @@
 #include "Layers/ExitGameLayer.h"
 #include "Layers/PauseLayer.h"
 
-#include "engine/Device.h"
-#include "engine/EventKeyboard.h"
-#include "engine/GLView.h"
-#include "engine/LabelAtlas.h"
+#include "engine/device/Device.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/device/GLView.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

@@ -14,12 +14,12 @@
 #include "Layers/RatingLayer.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/GLView.h"
-#include "engine/LocalInterstitialPlugin.h"
-#include "engine/LabelAtlas.h"
-#include "engine/NotificationCenter.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Sprite.h"
+#include "engine/device/GLView.h"
+#include "engine/device/LocalInterstitialPlugin.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

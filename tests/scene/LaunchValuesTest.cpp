@@ -9,8 +9,8 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
-#include "engine/NotificationCenter.h"
-#include "engine/RecordingAudioBackend.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/RecordingAudioBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/NotificationCenter.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

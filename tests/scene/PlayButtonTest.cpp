@@ -3,8 +3,8 @@
 
 #include "Layers/TutorialLayer.h"
 
-#include "engine/GLView.h"
-#include "engine/RecordingAudioBackend.h"
+#include "engine/device/GLView.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

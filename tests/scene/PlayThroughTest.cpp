@@ -12,9 +12,9 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
-#include "engine/LabelAtlas.h"
-#include "engine/NotificationCenter.h"
-#include "engine/RecordingAudioBackend.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 
 #include "utilities/Random/GameRandom.h"
 
-#include "engine/Clock.h"
-#include "engine/Device.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
 
 #include <gtest/gtest.h>
 

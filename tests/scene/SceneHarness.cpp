@@ -9,7 +9,7 @@
 #include "Scene/GameEvents.h"
 #include "Scene/SceneManager.h"
 
-#include "engine/Clock.h"
+#include "engine/device/Clock.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

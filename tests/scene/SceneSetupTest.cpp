@@ -12,14 +12,14 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteBatchNode.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Scene.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteBatchNode.h"
+#include "engine/nodes/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>

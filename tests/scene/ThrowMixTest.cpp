@@ -4,7 +4,7 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/NotificationCenter.h"
+#include "engine/events/NotificationCenter.h"
 
 #include <gtest/gtest.h>
 

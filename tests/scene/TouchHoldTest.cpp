@@ -4,8 +4,8 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/GLView.h"
-#include "engine/NotificationCenter.h"
+#include "engine/device/GLView.h"
+#include "engine/events/NotificationCenter.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 
 #include "support/HeadlessGame.h"
 #include "ScriptedPlayer.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using Reliability::HeadlessGame;
 using Reliability::ScriptedPlayer;

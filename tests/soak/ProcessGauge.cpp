@@ -6,8 +6,8 @@
 
 #include <malloc.h>
 
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/nodes/TextureCache.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

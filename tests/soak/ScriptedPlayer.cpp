@@ -13,10 +13,10 @@
 #include "support/HeadlessGame.h"
 #include "Layers/ExitGameLayer.h"
 #include "Scene/SceneMainMenu.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/nodes/Scene.h"
 #include "engine/ui/Button.h"
 
 using Bramblewick::SceneMainMenu;

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "engine/Vec2.h"
+#include "engine/core/Vec2.h"
 
 namespace PondlightBot {
 class AutoPlayer;

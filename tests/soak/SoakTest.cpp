@@ -23,9 +23,9 @@
 #include "support/HeadlessGame.h"
 #include "ProcessGauge.h"
 #include "ScriptedPlayer.h"
-#include "engine/Log.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 using Reliability::HeadlessGame;
 using Reliability::ProcessGauge;

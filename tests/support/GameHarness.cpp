@@ -4,16 +4,16 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "VisibleRect.h"
 
-#include "engine/AdsPluginRegistry.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/LocalInterstitialPlugin.h"
-#include "engine/NotificationCenter.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/device/LocalInterstitialPlugin.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "ResourceRoots.h"
 
-#include "engine/Vec2.h"
+#include "engine/core/Vec2.h"
 
 #include <filesystem>
 #include <functional>

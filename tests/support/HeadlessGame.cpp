@@ -2,14 +2,14 @@
 
 #include "AppDelegate.h"
 #include "VisibleRect.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/EventKeyboard.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/NotificationCenter.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/core/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 namespace Reliability {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Vec2.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 class Application;

@@ -11,17 +11,17 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "VisibleRect.h"
 
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/EventCustom.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerCustom.h"
-#include "engine/GLView.h"
-#include "engine/NotificationCenter.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Scene.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/device/GLView.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/nodes/Scene.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 #include <gtest/gtest.h>
 

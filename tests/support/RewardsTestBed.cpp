@@ -5,10 +5,10 @@
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Scene/GameEvents.h"
-#include "engine/AdsPluginRegistry.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/LocalInterstitialPlugin.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/device/LocalInterstitialPlugin.h"
 
 namespace rewardstest {
 

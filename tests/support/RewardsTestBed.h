@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/LocalInterstitialPlugin.h"
-#include "engine/Vec2.h"
+#include "engine/device/LocalInterstitialPlugin.h"
+#include "engine/core/Vec2.h"
 #include "ResourceRoots.h"
 #include "SceneTestBed.h"
 
@@ -102,7 +102,7 @@ protected:
 
 } // namespace rewardstest
 
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace rewardstest {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Vec2.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 class GLView;

@@ -6,8 +6,8 @@
 #include "Scene/SceneMainMenu.h"
 #include "VisibleRect.h"
 
-#include "engine/AdsPluginRegistry.h"
-#include "engine/LocalInterstitialPlugin.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/device/LocalInterstitialPlugin.h"
 
 namespace PondlightBot {
 

@@ -6,8 +6,8 @@
 
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/Director.h"
-#include "engine/Log.h"
+#include "engine/time/Director.h"
+#include "engine/core/Log.h"
 
 #include <cstdio>
 

@@ -5,10 +5,10 @@
 #include "Scene/GameEvents.h"
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerCustom.h"
-#include "engine/NotificationCenter.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/NotificationCenter.h"
 
 #include <algorithm>
 

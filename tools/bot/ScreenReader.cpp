@@ -4,7 +4,7 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "VisibleRect.h"
 
-#include "engine/Scene.h"
+#include "engine/nodes/Scene.h"
 #include "engine/ui/Button.h"
 
 #include <algorithm>

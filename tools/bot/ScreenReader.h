@@ -2,7 +2,7 @@
 
 #include "bot/TypeMemo.h"
 
-#include "engine/Vec2.h"
+#include "engine/core/Vec2.h"
 
 #include <string>
 #include <vector>

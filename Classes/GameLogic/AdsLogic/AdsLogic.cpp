@@ -1,9 +1,9 @@
 #include "GameLogic/AdsLogic/AdsLogic.h"
 
 #include "Scene/GameEvents.h"
-#include "engine/AdsPlugin.h"
-#include "engine/AdsPluginRegistry.h"
-#include "engine/NotificationCenter.h"
+#include "engine/device/AdsPlugin.h"
+#include "engine/device/AdsPluginRegistry.h"
+#include "engine/events/NotificationCenter.h"
 
 namespace Bramblewick {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Scene/Singleton.h"
-#include "engine/AdsListener.h"
-#include "engine/Ref.h"
+#include "engine/device/AdsListener.h"
+#include "engine/core/Ref.h"
 
 namespace Bramblewick {
 

@@ -1,7 +1,7 @@
 #include "GameLogic/CharacterLogic/FreeSpinDay.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "engine/Clock.h"
+#include "engine/device/Clock.h"
 
 namespace Bramblewick {
 

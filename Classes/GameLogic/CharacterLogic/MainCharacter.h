@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Ref.h"
-#include "engine/Vec2.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 #include "Scene/Singleton.h"
 
 namespace Bramblewick {

@@ -6,12 +6,12 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/EventCustom.h"
-#include "engine/EventDispatcher.h"
-#include "engine/NotificationCenter.h"
-#include "engine/SimpleAudioEngine.h"
+#include "engine/actions/Actions.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/audio/SimpleAudioEngine.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/Vector.h"
+#include "engine/core/Vector.h"
 
 #include <utility>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "Scene/Singleton.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <box2d/box2d.h>
 

@@ -11,8 +11,8 @@
 #include "GameLogic/SaveGameLogic/AttributeReader.h"
 #include "GameLogic/SaveGameLogic/ProfileFile.h"
 #include "GameLogic/SaveGameLogic/ProfileMarkup.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
 
 namespace Bramblewick {
 

@@ -1,6 +1,6 @@
 #include "GameObject/GameObjectManager/GameObjectManager.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Bramblewick {
 

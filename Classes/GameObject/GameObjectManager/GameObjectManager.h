@@ -3,7 +3,7 @@
 #include "GameObject/GameObjectManager/GameObject.h"
 #include "Scene/Singleton.h"
 
-#include "engine/RecycledMemory.h"
+#include "engine/core/RecycledMemory.h"
 
 #include <array>
 #include <cstdint>

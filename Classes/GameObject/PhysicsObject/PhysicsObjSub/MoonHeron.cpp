@@ -3,11 +3,11 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 
-#include "engine/Actions.h"
-#include "engine/Armature.h"
-#include "engine/ArmatureAnimation.h"
-#include "engine/ArmatureDataManager.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/actions/Actions.h"
+#include "engine/effects/Armature.h"
+#include "engine/effects/ArmatureAnimation.h"
+#include "engine/effects/ArmatureDataManager.h"
+#include "engine/nodes/SpriteFrameCache.h"
 
 #include <cstdio>
 #include <string>

@@ -7,15 +7,15 @@
 #include "VisibleRect.h"
 #include "utilities/Random/GameRandom.h"
 
-#include "engine/Actions.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/Director.h"
-#include "engine/EventCustom.h"
-#include "engine/EventDispatcher.h"
-#include "engine/ParticleSystemQuad.h"
-#include "engine/SimpleAudioEngine.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/time/Director.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/effects/ParticleSystemQuad.h"
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/nodes/Sprite.h"
 
 #include <cstdlib>
 #include <random>

@@ -6,13 +6,13 @@
 #include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/Actions.h"
-#include "engine/Animate.h"
-#include "engine/Animation.h"
-#include "engine/EventCustom.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
+#include "engine/actions/Actions.h"
+#include "engine/effects/Animate.h"
+#include "engine/effects/Animation.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
 
 namespace Bramblewick {
 

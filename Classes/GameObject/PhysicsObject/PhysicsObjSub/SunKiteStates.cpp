@@ -4,14 +4,14 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/Actions.h"
-#include "engine/Animate.h"
-#include "engine/Animation.h"
-#include "engine/Armature.h"
-#include "engine/Director.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
+#include "engine/actions/Actions.h"
+#include "engine/effects/Animate.h"
+#include "engine/effects/Animation.h"
+#include "engine/effects/Armature.h"
+#include "engine/time/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
 
 namespace Bramblewick {
 

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+/// Does nothing for its duration (a pause inside a sequence).
+class DelayTime : public ActionInterval {
+public:
+    static DelayTime* create(float duration);
+    void update(float) override {}
+    DelayTime* clone() const override;
+};
+
+/// Moves the node by a vector over the duration.
+class MoveBy : public ActionInterval {
+public:
+    static MoveBy* create(float duration, const Vec2& delta);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    MoveBy* clone() const override;
+
+protected:
+    Vec2 m_delta;
+    Vec2 m_startPosition;
+};
+
+/// Moves the node to a position over the duration.
+class MoveTo : public MoveBy {
+public:
+    static MoveTo* create(float duration, const Vec2& position);
+    void startWithTarget(Node* target) override;
+    MoveTo* clone() const override;
+
+protected:
+    Vec2 m_endPosition;
+};
+
+/// Moves the node by a vector in a number of parabolic jumps of the given height.
+class JumpBy : public ActionInterval {
+public:
+    static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    JumpBy* clone() const override;
+
+protected:
+    Vec2 m_delta;
+    Vec2 m_startPosition;
+    float m_height = 0.0f;
+    int m_jumps = 1;
+};
+
+/// Jumps the node to a position.
+class JumpTo : public JumpBy {
+public:
+    static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
+    void startWithTarget(Node* target) override;
+    JumpTo* clone() const override;
+
+protected:
+    Vec2 m_endPosition;
+};
+
+/// Rotates the node by an angle in degrees (clockwise positive).
+class RotateBy : public ActionInterval {
+public:
+    static RotateBy* create(float duration, float deltaAngle);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    RotateBy* clone() const override;
+
+protected:
+    float m_startAngle = 0.0f;
+    float m_deltaAngle = 0.0f;
+};
+
+/// Rotates the node to an angle in degrees, the short way round.
+class RotateTo : public RotateBy {
+public:
+    static RotateTo* create(float duration, float angle);
+    void startWithTarget(Node* target) override;
+    RotateTo* clone() const override;
+
+protected:
+    float m_endAngle = 0.0f;
+};
+
+/// Scales the node to a uniform or a per-axis scale.
+class ScaleTo : public ActionInterval {
+public:
+    static ScaleTo* create(float duration, float scale);
+    static ScaleTo* create(float duration, float scaleX, float scaleY);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    ScaleTo* clone() const override;
+
+protected:
+    float m_startX = 1.0f, m_startY = 1.0f;
+    float m_endX = 1.0f, m_endY = 1.0f;
+    float m_deltaX = 0.0f, m_deltaY = 0.0f;
+};
+
+/// Multiplies the node's scale.
+class ScaleBy : public ScaleTo {
+public:
+    static ScaleBy* create(float duration, float scale);
+    static ScaleBy* create(float duration, float scaleX, float scaleY);
+    void startWithTarget(Node* target) override;
+    ScaleBy* clone() const override;
+};
+
+/// Changes the node's opacity to a value over the duration.
+class FadeTo : public ActionInterval {
+public:
+    static FadeTo* create(float duration, GLubyte opacity);
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    FadeTo* clone() const override;
+
+protected:
+    GLubyte m_toOpacity = 255;
+    GLubyte m_fromOpacity = 255;
+};
+
+/// Fades to fully opaque.
+class FadeIn : public FadeTo {
+public:
+    static FadeIn* create(float duration);
+    FadeIn* clone() const override;
+};
+
+/// Fades to fully transparent.
+class FadeOut : public FadeTo {
+public:
+    static FadeOut* create(float duration);
+    FadeOut* clone() const override;
+};
+
+/// Turns the node about its vertical axis (kept as Node::getOrbitAngle for the renderer):
+/// the angle goes from angleZ to angleZ + deltaAngleZ. Radius and the x angles are kept
+/// for the renderer's camera but do not move the node.
+class OrbitCamera : public ActionInterval {
+public:
+    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                               float angleX, float deltaAngleX);
+    void update(float t) override;
+    OrbitCamera* clone() const override;
+
+    float getRadius() const { return m_radius; }
+    float getAngleX() const { return m_angleX; }
+
+protected:
+    float m_radius = 0.0f, m_deltaRadius = 0.0f;
+    float m_angleZ = 0.0f, m_deltaAngleZ = 0.0f;
+    float m_angleX = 0.0f, m_deltaAngleX = 0.0f;
+};
+
+} // namespace engine

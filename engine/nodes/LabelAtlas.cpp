@@ -1,0 +1,72 @@
+#include "engine/nodes/LabelAtlas.h"
+
+#include "engine/nodes/Texture2D.h"
+#include "engine/nodes/TextureCache.h"
+
+namespace engine {
+
+LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
+                               int itemHeight, int startCharMap)
+{
+    auto* label = new LabelAtlas();
+    label->autorelease();
+    label->init();
+    label->setAnchorPoint(Vec2(0.5f, 0.5f));
+    label->m_texture = TextureCache::getInstance()->addImage(charMapFile);
+    if (label->m_texture != nullptr) {
+        label->m_texture->retain();
+    }
+    label->m_itemWidth = itemWidth > 0 ? itemWidth : 0;
+    label->m_itemHeight = itemHeight > 0 ? itemHeight : 0;
+    label->m_startCharMap = startCharMap;
+    label->setString(text);
+    return label;
+}
+
+LabelAtlas::~LabelAtlas()
+{
+    if (m_texture != nullptr) {
+        m_texture->release();
+    }
+}
+
+void LabelAtlas::setString(const std::string& text)
+{
+    m_text = text;
+    updateContentSize();
+}
+
+void LabelAtlas::updateContentSize()
+{
+    setContentSize(Size(static_cast<float>(m_text.size()) * static_cast<float>(m_itemWidth),
+                        static_cast<float>(m_itemHeight)));
+}
+
+bool LabelAtlas::hasGlyph(std::size_t index) const
+{
+    if (m_texture == nullptr || index >= m_text.size() || m_itemWidth == 0 || m_itemHeight == 0) {
+        return false;
+    }
+    const int columns = m_texture->getPixelsWide() / m_itemWidth;
+    const int rows = m_texture->getPixelsHigh() / m_itemHeight;
+    const int cell = static_cast<unsigned char>(m_text[index]) - m_startCharMap;
+    return cell >= 0 && cell < columns * rows;
+}
+
+Rect LabelAtlas::getGlyphRect(std::size_t index) const
+{
+    if (!hasGlyph(index)) {
+        return Rect(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    const int columns = m_texture->getPixelsWide() / m_itemWidth;
+    const int cell = static_cast<unsigned char>(m_text[index]) - m_startCharMap;
+    return Rect(static_cast<float>((cell % columns) * m_itemWidth), static_cast<float>((cell / columns) * m_itemHeight),
+                static_cast<float>(m_itemWidth), static_cast<float>(m_itemHeight));
+}
+
+Vec2 LabelAtlas::getGlyphPosition(std::size_t index) const
+{
+    return Vec2(static_cast<float>(index) * static_cast<float>(m_itemWidth), 0.0f);
+}
+
+} // namespace engine

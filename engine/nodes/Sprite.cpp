@@ -1,0 +1,183 @@
+#include "engine/nodes/Sprite.h"
+
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/nodes/Texture2D.h"
+#include "engine/nodes/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+Rect wholeRect(const Texture2D* texture)
+{
+    return texture ? Rect(0.0f, 0.0f, static_cast<float>(texture->getPixelsWide()),
+                          static_cast<float>(texture->getPixelsHigh()))
+                   : Rect(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+} // namespace
+
+Sprite::Sprite()
+{
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
+
+Sprite::~Sprite()
+{
+    if (m_spriteFrame != nullptr) {
+        m_spriteFrame->release();
+    }
+    if (m_texture != nullptr) {
+        m_texture->release();
+    }
+}
+
+Sprite* Sprite::create()
+{
+    auto* sprite = new Sprite();
+    sprite->autorelease();
+    sprite->init();
+    return sprite;
+}
+
+Sprite* Sprite::create(const std::string& fileName)
+{
+    Texture2D* texture = TextureCache::getInstance()->addImage(fileName);
+    return createWithTexture(texture, wholeRect(texture));
+}
+
+Sprite* Sprite::create(const std::string& fileName, const Rect& rect)
+{
+    Texture2D* texture = TextureCache::getInstance()->addImage(fileName);
+    return createWithTexture(texture, texture ? rect : Rect(0.0f, 0.0f, 0.0f, 0.0f));
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture)
+{
+    return createWithTexture(texture, wholeRect(texture));
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
+{
+    auto* sprite = create();
+    sprite->initWithTexture(texture, rect);
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
+{
+    auto* sprite = create();
+    sprite->initWithSpriteFrame(frame);
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName)
+{
+    return createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect)
+{
+    replaceTexture(texture);
+    setTextureRect(texture ? rect : Rect(0.0f, 0.0f, 0.0f, 0.0f));
+    return texture != nullptr;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
+{
+    setSpriteFrame(frame);
+    return frame != nullptr && !frame->isEmpty();
+}
+
+void Sprite::replaceTexture(Texture2D* texture)
+{
+    assignRetained(m_texture, texture);
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame)
+{
+    if (frame != nullptr) {
+        frame->retain();
+    }
+    if (m_spriteFrame != nullptr) {
+        m_spriteFrame->release();
+    }
+    m_spriteFrame = frame;
+    if (frame == nullptr || frame->isEmpty()) {
+        replaceTexture(nullptr);
+        setTextureRect(Rect(0.0f, 0.0f, 0.0f, 0.0f));
+        return;
+    }
+    replaceTexture(frame->getTexture());
+    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+    m_offset = frame->getOffset();
+}
+
+void Sprite::setSpriteFrame(const std::string& frameName)
+{
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    if (frame != nullptr) {
+        setSpriteFrame(frame);
+    }
+}
+
+SpriteFrame* Sprite::getSpriteFrame()
+{
+    if (!isFrameDisplayed(m_spriteFrame)) {
+        SpriteFrame* frame = m_texture
+            ? SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, m_offset, getContentSize())
+            : SpriteFrame::createEmpty();
+        frame->retain();
+        if (m_spriteFrame != nullptr) {
+            m_spriteFrame->release();
+        }
+        m_spriteFrame = frame;
+    }
+    return m_spriteFrame;
+}
+
+bool Sprite::isFrameDisplayed(SpriteFrame* frame) const
+{
+    if (frame == nullptr) {
+        return false;
+    }
+    if (frame->isEmpty()) {
+        return m_texture == nullptr;
+    }
+    return frame->getTexture() == m_texture && frame->getRect().equals(m_rect)
+        && frame->isRotated() == m_rectRotated;
+}
+
+void Sprite::setTexture(const std::string& fileName)
+{
+    Texture2D* texture = TextureCache::getInstance()->addImage(fileName);
+    replaceTexture(texture);
+    setTextureRect(wholeRect(texture));
+}
+
+void Sprite::setTexture(Texture2D* texture)
+{
+    const bool hadPicture = m_texture != nullptr;
+    replaceTexture(texture);
+    if (texture == nullptr) {
+        setTextureRect(Rect(0.0f, 0.0f, 0.0f, 0.0f));
+    } else if (!hadPicture) {
+        setTextureRect(wholeRect(texture));
+    }
+}
+
+void Sprite::setTextureRect(const Rect& rect)
+{
+    setTextureRect(rect, false, rect.size);
+}
+
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize)
+{
+    m_rect = rect;
+    m_rectRotated = rotated;
+    m_offset = Vec2(0.0f, 0.0f);
+    setContentSize(untrimmedSize);
+}
+
+} // namespace engine

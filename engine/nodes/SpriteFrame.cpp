@@ -1,0 +1,68 @@
+#include "engine/nodes/SpriteFrame.h"
+
+#include "engine/nodes/Texture2D.h"
+#include "engine/nodes/TextureCache.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::create(const std::string& fileName, const Rect& rect)
+{
+    Texture2D* texture = TextureCache::getInstance()->addImage(fileName);
+    return texture ? createWithTexture(texture, rect) : createEmpty();
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect)
+{
+    return createWithTexture(texture, rect, false, Vec2(0.0f, 0.0f), rect.size);
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                            const Size& originalSize)
+{
+    auto* frame = new SpriteFrame();
+    frame->autorelease();
+    if (texture == nullptr) {
+        return frame;
+    }
+    frame->setTexture(texture);
+    frame->m_rect = rect;
+    frame->m_rotated = rotated;
+    frame->m_offset = offset;
+    frame->m_originalSize = originalSize;
+    return frame;
+}
+
+SpriteFrame* SpriteFrame::createEmpty()
+{
+    auto* frame = new SpriteFrame();
+    frame->autorelease();
+    return frame;
+}
+
+SpriteFrame::~SpriteFrame()
+{
+    if (m_texture != nullptr) {
+        m_texture->release();
+    }
+}
+
+void SpriteFrame::setTexture(Texture2D* texture)
+{
+    assignRetained(m_texture, texture);
+}
+
+void SpriteFrame::setRect(const Rect& rect)
+{
+    m_rect = rect;
+    m_originalSize = rect.size;
+}
+
+SpriteFrame* SpriteFrame::clone() const
+{
+    if (m_texture == nullptr) {
+        return createEmpty();
+    }
+    return createWithTexture(m_texture, m_rect, m_rotated, m_offset, m_originalSize);
+}
+
+} // namespace engine

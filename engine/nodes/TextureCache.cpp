@@ -1,0 +1,140 @@
+#include "engine/nodes/TextureCache.h"
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/Texture2D.h"
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+TextureCache* s_textureCache = nullptr;
+}
+
+TextureCache* TextureCache::getInstance()
+{
+    if (s_textureCache == nullptr) {
+        s_textureCache = new TextureCache();
+    }
+    return s_textureCache;
+}
+
+void TextureCache::destroyInstance()
+{
+    delete s_textureCache;
+    s_textureCache = nullptr;
+}
+
+TextureCache::~TextureCache()
+{
+    removeAllTextures();
+}
+
+std::string TextureCache::keyFor(const std::string& fileName) const
+{
+    return fileName.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(fileName);
+}
+
+Texture2D* TextureCache::addImage(const std::string& fileName)
+{
+    if (fileName.empty()) {
+        reportFailure(fileName, "no file name given");
+        return nullptr;
+    }
+    const std::string key = keyFor(fileName);
+    if (key.empty()) {
+        reportFailure(fileName, "not found in the search paths");
+        return nullptr;
+    }
+    if (auto found = m_textures.find(key); found != m_textures.end()) {
+        return found->second;
+    }
+    // Only the header is read now: sizes, frames and rectangles need no pixels, and a renderer decodes them
+    // when it first draws the picture.
+    auto* texture = new Texture2D();
+    std::string error;
+    if (!texture->initWithFile(key, error)) {
+        texture->release();
+        reportFailure(fileName, error.c_str());
+        return nullptr;
+    }
+    m_textures.emplace(key, texture); // the cache keeps the creation reference
+    return texture;
+}
+
+void TextureCache::reportFailure(const std::string& fileName, const char* reason)
+{
+    // A missing picture is often asked for again and again (every frame of an animation cut from it).
+    if (m_reportedFailures.insert(fileName).second) {
+        log("Cannot load picture \"%s\": %s", fileName.c_str(), reason);
+    }
+}
+
+void TextureCache::addTexture(const std::string& key, Texture2D* texture)
+{
+    if (texture == nullptr || key.empty()) {
+        return;
+    }
+    texture->retain();
+    removeTextureForKey(key);
+    m_textures[key] = texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& fileName) const
+{
+    if (auto found = m_textures.find(fileName); found != m_textures.end()) {
+        return found->second;
+    }
+    if (auto found = m_textures.find(keyFor(fileName)); found != m_textures.end()) {
+        return found->second;
+    }
+    return nullptr;
+}
+
+void TextureCache::removeTexture(Texture2D* texture)
+{
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
+        if (it->second == texture) {
+            m_textures.erase(it);
+            texture->release();
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& fileName)
+{
+    auto found = m_textures.find(fileName);
+    if (found == m_textures.end()) {
+        found = m_textures.find(keyFor(fileName));
+    }
+    if (found != m_textures.end()) {
+        Texture2D* texture = found->second;
+        m_textures.erase(found);
+        texture->release();
+    }
+}
+
+void TextureCache::removeUnusedTextures()
+{
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeAllTextures()
+{
+    auto textures = std::move(m_textures);
+    m_textures.clear();
+    for (auto& [key, texture] : textures) {
+        texture->release();
+    }
+}
+
+} // namespace engine
