@@ -4,8 +4,9 @@
 #include <initializer_list>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Layers/LayerSound.h"
 #include "VisibleRect.h"
+#include "Scene/ZOrdersAndTags.h"
+#include "utilities/Audio/EffectSound.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/core/Ref.h"
 #include "engine/nodes/Sprite.h"
@@ -154,7 +155,7 @@ void LoveBookLayer::onNextBtnPressed(engine::Ref*, engine::ui::Widget::TouchEven
     if (!IsTouchEnded(type)) {
         return;
     }
-    PlayLayerEffect(kPageSound);
+    PlayEffect(kPageSound);
     ++m_pageIndex;
     UpdateBookPic();
 }
@@ -164,7 +165,7 @@ void LoveBookLayer::onPreBtnPressed(engine::Ref*, engine::ui::Widget::TouchEvent
     if (!IsTouchEnded(type)) {
         return;
     }
-    PlayLayerEffect(kPageSound);
+    PlayEffect(kPageSound);
     // Keeps the cycle going where the counter would wrap (0 and 2^32 - 1 both show page 1).
     if (m_pageIndex == 0) {
         m_pageIndex = kPageCount;
@@ -216,7 +217,7 @@ void LoveBookLayer::touchReturnButtonCB(engine::Ref*, engine::ui::Widget::TouchE
     }
     PlayClickSound();
     if (engine::Node* parent = getParent()) {
-        for (int tag : kHiddenTags) {
+        for (int tag : Tag::kEndPageButtons) {
             if (engine::Node* node = parent->getChildByTag(tag)) {
                 node->setVisible(true);
             }

@@ -4,7 +4,9 @@
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
+#include "utilities/Audio/EffectSound.h"
 #include "utilities/Random/GameRandom.h"
 
 #include "engine/actions/Actions.h"
@@ -14,7 +16,6 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/effects/ParticleSystemQuad.h"
-#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/nodes/Sprite.h"
 
 #include <cstdlib>
@@ -25,8 +26,6 @@ namespace Bramblewick {
 namespace {
 
 constexpr float kCollisionRadius = 36.0f;
-constexpr int kPictureZOrder = 10;
-constexpr int kTailZOrder = 11;
 constexpr float kWideScreenPictureScale = 0.75f;
 constexpr float kBodyRadiusPerScale = 0.1f;
 constexpr float kBodyDensity = 20.0f;
@@ -62,19 +61,6 @@ const char* PictureName(EDropItemType type, int companionCostume)
     default:
         return "LoveBook.png";
     }
-}
-
-void PlayEffect(const char* file)
-{
-    if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
-        engine::SimpleAudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
-    }
-}
-
-// The game's own uniform float in [0, 1).
-float GameRandom01()
-{
-    return static_cast<float>(GameRand()) / 2147483648.0f;
 }
 
 // The off-centre point of a ring's or heart's launch: a fresh minimal-standard generator per impulse,
@@ -144,11 +130,11 @@ void PhysicsDropCube::AddPictures()
 
     m_sprite = engine::Sprite::createWithSpriteFrameName(PictureName(m_type, character->getMhShowIndex()));
     m_sprite->setScale(scale);
-    addChild(m_sprite, kPictureZOrder);
+    addChild(m_sprite, ZOrder::kItemPicture);
     if (plainRing) {
         m_tailSprite = engine::Sprite::createWithSpriteFrameName("Item_Ring_Tail.png");
         m_tailSprite->setScale(scale);
-        addChild(m_tailSprite, kTailZOrder);
+        addChild(m_tailSprite, ZOrder::kItemTail);
     }
     if (m_type == DROP_ITEM_TYPE_FIREBALL) {
         m_fireParticle = engine::ParticleSystemQuad::create("FireBallSfx.plist");
@@ -201,7 +187,7 @@ void PhysicsDropCube::StartSideFlight()
     SunKite* targetPart = m_isFromLeft ? character->getRightSk() : character->getLeftSk();
     const engine::Vec2 home = m_isFromLeft ? character->getRightSkPos() : character->getLeftSkPos();
     const engine::Vec2 target = home + engine::Vec2(0.0f, targetPart ? targetPart->GetCollisionRadius() : 0.0f);
-    const float jumpHeight = m_height * (kJumpHeightBase + kJumpHeightSpread * GameRandom01());
+    const float jumpHeight = m_height * (kJumpHeightBase + kJumpHeightSpread * GameRandomUnit());
     runAction(engine::Sequence::create(engine::JumpTo::create(m_time, target, jumpHeight, 1),
                                        engine::CallFunc::create([this] { onJumpToCharacterTop(); }), nullptr));
 }
