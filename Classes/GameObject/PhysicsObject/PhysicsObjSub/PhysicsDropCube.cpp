@@ -1,5 +1,6 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 
+#include "GameLogic/CharacterLogic/LoveInterest.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
@@ -43,17 +44,25 @@ constexpr float kRingWarningHeight = 0.2f;
 constexpr float kJumpHeightBase = 0.68f;
 constexpr float kJumpHeightSpread = 0.25f;
 
-const char* PictureName(EDropItemType type, int companionCostume)
+/// A ring shows whom the companion's costume courts.
+const char* RingPictureName(LoveInterest courted)
+{
+    switch (courted) {
+    case LoveInterest::Rennick:
+        return "Sprite_Ren_Item.png";
+    case LoveInterest::Halvery:
+        return "Sprite_Hv_Item.png";
+    case LoveInterest::Corvane:
+        break;
+    }
+    return "Item_Ring.png";
+}
+
+const char* PictureName(EDropItemType type, LoveInterest courted)
 {
     switch (type) {
     case DROP_ITEM_TYPE_RING:
-        if (companionCostume == 5) {
-            return "Sprite_Ren_Item.png";
-        }
-        if (companionCostume == 6) {
-            return "Sprite_Hv_Item.png";
-        }
-        return "Item_Ring.png";
+        return RingPictureName(courted);
     case DROP_ITEM_TYPE_HEART:
         return "Item_Heart.png";
     case DROP_ITEM_TYPE_FIREBALL:
@@ -125,10 +134,11 @@ void PhysicsDropCube::AddPictures()
 {
     auto* character = MainCharacter::Singleton();
     const float scale = character->getIsWideScreen() ? kWideScreenPictureScale : 1.0f;
-    const bool plainRing = m_type == DROP_ITEM_TYPE_RING && character->getMhShowIndex() != 5 &&
-                           character->getMhShowIndex() != 6;
+    const LoveInterest courted = CurrentLoveInterest(*character);
+    // Only Corvane's ring shows its tail.
+    const bool plainRing = m_type == DROP_ITEM_TYPE_RING && courted == LoveInterest::Corvane;
 
-    m_sprite = engine::Sprite::createWithSpriteFrameName(PictureName(m_type, character->getMhShowIndex()));
+    m_sprite = engine::Sprite::createWithSpriteFrameName(PictureName(m_type, courted));
     m_sprite->setScale(scale);
     addChild(m_sprite, ZOrder::kItemPicture);
     if (plainRing) {
