@@ -44,25 +44,18 @@ constexpr float kRingWarningHeight = 0.2f;
 constexpr float kJumpHeightBase = 0.68f;
 constexpr float kJumpHeightSpread = 0.25f;
 
-/// A ring shows whom the companion's costume courts.
-const char* RingPictureName(LoveInterest courted)
-{
-    switch (courted) {
-    case LoveInterest::Rennick:
-        return "Sprite_Ren_Item.png";
-    case LoveInterest::Halvery:
-        return "Sprite_Hv_Item.png";
-    case LoveInterest::Corvane:
-        break;
-    }
-    return "Item_Ring.png";
-}
-
 const char* PictureName(EDropItemType type, LoveInterest courted)
 {
     switch (type) {
     case DROP_ITEM_TYPE_RING:
-        return RingPictureName(courted);
+        // A ring shows whom the companion's costume courts.
+        if (courted == LoveInterest::Rennick) {
+            return "Sprite_Ren_Item.png";
+        }
+        if (courted == LoveInterest::Halvery) {
+            return "Sprite_Hv_Item.png";
+        }
+        return "Item_Ring.png";
     case DROP_ITEM_TYPE_HEART:
         return "Item_Heart.png";
     case DROP_ITEM_TYPE_FIREBALL:
