@@ -57,6 +57,8 @@ constexpr std::array<CardEntry, ClothesLayer::kCardCount> kCardRow{{
 
 // Cards 10 and 11 are won on the luck wheel, never bought.
 constexpr int kFirstWheelCard = 10;
+constexpr int kWheelZOrder = 100;
+constexpr std::array<int, 3> kSceneEndPageTags{100, 101, 102};
 
 constexpr float kTurnPerCard = 30.0f;
 constexpr float kSideCardScale = 0.8f;
@@ -448,7 +450,7 @@ void ClothesLayer::touchBuyButtonCB(engine::Ref*, Widget::TouchEventType type)
     if (m_currentCard >= kFirstWheelCard) {
         BigLuckLayer* wheel = BigLuckLayer::create();
         wheel->setIsDailySignPage(false);
-        addChild(wheel, ZOrder::kLuckWheelInShop);
+        addChild(wheel, kWheelZOrder);
         return;
     }
     OpenBuyDetail();
@@ -563,7 +565,7 @@ void ClothesLayer::touchReturnButtonCB(engine::Ref*, Widget::TouchEventType type
     if (SaveGameLogic::IsSingletonCreated())
         SaveGameLogic::Singleton()->SaveData();
     if (engine::Node* parent = getParent()) {
-        for (int tag : Tag::kEndPageButtons) {
+        for (int tag : kSceneEndPageTags) {
             if (engine::Node* group = parent->getChildByTag(tag))
                 group->setVisible(true);
         }

@@ -31,8 +31,8 @@ enum class EBuybuttonState
 /// (six). Swipes and taps near the edges flip through them; the main button buys the middle card with flowers,
 /// puts on an owned one, or (cards 10 and 11, won only on the wheel) opens the luck wheel. A player short of
 /// flowers is offered the pop-up ad instead; every pop-up closed while the shop is open pays 10 flowers.
-/// The scene adds it (ZOrder::kClothesShop) with its end-page buttons (Tag::kEndPageButtons) hidden; the return
-/// button saves the profile, shows them again and removes the shop.
+/// The scene adds it at z-order 200 with its end-page buttons (tags 100 to 102) hidden; the return button saves
+/// the profile, shows them again and removes the shop.
 class ClothesLayer : public ModalLayer
 {
 public:

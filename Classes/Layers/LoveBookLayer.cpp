@@ -5,7 +5,6 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "VisibleRect.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "utilities/Audio/EffectSound.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/core/Ref.h"
@@ -217,7 +216,7 @@ void LoveBookLayer::touchReturnButtonCB(engine::Ref*, engine::ui::Widget::TouchE
     }
     PlayClickSound();
     if (engine::Node* parent = getParent()) {
-        for (int tag : Tag::kEndPageButtons) {
+        for (int tag : kHiddenTags) {
             if (engine::Node* node = parent->getChildByTag(tag)) {
                 node->setVisible(true);
             }

@@ -13,8 +13,8 @@ class Sprite;
 namespace Bramblewick {
 
 /// The gallery of the three love interests: one page picture at a time, unlocked at 200, 500 and 1000 love
-/// points, a tab per interest, page buttons and the page number. Closing shows the end page's buttons
-/// (Tag::kEndPageButtons) again.
+/// points, a tab per interest, page buttons and the page number. Closing shows the parent's nodes tagged 100 to
+/// 102 again.
 class LoveBookLayer : public ModalLayer
 {
 public:
@@ -38,6 +38,9 @@ public:
     engine::Sprite* getPicture() const { return m_picture; }
     engine::LabelAtlas* getPageLabel() const { return m_pageLabel; }
     engine::Sprite* getBookMark() const { return m_bookMark; }
+
+    /// The parent's nodes hidden while the book is open.
+    static constexpr int kHiddenTags[] = {100, 101, 102};
 
 private:
     LoveBookLayer() = default;

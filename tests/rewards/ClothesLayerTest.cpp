@@ -38,10 +38,10 @@ protected:
     {
         RewardsTest::SetUp();
         // The end page's button groups, hidden while the shop is open.
-        for (int tag : Bramblewick::Tag::kEndPageButtons) {
+        for (int tag : {100, 101, 102}) {
             engine::Node* group = engine::Node::create();
             group->setVisible(false);
-            scene()->addChild(group, Bramblewick::ZOrder::kEndPage, tag);
+            scene()->addChild(group, 100, tag);
         }
     }
 
