@@ -5,11 +5,7 @@
 namespace Bramblewick {
 
 namespace {
-constexpr int kShortRunScore = 9;
-constexpr int kLongRunScore = 21;
-constexpr int kVeryLongRunScore = 51;
-// A counter changes the pace once it is above this many runs in a row.
-constexpr int kRunsBeforeChange = 1;
+// Tenths of a second added to the throw interval.
 constexpr float kSlowerOffset = 0.5f;
 constexpr float kNormalOffset = 0.0f;
 constexpr float kFasterOffset = -0.5f;

@@ -8,9 +8,15 @@ class MainCharacter;
 /// they give the next run: after two short runs the throws come slower, after two long ones at the normal pace
 /// again, after two very long ones faster.
 struct DifficultyCounters {
-    int reduce = 0;       ///< runs in a row that scored at most 9
-    int increase = 0;     ///< runs in a row that scored at least 21
-    int increaseHard = 0; ///< runs in a row that scored at least 51
+    static constexpr int kShortRunScore = 9;     ///< a run that scores at most this is short
+    static constexpr int kLongRunScore = 21;     ///< one that scores at least this is long
+    static constexpr int kVeryLongRunScore = 51; ///< and at least this, very long
+    /// A counter changes the pace once it is above this many runs in a row.
+    static constexpr int kRunsBeforeChange = 1;
+
+    int reduce = 0;       ///< short runs in a row
+    int increase = 0;     ///< long runs in a row
+    int increaseHard = 0; ///< very long runs in a row
 
     static DifficultyCounters Of(const MainCharacter& profile);
     void StoreIn(MainCharacter& profile) const;

@@ -4,12 +4,6 @@
 
 namespace Bramblewick {
 
-namespace {
-constexpr float kFirstThrowDelay = 0.6f;
-constexpr float kSecondsPerIntervalUnit = 0.1f;
-constexpr int kLongestFireStreak = 2;
-} // namespace
-
 void ThrowDirector::EnterPhase(float duration) {
     m_spawnTimer = 0.0f;
     m_phaseTimer = duration;

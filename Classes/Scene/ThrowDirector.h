@@ -33,6 +33,10 @@ public:
     void setLoveBookPending(int pending) { m_loveBookPending = pending; }
 
 private:
+    static constexpr float kFirstThrowDelay = 0.6f;        ///< seconds
+    static constexpr float kSecondsPerIntervalUnit = 0.1f; ///< the interval is in tenths of a second
+    static constexpr int kLongestFireStreak = 2;
+
     float m_spawnTimer = 0.0f;
     float m_phaseTimer = 0.0f;
     float m_spawnInterval = 0.0f; ///< tenths of a second, redrawn every frame
