@@ -155,8 +155,11 @@ void SceneMainMenu::ThrowFor(RunPhase phase) {
         CreatePhysicsCube(MOVE_BY_COMPANION, DrawItem(*rule.singleOnEvenSide), rule.fromSide);
         return;
     }
-    const auto toFirst = rule.singleOnEvenSide ? MOVE_TO_RIGHT_PART : static_cast<EMoveDirectionStrategy>(side & 1);
-    const auto toSecond = rule.singleOnEvenSide ? MOVE_TO_LEFT_PART : static_cast<EMoveDirectionStrategy>(1 - (side & 1));
+    // A pair goes to the part the side percentile names first, then to the other; in a phase with single throws
+    // the pair comes on odd percentiles only and goes to the right part first.
+    const auto bySide = static_cast<EMoveDirectionStrategy>(side & 1);
+    const auto toFirst = rule.singleOnEvenSide ? MOVE_TO_RIGHT_PART : bySide;
+    const auto toSecond = rule.singleOnEvenSide ? MOVE_TO_LEFT_PART : static_cast<EMoveDirectionStrategy>(1 - bySide);
     int first = DrawItem(rule.pair);
     if (rule.capsFireStreak) {
         first = m_throwDirector.CapFireStreak(first);
@@ -166,6 +169,7 @@ void SceneMainMenu::ThrowFor(RunPhase phase) {
         CreatePhysicsCube(toSecond, DrawSecondItem(phase, first, side), rule.fromSide);
         return;
     }
+    // A second item that may stay out is drawn before the first is thrown, and its chance after.
     const int second = DrawSecondItem(phase, first, side);
     CreatePhysicsCube(toFirst, first, rule.fromSide);
     if (SecondItemComes(rule.secondThrow, RandomPercentile())) {
