@@ -18,6 +18,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/time/FrameTime.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,8 +27,6 @@
 #include <unistd.h>
 
 namespace BenchSupport {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 /// The visible-size-independent part of a launch: resources, a writable folder, a fixed clock and language.
 class HeadlessGame
@@ -64,7 +63,7 @@ public:
         return m_app->launch();
     }
 
-    bool Frame(float dt = kFrame) { return m_app && m_app->stepFrame(dt); }
+    bool Frame(float dt = engine::kFrameTime) { return m_app && m_app->stepFrame(dt); }
 
     /// Destroys the application and resets the engine's singletons, so that another game can launch.
     void Shutdown()

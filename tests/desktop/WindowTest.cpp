@@ -15,19 +15,13 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
-/// A fresh profile folder and an engine reset, with sound off, for a window run.
-std::filesystem::path FreshWindowFolder(const std::string& prefix)
+/// An engine reset, with sound off, for a window run.
+void PrepareWindowRun()
 {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    DesktopGame::ResetEngine();
-    const auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
+    testsupport::ResetEngine();
 }
 
 /// The options both window runs share: that folder, English, a fixed seed, the software renderer.
@@ -48,7 +42,9 @@ TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSa
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         GTEST_SKIP() << "no display";
-    const auto folder = FreshWindowFolder("pondlight-window-test-");
+    PrepareWindowRun();
+    const testsupport::TemporaryFolder profileFolder("window-test");
+    const auto& folder = profileFolder.path();
     LaunchOptions options = WindowOptions(folder);
     options.script = "play,tutorial,wait:0.3,left:0.6,wait:0.2,quit";
     options.frames = 60 * 120; // a safety net: the script closes the window long before
@@ -72,16 +68,17 @@ TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSa
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
     EXPECT_TRUE(std::filesystem::exists(folder / "mainCharacter.xml"));
 
-    DesktopGame::ResetEngine();
+    testsupport::ResetEngine();
     SDL_setenv("SDL_AUDIODRIVER", "", 1);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         GTEST_SKIP() << "no display";
-    const auto folder = FreshWindowFolder("pondlight-window-card-");
+    PrepareWindowRun();
+    const testsupport::TemporaryFolder profileFolder("window-card");
+    const auto& folder = profileFolder.path();
     LaunchOptions options = WindowOptions(folder);
     options.frames = 60 * 30; // a safety net: the hook closes the window
 
@@ -136,7 +133,6 @@ TEST(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
     EXPECT_TRUE(closed);                  // the key closed the card
     EXPECT_EQ(promptsAfterClosing, 0);    // and did not go on to ask whether to quit
 
-    DesktopGame::ResetEngine();
+    testsupport::ResetEngine();
     SDL_setenv("SDL_AUDIODRIVER", "", 1);
-    std::filesystem::remove_all(folder);
 }

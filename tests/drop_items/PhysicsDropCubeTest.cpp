@@ -11,6 +11,7 @@
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/FrameTime.h"
 
 #include <box2d/box2d.h>
 
@@ -81,7 +82,7 @@ protected:
     }
 
     /// Frames until the item is dead; returns the frames run.
-    int RunUntilDead(PhysicsDropCube* item, int limit, float dt = kFrame)
+    int RunUntilDead(PhysicsDropCube* item, int limit, float dt = engine::kFrameTime)
     {
         int frames = 0;
         while (!item->IsDead() && frames < limit) {
@@ -359,7 +360,7 @@ TEST_F(PhysicsDropCubeTest, ASideFireBallJumpsOntoTheOppositePart)
         EXPECT_EQ(ball->GetBody(), nullptr) << "a side fire ball has no body";
         SunKite* target = fromLeft ? right : left;
         const engine::Vec2 top = target->getPosition() + engine::Vec2(0.0f, target->GetCollisionRadius());
-        const int frames = static_cast<int>(std::ceil(ball->getTime() / kFrame));
+        const int frames = static_cast<int>(std::ceil(ball->getTime() / engine::kFrameTime));
         Frames(frames - 2);
         EXPECT_FALSE(ball->IsDead());
         // The jump ends on the part's head; the glide starts from there at the next frame.
@@ -386,7 +387,7 @@ TEST_F(PhysicsDropCubeTest, ASideFireBallGlidesPastAHiddenPartAndDiesAtTheEndOfI
     ball->retain();
     const int frames = RunUntilDead(ball, 600);
     EXPECT_TRUE(ball->IsDead());
-    EXPECT_GE(frames * kFrame, ball->getTime());
+    EXPECT_GE(frames * engine::kFrameTime, ball->getTime());
     EXPECT_TRUE(hits.userData().empty());
     EXPECT_EQ(Count("throw_fireball.mp3"), 1);
     Frame(); // the glide's end switched it to dead; its next update removes it

@@ -15,6 +15,7 @@
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/FrameTime.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -124,7 +125,7 @@ TEST_F(GeneratedAssetsTest, EveryParticleEffectLoadsAndEmits)
         LogCapture capture;
         ParticleSystemQuad* system = ParticleSystemQuad::create(effect);
         m_scene->addChild(system);
-        step(10, 1.0f / 60.0f);
+        step(10, engine::kFrameTime);
         EXPECT_TRUE(capture.lines().empty()) << effect << ": " << logText(capture);
         EXPECT_NE(system->getTexture(), nullptr) << effect;
         EXPECT_GT(system->getParticleCount(), 0) << effect;

@@ -17,6 +17,7 @@
 
 #include "FuzzFolder.h"
 #include "support/HeadlessGame.h"
+#include "engine/time/FrameTime.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void Play(Reader& input, Reliability::HeadlessGame& game)
         case 7: {
             const int count = 1 + input.byte();
             // Odd frame times too: a long stall, or a frame of nothing.
-            const float dt = op & 0x80 ? (op & 0x40 ? 2.0f : 0.0f) : Reliability::HeadlessGame::kFrame;
+            const float dt = op & 0x80 ? (op & 0x40 ? 2.0f : 0.0f) : engine::kFrameTime;
             game.frames(count, dt);
             frames += count;
             break;
