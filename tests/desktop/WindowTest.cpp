@@ -1,6 +1,7 @@
 // The window on a display (run by ctest under Xvfb as desktop_window_under_xvfb; skipped without a display).
 
 #include "DesktopGame.h"
+#include "support/SaveFile.h"
 #include "WindowRunner.h"
 
 #include "Layers/ExitGameLayer.h"
@@ -66,7 +67,7 @@ TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSa
     EXPECT_TRUE(ranARound);          // the click reached the play button (and the tutorial's close button)
     EXPECT_EQ(mostLeftFingers, 1);   // the arrow key held one finger on the left half
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
-    EXPECT_TRUE(std::filesystem::exists(folder / "mainCharacter.xml"));
+    EXPECT_TRUE(std::filesystem::exists(testsupport::SaveFileIn(folder)));
 
     testsupport::ResetEngine();
     SDL_setenv("SDL_AUDIODRIVER", "", 1);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "LayerTestBed.h"
 #include "Layers/ExitGameLayer.h"
 #include "Layers/PauseLayer.h"
@@ -36,7 +37,6 @@ protected:
         options.clockSeconds = kClockSeconds;
         options.clockMicroseconds = 250000;
         m_game = std::make_unique<testsupport::GameHarness>(options);
-        m_folder = m_game->writableFolder();
         ASSERT_TRUE(m_game->launch());
     }
 
@@ -83,7 +83,6 @@ protected:
     }
 
     std::unique_ptr<testsupport::GameHarness> m_game;
-    std::filesystem::path m_folder;
 };
 
 TEST_F(LayersInTheGame, FirstRunTutorialStartsTheRunWhenClosed)
@@ -178,7 +177,7 @@ TEST_F(LayersInTheGame, AcceptingToQuitSavesTheRunsBestScoreAndEnds)
     EXPECT_EQ(engine::Device::getInstance()->getQuitRequestCount(), 1);
     std::string saved;
     {
-        std::FILE* file = std::fopen((m_folder / "mainCharacter.xml").c_str(), "r");
+        std::FILE* file = std::fopen(Bramblewick::SaveGameLogic::FilePath().c_str(), "r");
         ASSERT_NE(file, nullptr);
         char buffer[4096];
         saved.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));
