@@ -18,35 +18,43 @@
 
 namespace {
 
-/// An engine reset, with sound off, for a window run.
-void PrepareWindowRun()
+/// A window run (skipped without a display): the engine reset and sound off while it lasts, a profile folder of
+/// its own, and the options both runs share: English, a fixed seed, the software renderer.
+class WindowTest : public testing::Test
 {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    testsupport::ResetEngine();
-}
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display";
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        testsupport::ResetEngine();
+        m_prepared = true;
+        m_options.dataDir = m_folder.slashed();
+        m_options.language = "en";
+        m_options.seed = 7;
+        m_options.software = true;
+        m_options.resourceRoots = {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
+    }
 
-/// The options both window runs share: that folder, English, a fixed seed, the software renderer.
-LaunchOptions WindowOptions(const std::filesystem::path& folder)
-{
-    LaunchOptions options;
-    options.dataDir = folder.string() + "/";
-    options.language = "en";
-    options.seed = 7;
-    options.software = true;
-    options.resourceRoots = {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
-    return options;
-}
+    void TearDown() override
+    {
+        if (!m_prepared)
+            return;
+        testsupport::ResetEngine();
+        SDL_setenv("SDL_AUDIODRIVER", "", 1);
+    }
+
+    testsupport::TemporaryFolder m_folder{"window"};
+    LaunchOptions m_options;
+    bool m_prepared = false;
+};
 
 } // namespace
 
-TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSaved)
+TEST_F(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSaved)
 {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        GTEST_SKIP() << "no display";
-    PrepareWindowRun();
-    const testsupport::TemporaryFolder profileFolder("window-test");
-    const auto& folder = profileFolder.path();
-    LaunchOptions options = WindowOptions(folder);
+    LaunchOptions options = m_options;
     options.script = "play,tutorial,wait:0.3,left:0.6,wait:0.2,quit";
     options.frames = 60 * 120; // a safety net: the script closes the window long before
 
@@ -67,20 +75,12 @@ TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSa
     EXPECT_TRUE(ranARound);          // the click reached the play button (and the tutorial's close button)
     EXPECT_EQ(mostLeftFingers, 1);   // the arrow key held one finger on the left half
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
-    EXPECT_TRUE(std::filesystem::exists(testsupport::SaveFileIn(folder)));
-
-    testsupport::ResetEngine();
-    SDL_setenv("SDL_AUDIODRIVER", "", 1);
+    EXPECT_TRUE(std::filesystem::exists(testsupport::SaveFileIn(m_folder.path())));
 }
 
-TEST(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
+TEST_F(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
 {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        GTEST_SKIP() << "no display";
-    PrepareWindowRun();
-    const testsupport::TemporaryFolder profileFolder("window-card");
-    const auto& folder = profileFolder.path();
-    LaunchOptions options = WindowOptions(folder);
+    LaunchOptions options = m_options;
     options.frames = 60 * 30; // a safety net: the hook closes the window
 
     auto plugin = [] {
@@ -133,7 +133,4 @@ TEST(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(closed);                  // the key closed the card
     EXPECT_EQ(promptsAfterClosing, 0);    // and did not go on to ask whether to quit
-
-    testsupport::ResetEngine();
-    SDL_setenv("SDL_AUDIODRIVER", "", 1);
 }
