@@ -19,6 +19,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/time/FrameTime.h"
+#include "support/EngineReset.h"
 
 #include <filesystem>
 #include <memory>
@@ -71,12 +72,7 @@ public:
         if (!m_app)
             return;
         m_app.reset();
-        engine::Director::getInstance()->reset();
-        engine::NotificationCenter::destroyInstance();
-        engine::Device::getInstance()->reset();
-        engine::FileUtils::getInstance()->reset();
-        engine::SimpleAudioEngine::end();
-        Bramblewick::VisibleRect::ResetForTesting();
+        testsupport::ResetEngine();
     }
 
     /// Configures the engine again after a shut-down.

@@ -1,6 +1,7 @@
 // Loads every generated sheet, armature and particle effect through the engine, so that the generator and
 // the engine's parsers cannot drift apart unnoticed.
 #include "PictureTestSupport.h"
+#include "support/ResourceRoots.h"
 
 #include "engine/effects/Armature.h"
 #include "engine/effects/ArmatureAnimation.h"
@@ -61,10 +62,7 @@ protected:
         if (!std::filesystem::exists(std::filesystem::path(PONDLIGHT_RESOURCE_DIR) / "Image")) {
             GTEST_SKIP() << "no generated resources in " << PONDLIGHT_RESOURCE_DIR;
         }
-        FileUtils* files = FileUtils::getInstance();
-        files->setResourceRoots({std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR});
-        files->setSearchPaths({"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish",
-                               "Font", "SFX"});
+        testsupport::UseGameResources();
         runScene();
     }
 };

@@ -2,7 +2,7 @@
 
 #include "EngineReset.h"
 
-#include "engine/core/FileUtils.h"
+#include "ResourceRoots.h"
 
 #include <algorithm>
 
@@ -18,12 +18,8 @@ void PhysicsStage::SetUp()
     view->setDesignResolutionSize(kScreenWidth, kScreenHeight, engine::ResolutionPolicy::SHOW_ALL);
     director->setOpenGLView(view);
     VisibleRect::ResetForTesting();
-    if (!m_resourceRoots.empty()) {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setResourceRoots(m_resourceRoots);
-        files->setSearchPaths(
-            {"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish", "Font", "SFX"});
-    }
+    if (!m_resourceRoots.empty())
+        testsupport::UseGameResources(m_resourceRoots);
     engine::Device::getInstance()->setClock(std::make_unique<engine::ManualClock>(1767000000));
     m_audio = engine::SimpleAudioEngine::getInstance()->useRecordingBackend();
 

@@ -1,5 +1,6 @@
 #include "SceneTestBed.h"
 #include "EngineReset.h"
+#include "ResourceRoots.h"
 
 #include <algorithm>
 
@@ -33,11 +34,8 @@ void SceneTestBed::SetUp()
     director->setOpenGLView(m_view);
     Bramblewick::VisibleRect::ResetForTesting();
 
-    FileUtils* files = FileUtils::getInstance();
-    files->setResourceRoots(m_resourceRoots);
-    files->setSearchPaths({"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish", "Font",
-                           "SFX"});
-    files->setWritablePath(m_writable.slashed());
+    UseGameResources(m_resourceRoots);
+    FileUtils::getInstance()->setWritablePath(m_writable.slashed());
 
     m_audio = SimpleAudioEngine::getInstance()->useRecordingBackend();
 
