@@ -61,6 +61,23 @@ protected:
         PhysicsStage::TearDown();
     }
 
+    /// The first second from the stage's clock on whose generator the second of two draws from 0 to `top` (the
+    /// off-centre point's y) satisfies `wanted`; the clock is set to it and the draw returned.
+    template <class Wanted>
+    int SetClockToOffCentreDraw(int top, Wanted wanted)
+    {
+        for (long seconds = kClockSeconds;; ++seconds) {
+            std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(seconds));
+            std::uniform_int_distribution<int> distribution(0, top);
+            distribution(generator);
+            const int b = distribution(generator);
+            if (wanted(b)) {
+                SetClockSeconds(seconds);
+                return b;
+            }
+        }
+    }
+
     void SetClockSeconds(long seconds)
     {
         engine::Device::getInstance()->setClock(std::make_unique<engine::ManualClock>(seconds));
@@ -230,18 +247,7 @@ TEST_F(PhysicsDropCubeTest, TheLaunchImpulseIsAppliedOnceOnTheFirstUpdate)
 TEST_F(PhysicsDropCubeTest, HeartsSpinFromAnOffCentrePointDrawnFromTheTimeInSeconds)
 {
     // Pick a second whose first draw pair gives the heart a spin.
-    long seconds = kClockSeconds;
-    int b = 0;
-    for (;; ++seconds) {
-        std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(seconds));
-        std::uniform_int_distribution<int> distribution(0, 2);
-        distribution(generator);
-        b = distribution(generator);
-        if (b != 0) {
-            break;
-        }
-    }
-    SetClockSeconds(seconds);
+    const int b = SetClockToOffCentreDraw(2, [](int draw) { return draw != 0; });
     const float speed = -3.0f;
     PhysicsDropCube* first = Throw(DROP_ITEM_TYPE_HEART, engine::Vec2(300.0f, 1100.0f), speed);
     PhysicsDropCube* second = Throw(DROP_ITEM_TYPE_HEART, engine::Vec2(500.0f, 1100.0f), speed);
@@ -257,18 +263,7 @@ TEST_F(PhysicsDropCubeTest, HeartsSpinFromAnOffCentrePointDrawnFromTheTimeInSeco
 TEST_F(PhysicsDropCubeTest, RingsSpinFromAnOffCentrePointDrawnFromZeroToFive)
 {
     // A second whose draw pair puts the ring's point beyond the heart's range of 0 to 2.
-    long seconds = kClockSeconds;
-    int b = 0;
-    for (;; ++seconds) {
-        std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(seconds));
-        std::uniform_int_distribution<int> distribution(0, 5);
-        distribution(generator);
-        b = distribution(generator);
-        if (b >= 3) {
-            break;
-        }
-    }
-    SetClockSeconds(seconds);
+    const int b = SetClockToOffCentreDraw(5, [](int draw) { return draw >= 3; });
     Character()->setMhShowIndex(6); // this costume's ring has no tail, so the body spins alone
     const float speed = -3.0f;
     PhysicsDropCube* ring = Throw(DROP_ITEM_TYPE_RING, engine::Vec2(300.0f, 1100.0f), speed);
