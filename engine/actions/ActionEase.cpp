@@ -4,12 +4,9 @@
 
 namespace engine {
 
-ActionEase::~ActionEase() { ENGINE_SAFE_RELEASE(m_inner); }
-
 bool ActionEase::initWithAction(ActionInterval* action)
 {
     m_inner = action;
-    action->retain();
     return initWithDuration(action->getDuration());
 }
 

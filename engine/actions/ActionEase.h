@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/core/RefPtr.h"
 
 namespace engine {
 
 /// Wraps an action and reshapes its progress curve.
 class ActionEase : public ActionInterval {
 public:
-    ~ActionEase() override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
@@ -18,7 +18,7 @@ protected:
     /// The reshaped progress.
     virtual float ease(float t) const = 0;
 
-    ActionInterval* m_inner = nullptr;
+    RefPtr<ActionInterval> m_inner;
 };
 
 /// Starts slowly: progress t^rate.
