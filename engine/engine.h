@@ -11,7 +11,6 @@
 #include "engine/core/AffineTransform.h"
 #include "engine/effects/Animate.h"
 #include "engine/effects/Animation.h"
-#include "engine/effects/AnimationCache.h"
 #include "engine/effects/AnimationFrame.h"
 #include "engine/time/Application.h"
 #include "engine/effects/Armature.h"

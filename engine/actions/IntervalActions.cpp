@@ -249,17 +249,12 @@ FadeOut* FadeOut::create(float duration)
 
 FadeOut* FadeOut::clone() const { return create(m_duration); }
 
-OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                                 float angleX, float deltaAngleX)
+OrbitCamera* OrbitCamera::create(float duration, float, float, float angleZ, float deltaAngleZ, float, float)
 {
     auto* action = new OrbitCamera();
     action->initWithDuration(duration);
-    action->m_radius = radius;
-    action->m_deltaRadius = deltaRadius;
     action->m_angleZ = angleZ;
     action->m_deltaAngleZ = deltaAngleZ;
-    action->m_angleX = angleX;
-    action->m_deltaAngleX = deltaAngleX;
     action->autorelease();
     return action;
 }
@@ -270,9 +265,6 @@ void OrbitCamera::update(float t)
         m_target->setOrbitAngle(m_angleZ + m_deltaAngleZ * t);
 }
 
-OrbitCamera* OrbitCamera::clone() const
-{
-    return create(m_duration, m_radius, m_deltaRadius, m_angleZ, m_deltaAngleZ, m_angleX, m_deltaAngleX);
-}
+OrbitCamera* OrbitCamera::clone() const { return create(m_duration, 0.0f, 0.0f, m_angleZ, m_deltaAngleZ, 0.0f, 0.0f); }
 
 } // namespace engine

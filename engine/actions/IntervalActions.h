@@ -139,9 +139,9 @@ public:
     FadeOut* clone() const override;
 };
 
-/// Turns the node about its vertical axis (kept as Node::getOrbitAngle for the renderer):
-/// the angle goes from angleZ to angleZ + deltaAngleZ. Radius and the x angles are kept
-/// for the renderer's camera but do not move the node.
+/// Turns the node about its vertical axis (kept as Node::getOrbitAngle for the renderer): the angle goes from
+/// angleZ to angleZ + deltaAngleZ. The camera's radius and x angles are taken as callers give them, but a flat
+/// picture seen head-on does not change with them, so they are not kept.
 class OrbitCamera : public ActionInterval {
 public:
     static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
@@ -149,13 +149,8 @@ public:
     void update(float t) override;
     OrbitCamera* clone() const override;
 
-    float getRadius() const { return m_radius; }
-    float getAngleX() const { return m_angleX; }
-
 protected:
-    float m_radius = 0.0f, m_deltaRadius = 0.0f;
     float m_angleZ = 0.0f, m_deltaAngleZ = 0.0f;
-    float m_angleX = 0.0f, m_deltaAngleX = 0.0f;
 };
 
 } // namespace engine
