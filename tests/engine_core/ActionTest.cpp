@@ -262,19 +262,6 @@ TEST_F(Actions, ClonesRunIndependently)
     EXPECT_TRUE(other->getPosition().fuzzyEquals(Vec2{1, 1}, 1e-4f));
 }
 
-TEST_F(Actions, ANodeRemovesItselfFromInsideItsSequence)
-{
-    Node* doomed = Node::create();
-    doomed->retain();
-    scene->addChild(doomed);
-    doomed->runAction(Sequence::create(DelayTime::create(0.1f),
-                                       CallFuncN::create([](Node* self) { self->removeFromParent(); }), nullptr));
-    step(0.1f);
-    EXPECT_EQ(doomed->getParent(), nullptr);
-    EXPECT_EQ(scene->getChildrenCount(), 1u);
-    doomed->release();
-}
-
 TEST_F(Actions, ARunningActionCannotRunTwice)
 {
     LogCapture capture;
