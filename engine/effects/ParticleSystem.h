@@ -45,12 +45,6 @@ public:
         float timeToLive{0.0f};
     };
 
-    /// The effect of a ".plist" description; an empty, inactive effect (one log line) when the file is
-    /// missing or malformed.
-    static ParticleSystem* create(const std::string& plistFile);
-    /// An effect from settings in memory.
-    static ParticleSystem* createWithConfig(const ParticleConfig& config);
-
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;

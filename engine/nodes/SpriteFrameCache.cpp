@@ -1,5 +1,6 @@
 #include "engine/nodes/SpriteFrameCache.h"
 
+#include "engine/core/LazyInstance.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlistReader.h"
@@ -11,8 +12,6 @@
 namespace engine {
 
 namespace {
-
-SpriteFrameCache* s_spriteFrameCache = nullptr;
 
 bool readRect(const PlistValue& dict, const char* key, Rect& rect)
 {
@@ -45,19 +44,9 @@ std::string bareName(const std::string& path)
 
 } // namespace
 
-SpriteFrameCache* SpriteFrameCache::getInstance()
-{
-    if (s_spriteFrameCache == nullptr) {
-        s_spriteFrameCache = new SpriteFrameCache();
-    }
-    return s_spriteFrameCache;
-}
+SpriteFrameCache* SpriteFrameCache::getInstance() { return LazyInstance<SpriteFrameCache>::get(); }
 
-void SpriteFrameCache::destroyInstance()
-{
-    delete s_spriteFrameCache;
-    s_spriteFrameCache = nullptr;
-}
+void SpriteFrameCache::destroyInstance() { LazyInstance<SpriteFrameCache>::destroy(); }
 
 SpriteFrameCache::~SpriteFrameCache()
 {

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class LazyInstance;
+
 class SpriteFrame;
 class Texture2D;
 struct PlistValue;
@@ -42,6 +45,7 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    friend class LazyInstance<SpriteFrameCache>;
     ~SpriteFrameCache();
 
     void addFramesFromSheet(const std::string& plist, const std::string& key, const PlistValue& frames,

@@ -1,5 +1,6 @@
 #include "engine/nodes/TextureCache.h"
 
+#include "engine/core/LazyInstance.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Texture2D.h"
@@ -8,23 +9,9 @@
 
 namespace engine {
 
-namespace {
-TextureCache* s_textureCache = nullptr;
-}
+TextureCache* TextureCache::getInstance() { return LazyInstance<TextureCache>::get(); }
 
-TextureCache* TextureCache::getInstance()
-{
-    if (s_textureCache == nullptr) {
-        s_textureCache = new TextureCache();
-    }
-    return s_textureCache;
-}
-
-void TextureCache::destroyInstance()
-{
-    delete s_textureCache;
-    s_textureCache = nullptr;
-}
+void TextureCache::destroyInstance() { LazyInstance<TextureCache>::destroy(); }
 
 TextureCache::~TextureCache()
 {

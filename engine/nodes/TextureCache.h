@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+class LazyInstance;
+
 class Texture2D;
 
 /// Pictures loaded once and shared, keyed by their full path (found through the search paths).
@@ -34,6 +37,7 @@ public:
 
 private:
     TextureCache() = default;
+    friend class LazyInstance<TextureCache>;
     ~TextureCache();
     std::string keyFor(const std::string& fileName) const;
 
