@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 
 #include <map>
 #include <set>
@@ -43,7 +44,7 @@ private:
 
     void reportFailure(const std::string& fileName, const char* reason);
 
-    std::map<std::string, Texture2D*> m_textures; // retained
+    std::map<std::string, RefPtr<Texture2D>> m_textures;
     std::set<std::string> m_reportedFailures;     // names already logged
 };
 
