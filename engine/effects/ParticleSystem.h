@@ -12,7 +12,6 @@
 
 namespace engine {
 
-
 /// A particle effect (gravity mode): emits and ages its particles in its scheduled update, so only while it
 /// is in the running scene. Particles live in a fixed-capacity array: no allocation per frame. Its random
 /// draws come from an engine of its own, so effects never shift the game's rand() sequence.
@@ -88,7 +87,6 @@ public:
 
     /// Restarts this effect's own random sequence.
     void setRandomSeed(std::uint32_t seed) { m_random.seed(seed); }
-
 
 protected:
     ParticleSystem() = default;
