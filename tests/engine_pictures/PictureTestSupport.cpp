@@ -2,7 +2,6 @@
 
 #include "support/EngineReset.h"
 
-#include "engine/effects/AnimationCache.h"
 #include "engine/effects/ArmatureDataManager.h"
 #include "engine/core/FileUtils.h"
 #include "engine/nodes/SpriteFrameCache.h"
@@ -22,7 +21,6 @@ namespace {
 void resetPictureCaches()
 {
     engine::ArmatureDataManager::destroyInstance();
-    engine::AnimationCache::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();
 }
