@@ -6,6 +6,8 @@
 #include "engine/device/GLView.h"
 #include "engine/nodes/Scene.h"
 
+namespace platform::desktop {
+
 namespace {
 constexpr unsigned kPruneEvery = 120; // frames between drops of pictures nobody shows any more
 }
@@ -38,3 +40,5 @@ void GamePainter::Paint(const ScreenFit& fit)
     if (++m_frames % kPruneEvery == 0)
         m_textures.Prune();
 }
+
+} // namespace platform::desktop

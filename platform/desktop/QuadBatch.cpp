@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+namespace platform::desktop {
+
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
@@ -261,3 +263,5 @@ bool QuadBatch::TryFill(SDL_BlendMode blend, const Corner (&c)[4], SDL_Color col
     SDL_RenderFillRectF(m_renderer, &area);
     return true;
 }
+
+} // namespace platform::desktop

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace platform::desktop {
+
 /// Textured or plain quads collected for one SDL_RenderGeometry call: consecutive quads of the same texture
 /// and blending go out together, so a label's glyphs or an effect's particles cost one call.
 ///
@@ -86,3 +88,5 @@ private:
     unsigned m_keptTextures = 0;
     std::size_t m_usedFromCache = 0;
 };
+
+} // namespace platform::desktop

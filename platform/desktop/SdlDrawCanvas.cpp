@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform::desktop {
+
 namespace {
 
 bool IsSoftware(SDL_Renderer* renderer)
@@ -79,3 +81,5 @@ void SdlDrawCanvas::Flush()
     m_pending = 0;
     m_batch.Flush(m_textures.Generation());
 }
+
+} // namespace platform::desktop

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace platform::desktop {
+
 TextureStore::TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
 TextureStore::~TextureStore()
@@ -130,3 +132,5 @@ SDL_Texture* TextureStore::Upload(engine::Texture2D& picture, Entry& entry)
     picture.releasePixels();
     return texture;
 }
+
+} // namespace platform::desktop

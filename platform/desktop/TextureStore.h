@@ -13,6 +13,8 @@ namespace engine {
 class Texture2D;
 }
 
+namespace platform::desktop {
+
 /// The renderer's copies of the engine's pictures: one SDL texture per Texture2D, made from its RGBA pixels on
 /// first use (the engine's pixels of a file are dropped then) and made again when the pixels change. A picture is
 /// retained while its copy lives, so its address cannot be reused by another; copies of pictures nobody else holds
@@ -59,3 +61,5 @@ private:
     std::unordered_map<engine::Texture2D*, Entry> m_entries;
     unsigned m_generation = 0;
 };
+
+} // namespace platform::desktop

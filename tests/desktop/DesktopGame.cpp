@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace platform::desktop {
+
 void DesktopGame::ResetEngine()
 {
     engine::Director::getInstance()->reset();
@@ -118,3 +120,5 @@ bool Near(SDL_Color a, SDL_Color b, int tolerance)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
+
+} // namespace platform::desktop

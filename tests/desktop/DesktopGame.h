@@ -23,6 +23,8 @@ namespace Bramblewick {
 class SceneMainMenu;
 }
 
+namespace platform::desktop {
+
 class DesktopGame : public testing::Test
 {
 public:
@@ -67,3 +69,5 @@ private:
 
 /// Colours equal within `tolerance` per channel.
 bool Near(SDL_Color a, SDL_Color b, int tolerance = 2);
+
+} // namespace platform::desktop

@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+namespace platform::desktop {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -120,3 +122,5 @@ TEST_F(LogFileTest, AnAddressGoesToTheDesktopsOpenerOrOneLineSaysThereIsNone)
 }
 
 } // namespace
+
+} // namespace platform::desktop

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+namespace platform::desktop {
+
 namespace {
 
 /// Width and height of a PNG, or 0 x 0 when it does not load.
@@ -54,3 +56,5 @@ TEST(ScreenshotTest, ASeriesHasOnePictureForEachIntervalAtTheAskedScale)
     DesktopGame::ResetEngine();
     std::filesystem::remove_all(folder);
 }
+
+} // namespace platform::desktop

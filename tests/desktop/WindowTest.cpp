@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+namespace platform::desktop {
+
 namespace {
 
 /// A fresh profile folder and an engine reset, with sound off, for a window run.
@@ -140,3 +142,5 @@ TEST(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
     SDL_setenv("SDL_AUDIODRIVER", "", 1);
     std::filesystem::remove_all(folder);
 }
+
+} // namespace platform::desktop
