@@ -37,6 +37,7 @@ void GamePainter::Paint(const ScreenFit& fit)
         m_drawing.Clear(DrawColour{0, 0, 0, 255});
     }
     m_card.Draw(m_drawing, fit);
+    m_drawing.Flush();
     if (++m_frames % kPruneEvery == 0)
         m_textures.Prune();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace platform::desktop {
@@ -32,6 +33,15 @@ bool RectangleFrame(const QuadBatch::Corner (&c)[4], Frame& frame)
     return std::fabs(dot) <= 1e-3f * frame.width * frame.height;
 }
 
+/// The kept backgrounds in the output's own format where there is a window, so that showing them is a plain copy.
+Uint32 KeptFormat(SDL_Renderer* renderer)
+{
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(format) == 4 ? format
+                                                                              : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
+
 } // namespace
 
 QuadBatch::QuadBatch(SDL_Renderer* renderer, bool preferCopies) : m_renderer(renderer), m_preferCopies(preferCopies)
@@ -54,11 +64,27 @@ bool QuadBatch::Quad::operator==(const Quad& other) const
 }
 
 void QuadBatch::Add(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
-                    bool opaque)
+                    bool opaque, SeeThroughMask mask)
 {
-    Quad quad{texture, blend, {corners[0], corners[1], corners[2], corners[3]}, colour, opaque};
+    Quad quad{texture, blend, {corners[0], corners[1], corners[2], corners[3]}, colour, opaque, mask};
     m_frame.push_back(quad);
     ++m_quadCount;
+}
+
+void QuadBatch::Clear(SDL_Color colour)
+{
+    FlushClear();
+    m_clearPending = true;
+    m_clearColour = colour;
+}
+
+void QuadBatch::FlushClear()
+{
+    if (!m_clearPending)
+        return;
+    m_clearPending = false;
+    SDL_SetRenderDrawColor(m_renderer, m_clearColour.r, m_clearColour.g, m_clearColour.b, m_clearColour.a);
+    SDL_RenderClear(m_renderer);
 }
 
 void QuadBatch::Flush(unsigned textures)
@@ -81,6 +107,10 @@ void QuadBatch::Flush(unsigned textures)
         }
         m_lastCandidates.swap(m_candidates);
     }
+    const SDL_Color black{0, 0, 0, 255};
+    if (useKept && m_clearPending && std::memcmp(&m_clearColour, &black, sizeof black) == 0)
+        m_clearPending = false; // the kept copy sets every pixel
+    FlushClear();
     if (useKept) {
         SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(m_renderer, m_kept, nullptr, nullptr);
@@ -137,7 +167,9 @@ bool QuadBatch::KeepBackgrounds()
     if (!m_kept || width != m_keptWidth || height != m_keptHeight) {
         if (m_kept)
             SDL_DestroyTexture(m_kept);
-        m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        m_kept = SDL_CreateTexture(m_renderer, KeptFormat(m_renderer), SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!m_kept)
+            m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         m_keptWidth = width;
         m_keptHeight = height;
         if (!m_kept)
@@ -161,8 +193,7 @@ bool QuadBatch::KeepBackgrounds()
 void QuadBatch::Draw(const Quad& quad)
 {
     if (m_preferCopies) {
-        const bool drawn = quad.texture ? TryCopy(quad.texture, quad.blend, quad.corners, quad.colour, quad.opaque)
-                                        : TryFill(quad.blend, quad.corners, quad.colour);
+        const bool drawn = quad.texture ? TryCopy(quad) : TryFill(quad.blend, quad.corners, quad.colour);
         if (drawn)
             return;
     }
@@ -191,9 +222,12 @@ void QuadBatch::FlushGeometry()
     m_indices.clear();
 }
 
-bool QuadBatch::TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&c)[4], SDL_Color colour,
-                        bool opaque)
+bool QuadBatch::TryCopy(const Quad& quad)
 {
+    SDL_Texture* texture = quad.texture;
+    SDL_BlendMode blend = quad.blend;
+    const Corner (&c)[4] = quad.corners;
+    const SDL_Color colour = quad.colour;
     Frame frame;
     if (!RectangleFrame(c, frame))
         return false;
@@ -235,8 +269,13 @@ bool QuadBatch::TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner 
         degrees = 0.0f;
     const float centreX = c[0].x + (frame.ex + frame.fx) * 0.5f, centreY = c[0].y + (frame.ey + frame.fy) * 0.5f;
     const SDL_FRect target{centreX - uLength * 0.5f, centreY - vLength * 0.5f, uLength, vLength};
-    if (opaque && blend == SDL_BLENDMODE_BLEND && colour.a == 255 && degrees == 0.0f && flip == SDL_FLIP_NONE)
+    const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+    const bool straight = degrees == 0.0f && flip == SDL_FLIP_NONE;
+    if (quad.opaque && blend == SDL_BLENDMODE_BLEND && colour.a == 255 && straight)
         blend = SDL_BLENDMODE_NONE; // nothing shows through: a plain copy
+    else if (blend == SDL_BLENDMODE_BLEND && plain && straight && quad.mask.Known() &&
+             CopyInBands(texture, source, target, quad.mask))
+        return true;
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
@@ -246,6 +285,57 @@ bool QuadBatch::TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner 
         SDL_RenderCopyExF(m_renderer, texture, &source, &target, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+bool QuadBatch::CopyInBands(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                             const SeeThroughMask& mask)
+{
+    // The renderer cuts a copy's place and size to whole pixels by truncation; the bands are cut on those same
+    // pixels, so together they cover exactly what the one copy would, row for row.
+    const SDL_Rect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                         static_cast<int>(target.h)};
+    if (place.w != source.w || place.h != source.h || !mask.Holds(source.x, source.y, source.w, source.h))
+        return false; // scaled: rows do not go one to one
+    // Opaque bands shorter than this are blended with their neighbours: a copy call costs more than it saves.
+    constexpr int kShortestOpaqueBand = 8;
+    m_opaqueRows.assign(static_cast<std::size_t>(source.h), false);
+    int opaqueRows = 0;
+    for (int row = 0; row < source.h; ++row)
+        if (mask.RowOpaque(source.y + row, source.x, source.w)) {
+            m_opaqueRows[static_cast<std::size_t>(row)] = true;
+            ++opaqueRows;
+        }
+    if (opaqueRows < kShortestOpaqueBand)
+        return false;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    auto copyRows = [&](int first, int count, SDL_BlendMode blend) {
+        if (count <= 0)
+            return;
+        const SDL_Rect from{source.x, source.y + first, source.w, count};
+        const SDL_Rect to{place.x, place.y + first, place.w, count};
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_RenderCopy(m_renderer, texture, &from, &to);
+    };
+    int blendedFrom = 0; // the first row not drawn yet
+    for (int row = 0; row < source.h;) {
+        if (!m_opaqueRows[static_cast<std::size_t>(row)]) {
+            ++row;
+            continue;
+        }
+        int end = row;
+        while (end < source.h && m_opaqueRows[static_cast<std::size_t>(end)])
+            ++end;
+        if (end - row >= kShortestOpaqueBand) {
+            copyRows(blendedFrom, row - blendedFrom, SDL_BLENDMODE_BLEND);
+            copyRows(row, end - row, SDL_BLENDMODE_NONE);
+            blendedFrom = end;
+        }
+        row = end;
+    }
+    copyRows(blendedFrom, source.h - blendedFrom, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return true;
 }
 

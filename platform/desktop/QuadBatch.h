@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeeThroughMask.h"
+
 #include <SDL.h>
 
 #include <vector>
@@ -32,9 +34,16 @@ public:
     QuadBatch& operator=(const QuadBatch&) = delete;
 
     /// Corners in the order bottom-left, bottom-right, top-right, top-left (any winding draws).
-    /// `opaque`: the texture has no transparent pixel, so an untinted upright copy needs no blending.
+    /// `opaque`: the texture has no transparent pixel, so an untinted upright copy needs no blending. `mask`:
+    /// where the texture is see-through, so that an untinted upright copy at its own size blends only the bands
+    /// of rows that need it (it must stay good until the Flush).
     void Add(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
-             bool opaque = false);
+             bool opaque = false, SeeThroughMask mask = {});
+    /// Fills the whole output before the next quads; left out when the kept backgrounds (drawn over black) cover
+    /// the output anyway.
+    void Clear(SDL_Color colour);
+    /// Carries out a Clear no quads followed.
+    void FlushClear();
     /// Draws what was collected since the last Flush, over the cleared output. `textures` tells the textures'
     /// lives apart: when a texture may have been destroyed or made again since the last frame (a new value), the
     /// kept backgrounds are drawn afresh.
@@ -53,6 +62,7 @@ private:
         Corner corners[4];
         SDL_Color colour;
         bool opaque;
+        SeeThroughMask mask; ///< follows from the texture: not compared
         bool operator==(const Quad& other) const;
     };
 
@@ -62,8 +72,10 @@ private:
     void FindKeepable();
     /// Draws the candidates into the kept texture; false if the renderer cannot.
     bool KeepBackgrounds();
-    bool TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
-                 bool opaque);
+    bool TryCopy(const Quad& quad);
+    /// An untinted upright copy at the texture's own size in bands of rows: the opaque ones copied, the rest
+    /// blended; false (nothing drawn) when that does not pay.
+    bool CopyInBands(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, const SeeThroughMask& mask);
     bool TryFill(SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour);
 
     SDL_Renderer* m_renderer;
@@ -72,6 +84,7 @@ private:
     SDL_BlendMode m_blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    std::vector<bool> m_opaqueRows; // CopyInBands' scratch
     int m_quadCount = 0;
 
     std::vector<Quad> m_frame;        // this frame's quads, in drawing order
@@ -81,6 +94,8 @@ private:
     std::vector<Quad> m_candidates;   // the keepable quads of this frame, in order
     std::vector<Quad> m_lastCandidates;
     std::vector<Quad> m_keptQuads;    // what m_kept shows, drawn over black
+    bool m_clearPending = false;
+    SDL_Color m_clearColour{0, 0, 0, 255};
     SDL_Texture* m_kept = nullptr;
     bool m_keptValid = false;
     int m_keptWidth = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeeThroughMask.h"
+
 #include "engine/time/Director.h"
 
 #include <cstdint>
@@ -35,6 +37,9 @@ public:
     /// Whether every pixel of a rectangle of the picture's copy is opaque (pixels, origin top left), such as an
     /// opaque frame of a sheet with transparent ones.
     bool IsOpaque(engine::Texture2D* texture, int x, int y, int width, int height);
+    /// The see-through pixels of the picture's copy; none known for an opaque picture or one without a copy.
+    /// Good until the copy is made again or dropped.
+    SeeThroughMask Mask(engine::Texture2D* texture) const;
     /// Drops the copies that only this store still holds.
     void Prune();
     std::size_t Size() const { return m_entries.size(); }
