@@ -54,6 +54,7 @@ QuadBatch::~QuadBatch()
 {
     if (m_kept)
         SDL_DestroyTexture(m_kept);
+    DropScaledCopies(true);
 }
 
 bool QuadBatch::Quad::operator==(const Quad& other) const
@@ -90,6 +91,10 @@ void QuadBatch::FlushClear()
 void QuadBatch::Flush(unsigned textures)
 {
     m_usedFromCache = 0;
+    if (textures != m_scaledTextures) {
+        DropScaledCopies(true); // a texture they were made from may be gone
+        m_scaledTextures = textures;
+    }
     bool useKept = false;
     if (m_preferCopies) {
         int width = 0, height = 0;
@@ -122,6 +127,58 @@ void QuadBatch::Flush(unsigned textures)
     FlushGeometry();
     m_previous.swap(m_frame);
     m_frame.clear();
+    ++m_frameNumber;
+    DropScaledCopies(false);
+}
+
+void QuadBatch::DropScaledCopies(bool all)
+{
+    constexpr unsigned kUnusedFrames = 30; // an animation comes back to its frames within this
+    std::erase_if(m_scaled, [&](const Scaled& scaled) {
+        const bool drop = all || m_frameNumber - scaled.lastFrame > kUnusedFrames;
+        if (drop)
+            SDL_DestroyTexture(scaled.copy);
+        return drop;
+    });
+    m_scaledAskedBefore.swap(m_scaledAsked);
+    m_scaledAsked.clear();
+    if (all)
+        m_scaledAskedBefore.clear();
+}
+
+SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height)
+{
+    const ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    for (Scaled& scaled : m_scaled)
+        if (scaled.key == key) {
+            scaled.lastFrame = m_frameNumber;
+            return scaled.copy;
+        }
+    // Only what stays at its size is worth a copy (a picture growing or shrinking would make one a frame).
+    constexpr std::size_t kMostCopies = 64;
+    if (std::find(m_scaledAskedBefore.begin(), m_scaledAskedBefore.end(), key) == m_scaledAskedBefore.end() ||
+        m_scaled.size() >= kMostCopies) {
+        m_scaledAsked.push_back(key);
+        return nullptr;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy)
+        return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, copy) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(m_renderer, texture, &source, nullptr);
+    SDL_SetRenderTarget(m_renderer, target);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    m_scaled.push_back(Scaled{key, copy, m_frameNumber});
+    return copy;
 }
 
 void QuadBatch::FindKeepable()
@@ -276,6 +333,22 @@ bool QuadBatch::TryCopy(const Quad& quad)
     else if (blend == SDL_BLENDMODE_BLEND && plain && straight && quad.mask.Known() &&
              CopyInBands(texture, source, target, quad.mask))
         return true;
+    if (straight) {
+        // Scaling as it copies costs the software renderer several times a plain copy: a picture drawn at the
+        // same other size frame after frame is scaled once. The renderer truncates the place to whole pixels.
+        const SDL_Rect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                             static_cast<int>(target.h)};
+        constexpr int kSmallestScaledCopy = 64 * 64; // pixels; below it the copy's own cost is most of a draw
+        if ((place.w != source.w || place.h != source.h) && place.w > 0 && place.h > 0 &&
+            place.w * place.h >= kSmallestScaledCopy)
+            if (SDL_Texture* scaled = ScaledCopy(texture, source, place.w, place.h)) {
+                SDL_SetTextureBlendMode(scaled, blend);
+                SDL_SetTextureColorMod(scaled, colour.r, colour.g, colour.b);
+                SDL_SetTextureAlphaMod(scaled, colour.a);
+                SDL_RenderCopy(m_renderer, scaled, nullptr, &place);
+                return true;
+            }
+    }
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);

@@ -77,6 +77,10 @@ private:
     /// blended; false (nothing drawn) when that does not pay.
     bool CopyInBands(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, const SeeThroughMask& mask);
     bool TryFill(SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour);
+    /// The rectangle of the texture scaled to `width` x `height`, made once it is drawn at that size two frames
+    /// running and kept while it is drawn so; null when there is none yet.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    void DropScaledCopies(bool all);
 
     SDL_Renderer* m_renderer;
     bool m_preferCopies;
@@ -85,6 +89,25 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<bool> m_opaqueRows; // CopyInBands' scratch
+
+    struct ScaledKey
+    {
+        SDL_Texture* texture;
+        int x, y, w, h; ///< the rectangle of the texture
+        int width, height; ///< the size it is drawn at
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct Scaled
+    {
+        ScaledKey key;
+        SDL_Texture* copy;
+        unsigned lastFrame;
+    };
+    std::vector<Scaled> m_scaled;
+    std::vector<ScaledKey> m_scaledAsked; // this frame's scaled draws without a copy
+    std::vector<ScaledKey> m_scaledAskedBefore;
+    unsigned m_frameNumber = 0;
+    unsigned m_scaledTextures = 0;
     int m_quadCount = 0;
 
     std::vector<Quad> m_frame;        // this frame's quads, in drawing order
