@@ -1,6 +1,7 @@
 // The end page: labels, the continue page or the buttons, the end-page count and the difficulty counters.
 #include "Scene/SceneMainMenu.h"
 
+#include "Scene/DifficultyCounters.h"
 #include "Scene/GameEvents.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
@@ -133,10 +134,7 @@ void SceneMainMenu::AddEndPageBtn() {
         RequestPopUpAd();
     }
 
-    const int score = profile->getScore();
-    profile->setReduceDifficultyCount(score <= 9 ? profile->getReduceDifficultyCount() + 1 : 0);
-    profile->setIncreaseDifficultyCount(score >= 21 ? profile->getIncreaseDifficultyCount() + 1 : 0);
-    profile->setIncreaseHardDifficultyCount(score >= 51 ? profile->getIncreaseHardDifficultyCount() + 1 : 0);
+    DifficultyCounters::CountRun(*profile);
 
     if (!profile->getIsDisableEffectMusic()) {
         runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),

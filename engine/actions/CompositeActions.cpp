@@ -23,38 +23,24 @@ Vector<FiniteTimeAction*> cloneActions(const Vector<FiniteTimeAction*>& actions)
 
 Sequence* Sequence::create(FiniteTimeAction* action1, ...)
 {
-    auto* sequence = new Sequence();
+    auto* sequence = autoreleased(new Sequence());
     va_list args;
     va_start(args, action1);
     sequence->initWithList(action1, args);
     va_end(args);
-    sequence->autorelease();
     return sequence;
 }
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions)
 {
-    auto* sequence = new Sequence();
+    auto* sequence = autoreleased(new Sequence());
     sequence->initWithActions(actions);
-    sequence->autorelease();
     return sequence;
-}
-
-Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
-{
-    return create(first, second, nullptr);
-}
-
-Sequence::~Sequence()
-{
-    for (const Step& step : m_steps)
-        step.action->release();
 }
 
 void Sequence::append(FiniteTimeAction* action)
 {
     const float start = m_steps.empty() ? 0.0f : m_steps.back().start + m_steps.back().action->getDuration();
-    action->retain();
     m_steps.push_back({action, start});
 }
 
@@ -141,15 +127,9 @@ Spawn* Spawn::create(FiniteTimeAction* action1, ...)
 
 Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions)
 {
-    auto* spawn = new Spawn();
+    auto* spawn = autoreleased(new Spawn());
     spawn->initWithActions(actions);
-    spawn->autorelease();
     return spawn;
-}
-
-Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
-{
-    return create(first, second, nullptr);
 }
 
 bool Spawn::initWithActions(const Vector<FiniteTimeAction*>& actions)
@@ -208,14 +188,11 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times)
 {
     auto* repeat = new Repeat();
     repeat->m_inner = action;
-    action->retain();
     repeat->m_times = times;
     repeat->initWithDuration(action->getDuration() * static_cast<float>(times));
     repeat->autorelease();
     return repeat;
 }
-
-Repeat::~Repeat() { ENGINE_SAFE_RELEASE(m_inner); }
 
 void Repeat::startWithTarget(Node* target)
 {
@@ -264,13 +241,10 @@ RepeatForever* RepeatForever::create(ActionInterval* action)
 {
     auto* repeat = new RepeatForever();
     repeat->m_inner = action;
-    action->retain();
     repeat->initWithDuration(action->getDuration());
     repeat->autorelease();
     return repeat;
 }
-
-RepeatForever::~RepeatForever() { ENGINE_SAFE_RELEASE(m_inner); }
 
 void RepeatForever::startWithTarget(Node* target)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/RecycledMemory.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Vector.h"
 
 #include <cstdarg>
@@ -23,13 +24,11 @@ public:
     /// The list ends with nullptr: Sequence::create(a, b, nullptr).
     static Sequence* create(FiniteTimeAction* action1, ...);
     static Sequence* create(const Vector<FiniteTimeAction*>& actions);
-    static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
     Sequence* clone() const override;
-    ~Sequence() override;
 
 protected:
     bool initWithActions(const Vector<FiniteTimeAction*>& actions);
@@ -37,9 +36,9 @@ protected:
     bool initWithList(FiniteTimeAction* first, va_list rest);
     void append(FiniteTimeAction* action);
 
-    /// An action (retained) and when it starts; kept in recycled memory, as a sequence is often made per move.
+    /// An action and when it starts; kept in recycled memory, as a sequence is often made per move.
     struct Step {
-        FiniteTimeAction* action;
+        RefPtr<FiniteTimeAction> action;
         float start;
     };
     std::vector<Step, RecycledAllocator<Step>> m_steps;
@@ -53,7 +52,6 @@ public:
     /// The list ends with nullptr.
     static Spawn* create(FiniteTimeAction* action1, ...);
     static Spawn* create(const Vector<FiniteTimeAction*>& actions);
-    static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -72,7 +70,6 @@ protected:
 class Repeat : public ActionInterval {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
-    ~Repeat() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -82,7 +79,7 @@ public:
     FiniteTimeAction* getInnerAction() const { return m_inner; }
 
 protected:
-    FiniteTimeAction* m_inner = nullptr;
+    RefPtr<FiniteTimeAction> m_inner;
     unsigned int m_times = 1;
     unsigned int m_count = 0;
     bool m_innerStarted = false;
@@ -92,7 +89,6 @@ protected:
 class RepeatForever : public ActionInterval {
 public:
     static RepeatForever* create(ActionInterval* action);
-    ~RepeatForever() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -102,7 +98,7 @@ public:
     ActionInterval* getInnerAction() const { return m_inner; }
 
 protected:
-    ActionInterval* m_inner = nullptr;
+    RefPtr<ActionInterval> m_inner;
 };
 
 } // namespace engine

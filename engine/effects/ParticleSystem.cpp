@@ -87,29 +87,6 @@ float clamp01(float value)
 
 } // namespace
 
-ParticleSystem* ParticleSystem::create(const std::string& plistFile)
-{
-    auto* system = new ParticleSystem();
-    system->autorelease();
-    system->initWithFile(plistFile);
-    return system;
-}
-
-ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config)
-{
-    auto* system = new ParticleSystem();
-    system->autorelease();
-    system->initWithConfig(config);
-    return system;
-}
-
-ParticleSystem::~ParticleSystem()
-{
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-}
-
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
     m_fileName = plistFile;
@@ -172,7 +149,7 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config)
 
 void ParticleSystem::setTexture(Texture2D* texture)
 {
-    assignRetained(m_texture, texture);
+    m_texture = texture;
 }
 
 void ParticleSystem::onEnter()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Rect.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
+#include "engine/time/FrameTime.h"
 
 namespace engine {
 
@@ -84,13 +86,13 @@ private:
     void setNextScene();
     void purge();
 
-    Scene* m_runningScene = nullptr;
-    Scene* m_nextScene = nullptr;
-    GLView* m_glView = nullptr;
+    RefPtr<Scene> m_runningScene;
+    RefPtr<Scene> m_nextScene;
+    RefPtr<GLView> m_glView;
     Scheduler* m_scheduler = nullptr;
     ActionManager* m_actionManager = nullptr;
     EventDispatcher* m_eventDispatcher = nullptr;
-    double m_animationInterval = 1.0 / 60.0;
+    double m_animationInterval = kFrameInterval;
     float m_deltaTime = 0.0f;
     unsigned int m_totalFrames = 0;
     bool m_animating = true;

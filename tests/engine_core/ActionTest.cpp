@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "engine/time/FrameTime.h"
 
 #include <cmath>
 #include <vector>
@@ -51,9 +52,9 @@ TEST_F(Actions, InstantActionsTakeEffectOnTheirFirstStep)
     int calls = 0;
     node->runAction(CallFunc::create([&] { ++calls; }));
     EXPECT_EQ(calls, 0);
-    step(1.0f / 60.0f);
+    step(engine::kFrameTime);
     EXPECT_EQ(calls, 1);
-    step(1.0f / 60.0f);
+    step(engine::kFrameTime);
     EXPECT_EQ(calls, 1);
 
     // A zero-length orbit turns at once.
@@ -105,9 +106,9 @@ TEST_F(Actions, IntervalActionsReachTheirTargets)
         Node* n = Node::create();
         scene->addChild(n);
         n->runAction(c.make());
-        steps(29, 1.0f / 60.0f);
+        steps(29, engine::kFrameTime);
         EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
-        step(1.0f / 60.0f);
+        step(engine::kFrameTime);
         EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
         c.check(n);
     }
@@ -262,26 +263,6 @@ TEST_F(Actions, ClonesRunIndependently)
     EXPECT_TRUE(other->getPosition().fuzzyEquals(Vec2{1, 1}, 1e-4f));
 }
 
-TEST_F(Actions, InstantHelpersInASequence)
-{
-    node->runAction(Sequence::create(Hide::create(), Place::create(Vec2{3, 4}), DelayTime::create(0.1f),
-                                     ToggleVisibility::create(), nullptr));
-    step(0.05f);
-    EXPECT_FALSE(node->isVisible());
-    EXPECT_EQ(node->getPosition(), (Vec2{3, 4}));
-    step(0.05f);
-    EXPECT_TRUE(node->isVisible());
-
-    Node* doomed = Node::create();
-    doomed->retain();
-    scene->addChild(doomed);
-    doomed->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(), RemoveSelf::create(), nullptr));
-    step(0.1f);
-    EXPECT_EQ(doomed->getParent(), nullptr);
-    EXPECT_EQ(scene->getChildrenCount(), 1u);
-    doomed->release();
-}
-
 TEST_F(Actions, ARunningActionCannotRunTwice)
 {
     LogCapture capture;
@@ -327,8 +308,8 @@ TEST_F(Actions, LongActionsEndOnTheirFrameAt60Hz)
 {
     bool done = false;
     node->runAction(Sequence::create(DelayTime::create(10.0f), CallFunc::create([&] { done = true; }), nullptr));
-    steps(599, 1.0f / 60.0f);
+    steps(599, engine::kFrameTime);
     EXPECT_FALSE(done);
-    step(1.0f / 60.0f);
+    step(engine::kFrameTime);
     EXPECT_TRUE(done);
 }

@@ -18,6 +18,7 @@
 #include "engine/time/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/time/FrameTime.h"
 
 using Bramblewick::SceneMainMenu;
 
@@ -66,10 +67,7 @@ void CollectButtons(engine::Node* node, std::vector<engine::ui::Button*>& out, s
 
 bool InRun(SceneMainMenu& scene)
 {
-    auto* fsm = scene.GetFsm();
-    return fsm->IsCurrentState(&SceneMainMenu::Run_Easy_State) || fsm->IsCurrentState(&SceneMainMenu::Run_Normal_State)
-        || fsm->IsCurrentState(&SceneMainMenu::Run_HarderThanNormal_State)
-        || fsm->IsCurrentState(&SceneMainMenu::Run_Crazy_State) || fsm->IsCurrentState(&SceneMainMenu::Run_Happy_State);
+    return scene.GetRunPhase().has_value();
 }
 
 } // namespace
@@ -121,7 +119,7 @@ void ScriptedPlayer::playFrame(HeadlessGame& game)
                 m_bot->LetGo();
         }
         if (m_botHasTheFingers)
-            m_bot->BeforeFrame(scene, HeadlessGame::kFrame);
+            m_bot->BeforeFrame(scene, engine::kFrameTime);
         else
             useScreen(game);
 
