@@ -308,7 +308,7 @@ const std::vector<EventListener*>& EventDispatcher::sortedListeners(const std::s
     auto order = std::find_if(m_orders.begin(), m_orders.end(),
                               [&listenerID](const DeliveryOrder& o) { return o.listenerID == listenerID; });
     if (order == m_orders.end()) {
-        m_orders.push_back(DeliveryOrder{listenerID});
+        m_orders.emplace_back().listenerID = listenerID;
         order = m_orders.end() - 1;
     } else if (order->listenersVersion == m_listenersVersion && order->treeVersion == Node::treeVersion() &&
                order->scene == scene) {

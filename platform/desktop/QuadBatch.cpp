@@ -146,12 +146,16 @@ void QuadBatch::DropScaledCopies(bool all)
         m_scaledAskedBefore.clear();
 }
 
-SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height)
+SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                                   SeeThroughMask& mask)
 {
     const ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    const int words = (width + 63) / 64;
     for (Scaled& scaled : m_scaled)
         if (scaled.key == key) {
             scaled.lastFrame = m_frameNumber;
+            if (!scaled.seeThrough.empty())
+                mask = SeeThroughMask{scaled.seeThrough.data(), words, width, height};
             return scaled.copy;
         }
     // Only what stays at its size is worth a copy (a picture growing or shrinking would make one a frame).
@@ -175,9 +179,21 @@ SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source,
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderCopy(m_renderer, texture, &source, nullptr);
+    // Which of its pixels show through, so that its opaque rows are copied without blending.
+    std::vector<std::uint64_t> seeThrough;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0) {
+        seeThrough.assign(static_cast<std::size_t>(words) * static_cast<std::size_t>(height), 0);
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                if ((pixels[static_cast<std::size_t>(row) * width + column] >> 24) != 255)
+                    seeThrough[static_cast<std::size_t>(row) * words + column / 64] |= std::uint64_t{1} << (column % 64);
+    }
     SDL_SetRenderTarget(m_renderer, target);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    m_scaled.push_back(Scaled{key, copy, m_frameNumber});
+    m_scaled.push_back(Scaled{key, copy, std::move(seeThrough), m_frameNumber});
+    if (!m_scaled.back().seeThrough.empty())
+        mask = SeeThroughMask{m_scaled.back().seeThrough.data(), words, width, height};
     return copy;
 }
 
@@ -338,10 +354,17 @@ bool QuadBatch::TryCopy(const Quad& quad)
         // same other size frame after frame is scaled once. The renderer truncates the place to whole pixels.
         const SDL_Rect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                              static_cast<int>(target.h)};
+        SeeThroughMask scaledMask;
         constexpr int kSmallestScaledCopy = 64 * 64; // pixels; below it the copy's own cost is most of a draw
         if ((place.w != source.w || place.h != source.h) && place.w > 0 && place.h > 0 &&
             place.w * place.h >= kSmallestScaledCopy)
-            if (SDL_Texture* scaled = ScaledCopy(texture, source, place.w, place.h)) {
+            if (SDL_Texture* scaled = ScaledCopy(texture, source, place.w, place.h, scaledMask)) {
+                const SDL_Rect whole{0, 0, place.w, place.h};
+                const SDL_FRect at{static_cast<float>(place.x), static_cast<float>(place.y),
+                                   static_cast<float>(place.w), static_cast<float>(place.h)};
+                if (blend == SDL_BLENDMODE_BLEND && plain && scaledMask.Known() &&
+                    CopyInBands(scaled, whole, at, scaledMask))
+                    return true;
                 SDL_SetTextureBlendMode(scaled, blend);
                 SDL_SetTextureColorMod(scaled, colour.r, colour.g, colour.b);
                 SDL_SetTextureAlphaMod(scaled, colour.a);

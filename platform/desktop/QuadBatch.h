@@ -79,7 +79,9 @@ private:
     bool TryFill(SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour);
     /// The rectangle of the texture scaled to `width` x `height`, made once it is drawn at that size two frames
     /// running and kept while it is drawn so; null when there is none yet.
-    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    /// `mask` is set to where the copy is see-through (read back once when it is made).
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                            SeeThroughMask& mask);
     void DropScaledCopies(bool all);
 
     SDL_Renderer* m_renderer;
@@ -101,6 +103,7 @@ private:
     {
         ScaledKey key;
         SDL_Texture* copy;
+        std::vector<std::uint64_t> seeThrough; ///< rows of (width + 63) / 64 words; empty when unknown
         unsigned lastFrame;
     };
     std::vector<Scaled> m_scaled;
