@@ -12,16 +12,11 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/time/Director.h"
 #include "engine/events/EventCustom.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/nodes/Sprite.h"
-
-#include <string>
 
 namespace Bramblewick {
 
 namespace {
-constexpr int kFlowerLabelTag = 1;
 constexpr int kBackgroundZ = -10;
 } // namespace
 
@@ -35,24 +30,12 @@ void SceneMainMenu::touchPauseButtonCB(engine::Ref* /*sender*/, engine::ui::Widg
     addChild(PauseLayer::create(), 200);
 }
 
-void SceneMainMenu::HideEndPageButtons() {
-    if (m_playButton) {
-        m_playButton->setVisible(false);
-    }
-    if (m_clothesButton) {
-        m_clothesButton->setVisible(false);
-    }
-    if (m_sceneButton) {
-        m_sceneButton->setVisible(false);
-    }
-}
-
 void SceneMainMenu::touchClothesButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
     OpenClothesShop();
-    HideEndPageButtons();
+    m_endPage.HideButtons();
     PlayEffect("btn.mp3");
 }
 
@@ -61,7 +44,7 @@ void SceneMainMenu::touchLoveBookButtonCB(engine::Ref* /*sender*/, engine::ui::W
         return;
     }
     addChild(LoveBookLayer::create(), 200);
-    HideEndPageButtons();
+    m_endPage.HideButtons();
     PlayEffect("btn.mp3");
 }
 
@@ -148,12 +131,7 @@ void SceneMainMenu::OnChangeMh(engine::Ref* /*object*/) {
 }
 
 void SceneMainMenu::OnNeedUpdateNum(engine::Ref* /*object*/) {
-    if (!m_flowerIcon) {
-        return;
-    }
-    if (auto* label = dynamic_cast<engine::LabelAtlas*>(m_flowerIcon->getChildByTag(kFlowerLabelTag))) {
-        label->setString(std::to_string(MainCharacter::Singleton()->getFlowerNum()));
-    }
+    m_endPage.UpdateFlowerCount();
 }
 
 void SceneMainMenu::OnLoveStatusComplised(engine::EventCustom* event) {

@@ -1,9 +1,8 @@
-// The pages of the rewards and ads that the scene opens: the luck wheel, the continue page, the reward offer,
-// the costume shop and the pop-up ad.
+// The pages of the rewards and ads that the scene opens: the luck wheel, the continue page, the costume shop and
+// the pop-up ad.
 #include "Scene/SceneMainMenu.h"
 
 #include "GameLogic/AdsLogic/AdsLogic.h"
-#include "Layers/AdsEndLayer.h"
 #include "Layers/AdsRetryLayer.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/ClothesLayer.h"
@@ -13,7 +12,6 @@ namespace Bramblewick {
 namespace {
 constexpr int kLuckWheelZ = 1000;
 constexpr int kContinuePageZ = 200;
-constexpr int kRewardOfferZ = 100;
 constexpr int kClothesShopZ = 200;
 } // namespace
 
@@ -25,11 +23,6 @@ void SceneMainMenu::OpenLuckWheel(bool dailySignPage) {
 
 void SceneMainMenu::OpenContinuePage() {
     addChild(AdsRetryLayer::create(), kContinuePageZ);
-}
-
-void SceneMainMenu::OpenRewardOfferPage() {
-    m_adsEndLayer = AdsEndLayer::create();
-    addChild(m_adsEndLayer, kRewardOfferZ);
 }
 
 void SceneMainMenu::OpenClothesShop() {

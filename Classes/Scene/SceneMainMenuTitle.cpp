@@ -74,15 +74,17 @@ void SceneMainMenu::OnTitleNeedSound() {
 
 void SceneMainMenu::OnTitleFinish() {
     PlayEffect("showStartBtn.mp3");
-    m_playButton = engine::ui::Button::create("UI_PlayBtn.png", "", "", engine::ui::Widget::TextureResType::PLIST);
-    m_playButton->addTouchEventListener(
+    auto* playButton = engine::ui::Button::create("UI_PlayBtn.png", "", "", engine::ui::Widget::TextureResType::PLIST);
+    playButton->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { touchStarButtonCB(sender, type); });
-    m_playButton->setPosition(engine::Vec2(
+    playButton->setPosition(engine::Vec2(
         VisibleRect::center().x, VisibleRect::center().y - (VisibleRect::center().y - VisibleRect::bottom().y) * 0.5f));
-    m_playButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    playButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.3f, 1.1f), engine::ScaleTo::create(0.3f, 0.9f), engine::ScaleTo::create(0.1f, 1.0f),
         engine::DelayTime::create(1.0f), nullptr)));
-    addChild(m_playButton, 100);
+    addChild(playButton, 100);
+    // Kept with the end page's buttons, whose removal takes it away when the run starts.
+    m_endPage.KeepPlayButton(playButton);
 }
 
 void SceneMainMenu::RemoveTitle() {
