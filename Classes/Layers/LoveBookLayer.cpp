@@ -5,6 +5,7 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/LayerSound.h"
+#include "Scene/EndPage.h"
 #include "VisibleRect.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/core/Ref.h"
@@ -215,12 +216,8 @@ void LoveBookLayer::touchReturnButtonCB(engine::Ref*, engine::ui::Widget::TouchE
         return;
     }
     PlayClickSound();
-    if (engine::Node* parent = getParent()) {
-        for (int tag : kHiddenTags) {
-            if (engine::Node* node = parent->getChildByTag(tag)) {
-                node->setVisible(true);
-            }
-        }
+    if (m_endPage) {
+        m_endPage->Uncover();
     }
     removeFromParent();
 }

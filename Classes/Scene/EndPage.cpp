@@ -233,16 +233,20 @@ void EndPage::RemoveButtons() {
     RemoveAndClear(m_loveBookEffect);
 }
 
-void EndPage::HideButtons() {
-    SetVisibleIfSet(m_playButton, false);
-    SetVisibleIfSet(m_clothesButton, false);
-    SetVisibleIfSet(m_sceneButton, false);
+void EndPage::Cover(engine::Layer* page) {
+    m_cover = page;
+    SetButtonsVisible(false);
 }
 
-void EndPage::ShowButtons() {
-    SetVisibleIfSet(m_playButton, true);
-    SetVisibleIfSet(m_clothesButton, true);
-    SetVisibleIfSet(m_sceneButton, true);
+void EndPage::Uncover() {
+    m_cover = nullptr;
+    SetButtonsVisible(true);
+}
+
+void EndPage::SetButtonsVisible(bool visible) {
+    SetVisibleIfSet(m_playButton, visible);
+    SetVisibleIfSet(m_clothesButton, visible);
+    SetVisibleIfSet(m_sceneButton, visible);
 }
 
 } // namespace Bramblewick

@@ -43,10 +43,13 @@ public:
     /// The reward offer and the four buttons fly in.
     void AddButtons(const ButtonHandlers& handlers);
     void RemoveButtons();
-    /// Play, costume shop and day/night hide while a page opened from the end page is on top...
-    void HideButtons();
-    /// ...and come back when that page closes.
-    void ShowButtons();
+    /// A page opened from the end page (the costume shop, the love book) is on top: play, costume shop and
+    /// day/night hide under it...
+    void Cover(engine::Layer* page);
+    /// ...until the page closes and calls this: they show again (day/night too, even where a save file hid it).
+    void Uncover();
+    /// The page on top of the end page, or null.
+    engine::Layer* getCover() const { return m_cover; }
 
     /// The title's play button: a run start takes it away with the end page's buttons.
     void KeepPlayButton(engine::ui::Button* button) { m_playButton = button; }
@@ -70,6 +73,7 @@ private:
     void AddClothesButton(const TouchHandler& handler);
     void AddLoveBookButton(const TouchHandler& handler);
     void AddSceneButton(const TouchHandler& handler);
+    void SetButtonsVisible(bool visible);
 
     engine::Node* m_host;
     engine::Layer* m_adsEndLayer = nullptr;
@@ -82,6 +86,7 @@ private:
     engine::LabelAtlas* m_bestScoreLabel = nullptr;
     engine::Sprite* m_bestScoreTitle = nullptr;
     engine::Sprite* m_flowerIcon = nullptr;
+    engine::Layer* m_cover = nullptr;
 };
 
 } // namespace Bramblewick

@@ -137,8 +137,8 @@ public:
     engine::Sprite* getBestScoreTitle() const { return m_endPage.getBestScoreTitle(); }
     engine::Sprite* getFlowerIcon() const { return m_endPage.getFlowerIcon(); }
     engine::Node* getTitleNode() const { return m_titleNode; }
-    /// The costume shop last opened; valid only while it is open (the shop removes itself).
-    engine::Layer* getClothesLayer() const { return m_clothesLayer; }
+    /// The costume shop while it is open over the end page, else null.
+    engine::Layer* getClothesLayer() const;
     BackgroundLayer* getDayBackground() const { return m_dayBackground; }
     Background_MarrigeLayer* getNightBackground() const { return m_nightBackground; }
     float getSpawnTimer() const { return m_spawnTimer; }
@@ -196,7 +196,6 @@ private:
     float m_spawnTimer = 0.0f;
     float m_phaseTimer = 0.0f;
     engine::Node* m_titleNode = nullptr;
-    engine::Layer* m_clothesLayer = nullptr;
     float m_spawnInterval = 0.0f;
     bool m_isPaused = false;
     bool m_isExiting = false;

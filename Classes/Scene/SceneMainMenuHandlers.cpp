@@ -35,7 +35,6 @@ void SceneMainMenu::touchClothesButtonCB(engine::Ref* /*sender*/, engine::ui::Wi
         return;
     }
     OpenClothesShop();
-    m_endPage.HideButtons();
     PlayEffect("btn.mp3");
 }
 
@@ -43,8 +42,10 @@ void SceneMainMenu::touchLoveBookButtonCB(engine::Ref* /*sender*/, engine::ui::W
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
-    addChild(LoveBookLayer::create(), 200);
-    m_endPage.HideButtons();
+    LoveBookLayer* book = LoveBookLayer::create();
+    book->setEndPage(&m_endPage);
+    addChild(book, 200);
+    m_endPage.Cover(book);
     PlayEffect("btn.mp3");
 }
 

@@ -26,8 +26,14 @@ void SceneMainMenu::OpenContinuePage() {
 }
 
 void SceneMainMenu::OpenClothesShop() {
-    m_clothesLayer = ClothesLayer::create();
-    addChild(m_clothesLayer, kClothesShopZ);
+    ClothesLayer* shop = ClothesLayer::create();
+    shop->setEndPage(&m_endPage);
+    addChild(shop, kClothesShopZ);
+    m_endPage.Cover(shop);
+}
+
+engine::Layer* SceneMainMenu::getClothesLayer() const {
+    return dynamic_cast<ClothesLayer*>(m_endPage.getCover());
 }
 
 void SceneMainMenu::RequestPopUpAd() {
