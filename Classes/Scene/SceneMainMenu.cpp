@@ -117,14 +117,31 @@ void SceneMainMenu::resumeAllActions() {
 
 void SceneMainMenu::onEnter() {
     SceneBase::onEnter();
-    MainCharacter* profile = MainCharacter::Singleton();
+    PreloadEffects();
+    AddSpriteSheets();
+    const engine::LocalDate today = SeedRandomAndReadToday();
+    OpenDailyLuckWheelIfDue(today);
+    NoteWideScreen();
+    ShowSavedBackground();
+    PhysicsLogic::CreateSingleton();
+    CreateSunKite();
+    CreateMoonHeron();
+    CreateLoveStatus();
+    scheduleUpdate();
+    AddObservers();
+    AddPauseButton();
+    m_fsm.Init(this, &SceneMainMenu::Start_State);
+}
 
-    if (!profile->getIsDisableEffectMusic()) {
+void SceneMainMenu::PreloadEffects() {
+    if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
         for (const char* effect : {"comeon.mp3", "Eat.mp3", "EatHeart.mp3", "SkMove.mp3"}) {
             engine::SimpleAudioEngine::getInstance()->preloadEffect(effect);
         }
     }
+}
 
+void SceneMainMenu::AddSpriteSheets() {
     const char* const sheets[][2] = {{"sk_res1.plist", "sk_res1.png"},
                                      {"sk_res2.plist", "sk_res2.png"},
                                      {"sk_res3.plist", "sk_res3.png"},
@@ -133,34 +150,37 @@ void SceneMainMenu::onEnter() {
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
         addChild(engine::SpriteBatchNode::create(sheet[1], kSheetBatchCapacity));
     }
+}
 
+engine::LocalDate SceneMainMenu::SeedRandomAndReadToday() {
     const engine::Clock* clock = engine::Device::getInstance()->getClock();
     const engine::TimeOfDay now = clock->timeOfDay();
     GameSrand(static_cast<unsigned>(now.microseconds));
-    const engine::LocalDate today = clock->localDate(now.seconds);
+    return clock->localDate(now.seconds);
+}
 
+void SceneMainMenu::OpenDailyLuckWheelIfDue(const engine::LocalDate& today) {
+    const MainCharacter* profile = MainCharacter::Singleton();
     if (!profile->getIsNeedTutorial() && !IsFreeSpinUsedUp(*profile, today)) {
         OpenLuckWheel(true);
     }
+}
 
+void SceneMainMenu::NoteWideScreen() {
     if (VisibleRect::rightTop().x / VisibleRect::rightTop().y > 0.6f) {
-        profile->setIsWideScreen(true);
+        MainCharacter::Singleton()->setIsWideScreen(true);
     }
+}
 
-    if (profile->getSceneIndex() == 0) {
+void SceneMainMenu::ShowSavedBackground() {
+    if (MainCharacter::Singleton()->getSceneIndex() == 0) {
         ShowDayBackground();
     } else {
         ShowNightBackground();
     }
+}
 
-    PhysicsLogic::CreateSingleton();
-
-    CreateSunKite();
-    CreateMoonHeron();
-    CreateLoveStatus();
-
-    scheduleUpdate();
-
+void SceneMainMenu::AddObservers() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     for (const Observation& observation : kObservations) {
         auto handler = observation.handler;
@@ -171,7 +191,9 @@ void SceneMainMenu::onEnter() {
     m_loveStatusListener = engine::EventListenerCustom::create(
         CustomEvent::LoveStatusComplised, [this](engine::EventCustom* event) { OnLoveStatusComplised(event); });
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_loveStatusListener, 1);
+}
 
+void SceneMainMenu::AddPauseButton() {
     m_pauseButton = engine::ui::Button::create("Btn_pause.png");
     m_pauseButton->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { touchPauseButtonCB(sender, type); });
@@ -179,9 +201,8 @@ void SceneMainMenu::onEnter() {
     m_pauseButton->setScale(1.2f);
     m_pauseButton->setPosition(VisibleRect::leftTop());
     addChild(m_pauseButton, 100);
+    // Shown only while a run is on.
     m_pauseButton->setVisible(false);
-
-    m_fsm.Init(this, &SceneMainMenu::Start_State);
 }
 
 void SceneMainMenu::onExit() {

@@ -17,6 +17,7 @@ class EventKeyboard;
 class EventListenerCustom;
 class EventListenerKeyboard;
 class LabelAtlas;
+struct LocalDate;
 class Layer;
 class Node;
 class ParticleSystemQuad;
@@ -177,6 +178,17 @@ private:
     void CountEndPage();
     void ScheduleButtonSpreadSound();
     EndPage::ButtonHandlers EndPageButtonHandlers();
+
+    // Entering the running scene, step by step.
+    void PreloadEffects();
+    void AddSpriteSheets();
+    /// Seeds the game's generator from the clock's microseconds; today's local date.
+    engine::LocalDate SeedRandomAndReadToday();
+    void OpenDailyLuckWheelIfDue(const engine::LocalDate& today);
+    void NoteWideScreen();
+    void ShowSavedBackground();
+    void AddObservers();
+    void AddPauseButton();
 
     void onKeyReleased(int keyCode, engine::Event* event);
 
