@@ -3,10 +3,10 @@
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/CharacterLogic/SaturatingAdd.h"
-#include "Layers/LayerSound.h"
 #include "Layers/RewardAnimation.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
+#include "utilities/Audio/EffectSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/core/Ref.h"
@@ -91,7 +91,7 @@ void AdsEndLayer::touchSeeAdsBtnCB(engine::Ref*, Widget::TouchEventType type)
 
 void AdsEndLayer::OnPopUpAdsFinished(engine::Ref*)
 {
-    PlayLayerEffect(kFlowerRewardSound);
+    PlayEffect(kFlowerRewardSound);
     RunFlowerRewardAnimation(this, [this](engine::Node* node) { FinishRewardAction(node); });
     MainCharacter* profile = MainCharacter::Singleton();
     profile->setFlowerNum(SaturatingAdd(profile->getFlowerNum(), kRewardFlowers));

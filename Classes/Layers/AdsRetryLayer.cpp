@@ -2,9 +2,9 @@
 
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Layers/LayerSound.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
+#include "utilities/Audio/EffectSound.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/core/Ref.h"
 #include "engine/nodes/Sprite.h"

@@ -7,10 +7,11 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
-#include "Layers/LayerSound.h"
 #include "Layers/RewardAnimation.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
+#include "utilities/Audio/EffectSound.h"
+#include "utilities/Random/GameRandom.h"
 #include "engine/actions/Actions.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
@@ -49,14 +50,11 @@ engine::LocalDate Today()
     return clock->localDate(clock->timeOfDay().seconds);
 }
 
-/// The next draw of the 48-bit generator as a number from 0 to just below 1.
+/// The next draw of the 48-bit generator as a number from 0 to just below 1 (1 would give a fifth costume
+/// threshold of 5 and 20).
 float NextDraw()
 {
-    float r = static_cast<float>(lrand48()) / 2147483648.0f;
-    // Draws just below 2^31 round up to 2^31 as floats; 1 would give a fifth costume threshold of 5 and 20.
-    if (r >= 1.0f)
-        r = 0.99999994f;
-    return r;
+    return UnitFromDraw(lrand48());
 }
 
 } // namespace
@@ -110,7 +108,7 @@ void BigLuckLayer::onEnter()
     m_container->runAction(engine::Sequence::create(engine::FadeOut::create(0.0f), engine::FadeIn::create(0.3f), nullptr));
     RunPopIn(m_container, fit);
 
-    PlayLayerEffect("LOGO1.mp3");
+    PlayEffect("LOGO1.mp3");
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* object) { OnVideoAdsFinished(object); }, Notification::AdsDismissedPopUp);
 }
@@ -196,7 +194,7 @@ void BigLuckLayer::onWordsBtnPressed(engine::Ref*, Widget::TouchEventType type)
     runAction(engine::Sequence::create(engine::DelayTime::create(kSpinSeconds),
                                        engine::CallFunc::create([this] { onCircleFinish(); }), nullptr));
     m_isSpinning = true;
-    PlayLayerEffect("circleRun.mp3");
+    PlayEffect("circleRun.mp3");
 }
 
 void BigLuckLayer::ChooseSegment()
@@ -275,7 +273,7 @@ void BigLuckLayer::ShowRewardAnimation(const std::string& picture, int amount)
         label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.0f), engine::DelayTime::create(1.0f),
                                                   engine::CallFuncN::create(finish), nullptr));
     }
-    PlayLayerEffect(kFlowerRewardSound);
+    PlayEffect(kFlowerRewardSound);
 }
 
 void BigLuckLayer::FinishRewardAction(engine::Node* node)

@@ -8,11 +8,12 @@
 #include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/BigLuckLayer.h"
-#include "Layers/LayerSound.h"
 #include "Layers/RewardAnimation.h"
 #include "Scene/EndPage.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
+#include "utilities/Audio/EffectSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/device/Device.h"
 #include "engine/time/Director.h"
@@ -63,7 +64,6 @@ constexpr float kTurnPerCard = 30.0f;
 constexpr float kSideCardScale = 0.8f;
 constexpr float kMiddleCardScale = 1.0f;
 constexpr float kCardMoveSeconds = 0.5f;
-constexpr int kCardMoveActionTag = 1025;
 
 constexpr float kButtonRestScale = 1.5f;
 constexpr float kButtonPressedScale = 1.6f;
@@ -111,9 +111,9 @@ void ScaleCard(engine::Node* card, float scale, bool instant)
         card->setScale(scale);
         return;
     }
-    card->stopActionByTag(ClothesLayer::kCardScaleActionTag);
+    card->stopActionByTag(Tag::kCardScaleAction);
     engine::Action* action = engine::ScaleTo::create(0.5f, scale);
-    action->setTag(ClothesLayer::kCardScaleActionTag);
+    action->setTag(Tag::kCardScaleAction);
     card->runAction(action);
 }
 
@@ -243,7 +243,7 @@ void ClothesLayer::MarkWorn(int cardIndex, EBuybuttonState worn)
     if (cardIndex < 0)
         return;
     m_cardStates[static_cast<size_t>(cardIndex)] = worn;
-    m_cards[static_cast<size_t>(cardIndex)]->addChild(MakeSelectedEffect(), 0, kSelectedEffectTag);
+    m_cards[static_cast<size_t>(cardIndex)]->addChild(MakeSelectedEffect(), 0, Tag::kWornMark);
 }
 
 int ClothesLayer::CardIndexOf(EGameObjectType owner, int costume) const
@@ -340,16 +340,16 @@ void ClothesLayer::MoveRowTo(int current)
     // to a row standing between two cards.
     for (size_t k = 0; k < m_cards.size(); ++k) {
         engine::Sprite* card = m_cards[k];
-        card->stopActionByTag(kCardMoveActionTag);
+        card->stopActionByTag(Tag::kCardMoveAction);
         engine::Action* move = engine::MoveTo::create(kCardMoveSeconds, SlotPosition(static_cast<int>(k), current));
-        move->setTag(kCardMoveActionTag);
+        move->setTag(Tag::kCardMoveAction);
         card->runAction(move);
     }
 }
 
 void ClothesLayer::MoveLeft()
 {
-    PlayLayerEffect(kCardTurnSound);
+    PlayEffect(kCardTurnSound);
     if (m_cards.empty())
         return;
     if (m_currentCard < static_cast<int>(m_cards.size())) {
@@ -364,7 +364,7 @@ void ClothesLayer::MoveLeft()
 
 void ClothesLayer::MoveRight()
 {
-    PlayLayerEffect(kCardTurnSound);
+    PlayEffect(kCardTurnSound);
     if (m_cards.empty())
         return;
     if (m_currentCard > 1) {
@@ -459,7 +459,7 @@ void ClothesLayer::touchBuyButtonCB(engine::Ref*, Widget::TouchEventType type)
 void ClothesLayer::OpenBuyDetail()
 {
     m_isBuyDetailOpen = true;
-    PlayLayerEffect(kSpreadSound);
+    PlayEffect(kSpreadSound);
     m_buyButton->stopAllActions();
     m_buyButton->runAction(engine::ScaleTo::create(0.2f, 0.0f));
 
@@ -527,7 +527,7 @@ void ClothesLayer::ChangeChoosed()
     const int wornSoFar = CardIndexOf(owner, heroine ? profile->getSkShowIndex() : profile->getMhShowIndex());
     if (wornSoFar >= 0) {
         m_cardStates[static_cast<size_t>(wornSoFar)] = EBuybuttonState::Unlocked;
-        m_cards[static_cast<size_t>(wornSoFar)]->removeChildByTag(kSelectedEffectTag);
+        m_cards[static_cast<size_t>(wornSoFar)]->removeChildByTag(Tag::kWornMark);
     }
 
     const int costume = CostumeNumberOf(middle);
@@ -550,7 +550,7 @@ void ClothesLayer::OnPopUpAdsFinished(engine::Ref*)
     MainCharacter* profile = MainCharacter::Singleton();
     profile->setFlowerNum(SaturatingAdd(profile->getFlowerNum(), 10));
     engine::NotificationCenter::getInstance()->postNotification(Notification::NeedUpdateNum);
-    PlayLayerEffect(kFlowerRewardSound);
+    PlayEffect(kFlowerRewardSound);
 }
 
 void ClothesLayer::FinishRewardAction(engine::Node* node)

@@ -42,10 +42,6 @@ public:
 
     /// Number of cards in the row.
     static constexpr int kCardCount = 11;
-    /// Tag of the "worn" mark on a card.
-    static constexpr int kSelectedEffectTag = 521;
-    /// Tag of a card's running scale action.
-    static constexpr int kCardScaleActionTag = 1024;
 
     void onEnter() override;
     void onExit() override;

@@ -2,8 +2,8 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
-#include "Layers/LayerSound.h"
 #include "Scene/GameEvents.h"
+#include "utilities/Audio/EffectSound.h"
 #include "engine/device/Device.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/core/Ref.h"

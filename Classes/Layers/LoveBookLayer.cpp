@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Layers/LayerSound.h"
 #include "Scene/EndPage.h"
 #include "VisibleRect.h"
+#include "utilities/Audio/EffectSound.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/core/Ref.h"
 #include "engine/nodes/Sprite.h"
@@ -155,7 +155,7 @@ void LoveBookLayer::onNextBtnPressed(engine::Ref*, engine::ui::Widget::TouchEven
     if (!IsTouchEnded(type)) {
         return;
     }
-    PlayLayerEffect(kPageSound);
+    PlayEffect(kPageSound);
     ++m_pageIndex;
     UpdateBookPic();
 }
@@ -165,7 +165,7 @@ void LoveBookLayer::onPreBtnPressed(engine::Ref*, engine::ui::Widget::TouchEvent
     if (!IsTouchEnded(type)) {
         return;
     }
-    PlayLayerEffect(kPageSound);
+    PlayEffect(kPageSound);
     // Keeps the cycle going where the counter would wrap (0 and 2^32 - 1 both show page 1).
     if (m_pageIndex == 0) {
         m_pageIndex = kPageCount;

@@ -13,10 +13,9 @@ class Node;
 
 namespace Bramblewick {
 
-/// Base of the overlays that take over the screen while shown (love book, pause, tutorial, prompts; reusable by
-/// the shop, the luck wheel and the ad pages). A subclass builds its content in onEnter after calling
-/// ModalLayer::onEnter, with the helpers below:
-///   AddDimmer()          black full-screen colour layer, alpha 179, at z-order 0;
+/// Base of the overlays that take over the screen while shown. A subclass builds its content in onEnter after
+/// calling ModalLayer::onEnter, with the helpers below:
+///   AddDimmer()          black full-screen colour layer of alpha kDimmerAlpha, at z-order 0;
 ///   AddCardContainer()   an empty node at the visible centre, the parent of the card's elements;
 ///   SwallowTouches()     claims every touch that begins anywhere, so nothing beneath the layer reacts; the
 ///                        layer's own buttons sit above it and still get theirs;
@@ -29,7 +28,7 @@ namespace Bramblewick {
 class ModalLayer : public engine::Layer
 {
 public:
-    /// The dimmer's alpha of 255.
+    /// The dimmer's alpha of 255; every dimmed screen of the game uses it.
     static constexpr unsigned char kDimmerAlpha = 179;
 
     void onExit() override;

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Layers/LayerSound.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
+#include "utilities/Audio/EffectSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/events/NotificationCenter.h"
@@ -146,7 +147,7 @@ void PauseLayer::touchTipButtonCB(engine::Ref*, engine::ui::Widget::TouchEventTy
     PlayClickSound();
     TutorialLayer* tutorial = TutorialLayer::create();
     tutorial->setIsFromPauseLayer(true);
-    addChild(tutorial, 2);
+    addChild(tutorial, ZOrder::kTutorialInPause);
 }
 
 void PauseLayer::touchRestartBtnCB(engine::Ref*, engine::ui::Widget::TouchEventType type)
@@ -164,7 +165,7 @@ void PauseLayer::RunEndPageBtnAction()
     m_musicButton->setVisible(false);
     m_playButton->setVisible(false);
     m_countDownLabel->setVisible(true);
-    PlayLayerEffect(CountDownSound(kCountDownStart));
+    PlayEffect(CountDownSound(kCountDownStart));
     ScheduleCountDownTick();
 }
 
@@ -180,11 +181,11 @@ void PauseLayer::onCountDownNumber()
     --m_countDown;
     if (m_countDown > 0) {
         m_countDownLabel->setString(std::to_string(m_countDown));
-        PlayLayerEffect(CountDownSound(m_countDown));
+        PlayEffect(CountDownSound(m_countDown));
         ScheduleCountDownTick();
         return;
     }
-    PlayLayerEffect(CountDownSound(0));
+    PlayEffect(CountDownSound(0));
     engine::NotificationCenter::getInstance()->postNotification(Notification::GameContinueFromPauseLayer);
     removeFromParent();
 }

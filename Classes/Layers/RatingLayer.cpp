@@ -1,7 +1,7 @@
 #include "Layers/RatingLayer.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Layers/LayerSound.h"
+#include "utilities/Audio/EffectSound.h"
 #include "engine/device/Device.h"
 #include "engine/core/Ref.h"
 #include "engine/nodes/Sprite.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Layers/LayerSound.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
+#include "utilities/Audio/EffectSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/device/Device.h"
 #include "engine/events/NotificationCenter.h"

@@ -3,6 +3,7 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 #include "utilities/Random/GameRandom.h"
 
 #include "engine/effects/Armature.h"
@@ -203,11 +204,11 @@ TEST_F(SunKiteHitsTest, FireBallOnAnActivePartExplodesItThenEnds)
     ASSERT_TRUE(RunUntil([&] { return InState(m_left, &SunKite::End_State); }, 2.0f));
     EXPECT_TRUE(m_log.contains("Side = 1, state = Explode"));
     EXPECT_TRUE(m_left->getIsExploding()) << "the explosion still plays";
-    engine::Node* explosion = m_left->getPicture()->getChildByTag(101);
+    engine::Node* explosion = m_left->getPicture()->getChildByTag(Tag::kExplosion);
     ASSERT_NE(explosion, nullptr);
     EXPECT_FLOAT_EQ(explosion->getPositionX(), -0.25f * m_left->getPicture()->getContentSize().width);
     EXPECT_FLOAT_EQ(explosion->getScale(), 1.5f);
-    EXPECT_EQ(explosion->getLocalZOrder(), 1);
+    EXPECT_EQ(explosion->getLocalZOrder(), ZOrder::kPartEffect);
     EXPECT_TRUE(m_left->getActiveArmature()->isVisible()) << "kept in view while the explosion plays";
     EXPECT_FLOAT_EQ(BodyY(m_left), -50.0f);
     EXPECT_TRUE(InState(m_right, &SunKite::EndCombine_State));
@@ -216,8 +217,8 @@ TEST_F(SunKiteHitsTest, FireBallOnAnActivePartExplodesItThenEnds)
     // Six frames of 0.1 s later the burnt part replaces the explosion.
     RunFor(0.65f);
     EXPECT_FALSE(m_left->getIsExploding());
-    EXPECT_EQ(m_left->getPicture()->getChildByTag(101), nullptr);
-    EXPECT_NE(m_left->getPicture()->getChildByTag(102), nullptr);
+    EXPECT_EQ(m_left->getPicture()->getChildByTag(Tag::kExplosion), nullptr);
+    EXPECT_NE(m_left->getPicture()->getChildByTag(Tag::kBurntPart), nullptr);
     EXPECT_FALSE(m_left->getActiveArmature()->isVisible());
     EXPECT_FALSE(m_left->getIdleArmature()->isVisible());
     const auto effects = PlayedEffects();
@@ -229,7 +230,7 @@ TEST_F(SunKiteHitsTest, FireBallOnAnActivePartExplodesItThenEnds)
 
     // A new run clears the burnt part.
     engine::NotificationCenter::getInstance()->postNotification(Notification::GameStart);
-    EXPECT_EQ(m_left->getPicture()->getChildByTag(102), nullptr);
+    EXPECT_EQ(m_left->getPicture()->getChildByTag(Tag::kBurntPart), nullptr);
     EXPECT_TRUE(InState(m_left, &SunKite::Show_State));
 }
 

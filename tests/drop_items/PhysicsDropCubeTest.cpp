@@ -3,6 +3,7 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 
 #include "engine/time/Director.h"
 #include "engine/nodes/Image.h"
@@ -133,13 +134,13 @@ TEST_F(PhysicsDropCubeTest, EachKindShowsItsPictureAndOnlyThePlainRingHasATail)
         ASSERT_NE(item->GetSprite(), nullptr);
         EXPECT_TRUE(item->GetSprite()->isFrameDisplayed(m_frames[c.picture]));
         EXPECT_EQ(item->GetSprite()->getParent(), item);
-        EXPECT_EQ(item->GetSprite()->getLocalZOrder(), 10);
+        EXPECT_EQ(item->GetSprite()->getLocalZOrder(), ZOrder::kItemPicture);
         EXPECT_EQ(item->GetTailSprite() != nullptr, c.tail);
         EXPECT_EQ(item->GetTailBody() != nullptr, c.tail);
         EXPECT_EQ(item->GetTailJoint() != nullptr, c.tail);
         if (c.tail) {
             EXPECT_TRUE(item->GetTailSprite()->isFrameDisplayed(m_frames["Item_Ring_Tail.png"]));
-            EXPECT_EQ(item->GetTailSprite()->getLocalZOrder(), 11);
+            EXPECT_EQ(item->GetTailSprite()->getLocalZOrder(), ZOrder::kItemTail);
         }
         EXPECT_EQ(item->GetFireParticle() != nullptr, c.type == DROP_ITEM_TYPE_FIREBALL);
         ASSERT_NE(item->GetBody(), nullptr);

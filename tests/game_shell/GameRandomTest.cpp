@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -82,6 +83,34 @@ TEST(GameRandom, UniformIntMapsAMinimalStandardGeneratorAsGnusLibraryDoes)
         ASSERT_GE(value, -2);
         ASSERT_LE(value, 2);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameRandom, AUnitIsTheDrawOverTwoToTheThirtyOneKeptBelowOne)
+{
+    // Computed in double and rounded once to float, as the shares and percentiles are defined.
+    for (long draw : {0L, 1L, 1073741824L, 1234567890L, 2147483583L}) {
+        SCOPED_TRACE(draw);
+        EXPECT_EQ(Bramblewick::UnitFromDraw(draw), static_cast<float>(static_cast<double>(draw) / 2147483648.0));
+    }
+    // The largest draws round to 1 as floats: they give the float just below it.
+    for (long draw : {2147483584L, 2147483647L})
+        EXPECT_EQ(Bramblewick::UnitFromDraw(draw), std::nextafter(1.0f, 0.0f)) << draw;
+}
+
+TEST(GameRandom, AUnitAndAPercentileEachTakeOneDrawOfTheGamesGenerator)
+{
+    Bramblewick::GameSrand(2026);
+    const std::int32_t first = Bramblewick::GameRand();
+    const std::int32_t second = Bramblewick::GameRand();
+    const std::int32_t third = Bramblewick::GameRand();
+    Bramblewick::GameSrand(2026);
+    EXPECT_EQ(Bramblewick::GameRandomUnit(), Bramblewick::UnitFromDraw(first));
+    EXPECT_EQ(Bramblewick::GameRandomPercentile(), static_cast<int>(100.0 * Bramblewick::UnitFromDraw(second)));
+    EXPECT_EQ(Bramblewick::GameRand(), third);
 }
 
 } // namespace

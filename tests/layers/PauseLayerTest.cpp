@@ -6,6 +6,7 @@
 #include "Layers/PauseLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
@@ -215,7 +216,7 @@ TEST_F(PauseLayerTest, TutorialOpenedDuringTheCountDownGoesWithTheLayer)
     }
     ASSERT_NE(tutorial, nullptr);
     EXPECT_TRUE(tutorial->getIsFromPauseLayer());
-    EXPECT_EQ(tutorial->getLocalZOrder(), 2);
+    EXPECT_EQ(tutorial->getLocalZOrder(), Bramblewick::ZOrder::kTutorialInPause);
     EXPECT_TRUE(tutorial->getCloseButton()->isVisible());
 
     // The tutorial swallows touches, but the count-down runs on.

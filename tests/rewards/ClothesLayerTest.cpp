@@ -12,6 +12,7 @@
 #include "Layers/ClothesLayer.h"
 #include "Scene/EndPage.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 #include "engine/device/Device.h"
 #include "engine/time/Director.h"
 #include "engine/device/GLView.h"
@@ -80,7 +81,7 @@ TEST_F(ClothesLayerTest, AFreshProfileOpensOnCard2WithCards8And9Worn)
     for (int card : {1, 3, 4, 5, 6, 7, 10, 11})
         EXPECT_EQ(m_shop->getCardState(card), EBuybuttonState::Locked) << "card " << card;
     for (int card = 1; card <= 11; ++card) {
-        const bool marked = m_shop->getCards()[static_cast<size_t>(card - 1)]->getChildByTag(521) != nullptr;
+        const bool marked = m_shop->getCards()[static_cast<size_t>(card - 1)]->getChildByTag(Bramblewick::Tag::kWornMark) != nullptr;
         EXPECT_EQ(marked, card == 8 || card == 9) << "card " << card;
     }
 
@@ -156,8 +157,8 @@ TEST_F(ClothesLayerTest, BuyingCard3WithExactly300Flowers)
     EXPECT_EQ(profile()->getSkShowIndex(), 2);
     EXPECT_EQ(m_shop->getCardState(3), EBuybuttonState::ChoosedSk);
     EXPECT_EQ(m_shop->getCardState(8), EBuybuttonState::Unlocked);
-    EXPECT_NE(m_shop->getCards()[2]->getChildByTag(521), nullptr);
-    EXPECT_EQ(m_shop->getCards()[7]->getChildByTag(521), nullptr);
+    EXPECT_NE(m_shop->getCards()[2]->getChildByTag(Bramblewick::Tag::kWornMark), nullptr);
+    EXPECT_EQ(m_shop->getCards()[7]->getChildByTag(Bramblewick::Tag::kWornMark), nullptr);
     EXPECT_EQ(MainButtonPicture(), "buyBtn_choosedSk_En.png");
     EXPECT_EQ(*updates, 1);
     EXPECT_EQ(*heroineChanges, 1);
@@ -375,7 +376,7 @@ TEST_F(ClothesLayerTest, Cards10And11OpenTheWheelWithoutTheBanner)
         const auto wheels = ChildrenOf<BigLuckLayer>(m_shop);
         ASSERT_EQ(wheels.size(), 1u) << "card " << card;
         BigLuckLayer* wheel = wheels.front();
-        EXPECT_EQ(wheel->getLocalZOrder(), 100);
+        EXPECT_EQ(wheel->getLocalZOrder(), Bramblewick::ZOrder::kLuckWheelInShop);
         EXPECT_FALSE(wheel->getIsDailySignPage());
         EXPECT_EQ(wheel->getSignBanner(), nullptr);
         EXPECT_EQ(PlayCount("btnSpread.mp3"), 0);
@@ -424,7 +425,7 @@ TEST_F(ClothesLayerTest, ReturningSavesShowsTheEndPageButtonsAndLeaves)
     ClearAudio();
     TapNode(m_shop->getReturnButton());
     EXPECT_TRUE(ChildrenOf<ClothesLayer>(scene()).empty());
-    for (int tag : {100, 101, 102})
+    for (int tag : Bramblewick::Tag::kEndPageButtons)
         EXPECT_TRUE(scene()->getChildByTag(tag)->isVisible()) << tag;
     EXPECT_EQ(PlayCount("btn.mp3"), 1);
 

@@ -13,6 +13,7 @@
 #include "Layers/PauseLayer.h"
 #include "Layers/RatingLayer.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 
 #include "engine/device/GLView.h"
 #include "engine/device/LocalInterstitialPlugin.h"
@@ -95,14 +96,14 @@ TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
     ASSERT_NE(scene->getScoreLabel(), nullptr);
     EXPECT_EQ(scene->getScoreLabel()->getString(), "7");
     EXPECT_EQ(scene->getBestScoreLabel()->getString(), "12");
-    auto* flowers = dynamic_cast<engine::LabelAtlas*>(scene->getFlowerIcon()->getChildByTag(1));
+    auto* flowers = dynamic_cast<engine::LabelAtlas*>(scene->getFlowerIcon()->getChildByTag(Bramblewick::Tag::kEndPageFlowerLabel));
     ASSERT_NE(flowers, nullptr);
     EXPECT_EQ(flowers->getString(), "34");
     EXPECT_NE(scene->getChildByName("BackLayerColor"), nullptr);
     EXPECT_EQ(game.playCount("endScoreShow.mp3"), 1);
     // The continue offer is still open for this run: the continue page, no buttons yet.
     ASSERT_EQ(game.countChildren<Bramblewick::AdsRetryLayer>(), 1);
-    EXPECT_EQ(game.findChild<Bramblewick::AdsRetryLayer>()->getLocalZOrder(), 200);
+    EXPECT_EQ(game.findChild<Bramblewick::AdsRetryLayer>()->getLocalZOrder(), Bramblewick::ZOrder::kContinuePage);
     EXPECT_EQ(scene->getPlayButton(), nullptr);
     EXPECT_EQ(game.profile()->getEndPageShowTime(), 0u);
 
@@ -118,11 +119,11 @@ TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
     EXPECT_EQ(scene->getScoreLabel(), label);
     ASSERT_NE(scene->getAdsEndLayer(), nullptr);
     EXPECT_EQ(game.countChildren<Bramblewick::AdsEndLayer>(), 1);
-    EXPECT_EQ(scene->getAdsEndLayer()->getLocalZOrder(), 100);
+    EXPECT_EQ(scene->getAdsEndLayer()->getLocalZOrder(), Bramblewick::ZOrder::kRewardOffer);
     ASSERT_NE(scene->getPlayButton(), nullptr);
-    EXPECT_EQ(scene->getChildByTag(100), scene->getPlayButton());
-    EXPECT_EQ(scene->getChildByTag(101), scene->getClothesButton());
-    EXPECT_EQ(scene->getChildByTag(102), scene->getSceneButton());
+    EXPECT_EQ(scene->getChildByTag(Bramblewick::Tag::kEndPagePlayButton), scene->getPlayButton());
+    EXPECT_EQ(scene->getChildByTag(Bramblewick::Tag::kEndPageClothesButton), scene->getClothesButton());
+    EXPECT_EQ(scene->getChildByTag(Bramblewick::Tag::kEndPageSceneButton), scene->getSceneButton());
     EXPECT_NE(scene->getLoveBookButton(), nullptr);
     EXPECT_NE(scene->getLoveBookEffect(), nullptr);
     EXPECT_EQ(game.profile()->getEndPageShowTime(), 1u);
@@ -172,7 +173,7 @@ TEST(EndPage, CostumeButtonOpensTheShopAndHidesTheButtons) {
     game.tapNode(scene->getClothesButton());
     ASSERT_NE(scene->getClothesLayer(), nullptr);
     EXPECT_EQ(game.findChild<Bramblewick::ClothesLayer>(), scene->getClothesLayer());
-    EXPECT_EQ(scene->getClothesLayer()->getLocalZOrder(), 200);
+    EXPECT_EQ(scene->getClothesLayer()->getLocalZOrder(), Bramblewick::ZOrder::kClothesShop);
     EXPECT_FALSE(scene->getPlayButton()->isVisible());
     EXPECT_FALSE(scene->getClothesButton()->isVisible());
     EXPECT_FALSE(scene->getSceneButton()->isVisible());
@@ -238,7 +239,7 @@ TEST(EndPage, TheTutorialEndsAfterAScoringRunAndTheWheelComesFirstNextTime) {
     EXPECT_EQ(game.scene()->getPlayButton(), nullptr) << "the end page makes room for the wheel";
     ASSERT_NE(game.findChild<Bramblewick::BigLuckLayer>(), nullptr);
     EXPECT_TRUE(game.findChild<Bramblewick::BigLuckLayer>()->getIsDailySignPage());
-    EXPECT_EQ(game.findChild<Bramblewick::BigLuckLayer>()->getLocalZOrder(), 1000);
+    EXPECT_EQ(game.findChild<Bramblewick::BigLuckLayer>()->getLocalZOrder(), Bramblewick::ZOrder::kLuckWheel);
     EXPECT_TRUE(game.inState(&SceneMainMenu::End_State)) << "the run starts when the wheel closes";
     game.closeLuckWheel();
     EXPECT_TRUE(game.inState(&SceneMainMenu::Run_Easy_State));
@@ -321,7 +322,7 @@ TEST(EndPage, DisabledAdsHideTheDayNightButton) {
     EndRun(game, 4);
     ASSERT_NE(game.scene()->getSceneButton(), nullptr);
     EXPECT_FALSE(game.scene()->getSceneButton()->isVisible());
-    EXPECT_EQ(game.scene()->getChildByTag(102), game.scene()->getSceneButton());
+    EXPECT_EQ(game.scene()->getChildByTag(Bramblewick::Tag::kEndPageSceneButton), game.scene()->getSceneButton());
 }
 
 TEST(EndPage, DisabledAdsStillBringThePopUpOnEveryThirdEndPage) {

@@ -10,6 +10,7 @@
 #include "Layers/BackgroundLayer.h"
 #include "Layers/LoveStatusLayer.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
 
 #include "engine/time/Director.h"
@@ -35,9 +36,9 @@ TEST(SceneSetup, EnteringBuildsTheSceneInItsOrder) {
     EXPECT_EQ(game.countChildren<engine::SpriteBatchNode>(), 4);
     ASSERT_NE(scene->getDayBackground(), nullptr);
     EXPECT_EQ(scene->getNightBackground(), nullptr);
-    EXPECT_EQ(scene->getDayBackground()->getLocalZOrder(), -10);
+    EXPECT_EQ(scene->getDayBackground()->getLocalZOrder(), Bramblewick::ZOrder::kBackground);
     ASSERT_EQ(game.countChildren<Bramblewick::LoveStatusLayer>(), 1);
-    EXPECT_EQ(game.findChild<Bramblewick::LoveStatusLayer>()->getLocalZOrder(), 99);
+    EXPECT_EQ(game.findChild<Bramblewick::LoveStatusLayer>()->getLocalZOrder(), Bramblewick::ZOrder::kLoveStatus);
     EXPECT_TRUE(Bramblewick::PhysicsLogic::IsSingletonCreated());
 
     // The actors, where the profile says they are.
@@ -50,7 +51,7 @@ TEST(SceneSetup, EnteringBuildsTheSceneInItsOrder) {
     EXPECT_TRUE(scene->getLeftSunKite()->getIsLeft());
     EXPECT_FALSE(scene->getRightSunKite()->getIsLeft());
     EXPECT_EQ(scene->getMoonHeron()->getPosition(), engine::Vec2(360.0f, 1260.0f));
-    EXPECT_EQ(scene->getMoonHeron()->getLocalZOrder(), 10);
+    EXPECT_EQ(scene->getMoonHeron()->getLocalZOrder(), Bramblewick::ZOrder::kMoonHeron);
     EXPECT_FLOAT_EQ(scene->getMoonHeron()->getLeftEdge(), 144.0f);
     EXPECT_FLOAT_EQ(scene->getMoonHeron()->getRightEdge(), 576.0f);
 
@@ -61,7 +62,7 @@ TEST(SceneSetup, EnteringBuildsTheSceneInItsOrder) {
     EXPECT_EQ(pause->getPosition(), engine::Vec2(0.0f, 1280.0f));
     EXPECT_EQ(pause->getAnchorPoint(), engine::Vec2(0.0f, 1.0f));
     EXPECT_FLOAT_EQ(pause->getScale(), 1.2f);
-    EXPECT_EQ(pause->getLocalZOrder(), 100);
+    EXPECT_EQ(pause->getLocalZOrder(), Bramblewick::ZOrder::kPauseButton);
 
     // Sounds: the effects preloaded, the day music playing.
     std::vector<std::string> preloaded;
@@ -121,7 +122,7 @@ TEST_P(DailyWheel, OpensAtEntryOnANewDayOnceTheTutorialIsDone) {
     ASSERT_EQ(wheel != nullptr, c.opens);
     if (wheel) {
         EXPECT_TRUE(wheel->getIsDailySignPage());
-        EXPECT_EQ(wheel->getLocalZOrder(), 1000);
+        EXPECT_EQ(wheel->getLocalZOrder(), Bramblewick::ZOrder::kLuckWheel);
         // Closing it does not start a run: only a play button's wheel does.
         game.closeLuckWheel();
         EXPECT_TRUE(game.inState(&SceneMainMenu::Start_State));
@@ -260,7 +261,7 @@ TEST(SceneSetup, CostumeChangesRebuildTheActors) {
     EXPECT_NE(scene->getMoonHeron(), companion);
     EXPECT_EQ(companion->getParent(), nullptr);
     EXPECT_EQ(game.profile()->getMh(), scene->getMoonHeron());
-    EXPECT_EQ(scene->getMoonHeron()->getLocalZOrder(), 10);
+    EXPECT_EQ(scene->getMoonHeron()->getLocalZOrder(), Bramblewick::ZOrder::kMoonHeron);
     left->release();
     companion->release();
 }

@@ -15,6 +15,7 @@
 #include "Layers/RatingLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
+#include "Scene/ZOrdersAndTags.h"
 #include "support/GameHarness.h"
 
 #include "engine/events/EventKeyboard.h"
@@ -363,7 +364,7 @@ protected:
 
     void ShowEndPageButtons()
     {
-        for (int tag : {100, 101, 102})
+        for (int tag : Bramblewick::Tag::kEndPageButtons)
             if (engine::Node* button = Scene()->getChildByTag(tag)) button->setVisible(true);
     }
 

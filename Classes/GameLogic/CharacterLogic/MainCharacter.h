@@ -12,8 +12,7 @@ namespace Bramblewick {
 class SunKite;
 class MoonHeron;
 
-/// One property: a data member with a public virtual getter and setter, declared in this order so that
-/// members and virtual table follow the profile's property list.
+/// One property: a data member with a public virtual getter and setter.
 #define MAIN_CHARACTER_PROPERTY(Type, member, Name, initial)  \
 private:                                                      \
     Type member = initial;                                    \

@@ -5,13 +5,13 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
+#include "utilities/Audio/EffectSound.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/time/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/audio/SimpleAudioEngine.h"
 
 #include <algorithm>
 
@@ -128,9 +128,7 @@ void CollisionListener::ApplyCatchRules(PhysicsDropCube* item, SunKite* heroineP
         DispatchHit(m_fireBallHitEvent, CustomEvent::SkFireBallHit, heroinePart);
         break;
     default: // love book, and any later kind
-        if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
-            engine::SimpleAudioEngine::getInstance()->playEffect("EatBook.mp3", false, 1.0f, 0.0f, 1.0f);
-        }
+        PlayEffect("EatBook.mp3");
         item->SwitchToDead();
         break;
     }

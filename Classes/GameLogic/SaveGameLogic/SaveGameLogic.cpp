@@ -5,12 +5,11 @@
 
 #include <tinyxml2.h>
 
-#include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/AtomicFile.h"
-#include "GameLogic/SaveGameLogic/AttributeReader.h"
 #include "GameLogic/SaveGameLogic/ProfileFile.h"
 #include "GameLogic/SaveGameLogic/ProfileMarkup.h"
+#include "GameLogic/SaveGameLogic/SavedAttributes.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 
@@ -20,122 +19,6 @@ namespace {
 
 constexpr const char* kFileName = "mainCharacter.xml";
 constexpr const char* kRootName = "MainCharacter";
-
-/// The saved properties, as the file holds them. The attribute names are the file's format: keep them.
-struct SavedProfile
-{
-    int bestScore = 0;
-    int flowerNum = 0;
-    int mhShowIndex = 0;
-    int skShowIndex = 0;
-    int clothesUnlockedIndex = 0;
-    bool isDisableAds = false;
-    bool isNeedTutorial = false;
-    bool isAppRated = false;
-    unsigned int luckCircleCount = 0;
-    int loginYearDay = 0;
-    unsigned int loveStatusCorvane = 0;
-    unsigned int loveStatusHalvery = 0;
-    unsigned int loveStatusRennick = 0;
-    unsigned int sceneIndex = 0;
-    int loginDate = 0; ///< the year of loginYearDay, kept beside it (FreeSpinDay.h)
-
-    bool operator==(const SavedProfile&) const = default;
-};
-
-SavedProfile FromProfile(const MainCharacter& profile)
-{
-    SavedProfile saved;
-    saved.bestScore = profile.getBestScore();
-    saved.flowerNum = profile.getFlowerNum();
-    saved.mhShowIndex = profile.getMhShowIndex();
-    saved.skShowIndex = profile.getSkShowIndex();
-    saved.clothesUnlockedIndex = profile.getclothesUnlockedIndex();
-    saved.isDisableAds = profile.getIsDisableAds();
-    saved.isNeedTutorial = profile.getIsNeedTutorial();
-    saved.isAppRated = profile.getIsAppRated();
-    saved.luckCircleCount = profile.getLuckCircleCount();
-    saved.loginYearDay = profile.getLoginYearDay();
-    saved.loveStatusCorvane = profile.getLoveStatusCorvane();
-    saved.loveStatusHalvery = profile.getLoveStatusHalvery();
-    saved.loveStatusRennick = profile.getLoveStatusRennick();
-    saved.sceneIndex = profile.getSceneIndex();
-    saved.loginDate = FreeSpinSavedDate(profile);
-    return saved;
-}
-
-void ToProfile(const SavedProfile& saved, MainCharacter& profile)
-{
-    profile.setBestScore(saved.bestScore);
-    profile.setFlowerNum(saved.flowerNum);
-    profile.setMhShowIndex(saved.mhShowIndex);
-    profile.setSkShowIndex(saved.skShowIndex);
-    profile.setclothesUnlockedIndex(saved.clothesUnlockedIndex);
-    profile.setIsDisableAds(saved.isDisableAds);
-    profile.setIsNeedTutorial(saved.isNeedTutorial);
-    profile.setIsAppRated(saved.isAppRated);
-    profile.setLuckCircleCount(saved.luckCircleCount);
-    profile.setLoginYearDay(saved.loginYearDay);
-    profile.setLoveStatusCorvane(saved.loveStatusCorvane);
-    profile.setLoveStatusHalvery(saved.loveStatusHalvery);
-    profile.setLoveStatusRennick(saved.loveStatusRennick);
-    profile.setSceneIndex(saved.sceneIndex);
-    profile.setLoginYear(FreeSpinYearFromSavedDate(saved.loginDate, saved.loginYearDay));
-}
-
-/// The attributes of the table, for reading them from a list tinyxml2 does not hold.
-const std::vector<const char*> kSavedAttributeNames = {
-    "bestScore", "followerNum", "mhShowIndex", "skShowIndex", "clothesUnlockedIndex", "isDisableAds", "isNeedTutorial",
-    "isAppRated", "luckCircleCount", "loginYearDay", "loveStatusCorvane", "loveStatusHalvery", "loveStatusRennick",
-    "seceneIndex", "loginDate"};
-
-/// Booleans are "1"/"0" in this file; written as text so no global tinyxml2 setting is involved.
-const char* BoolText(bool value)
-{
-    return value ? "1" : "0";
-}
-
-/// Sets the 15 attributes in the file's order; an existing one keeps its place, a missing one goes last.
-void WriteAttributes(const SavedProfile& saved, tinyxml2::XMLElement& root)
-{
-    root.SetAttribute("bestScore", saved.bestScore);
-    root.SetAttribute("followerNum", saved.flowerNum);
-    root.SetAttribute("mhShowIndex", saved.mhShowIndex);
-    root.SetAttribute("skShowIndex", saved.skShowIndex);
-    root.SetAttribute("clothesUnlockedIndex", saved.clothesUnlockedIndex);
-    root.SetAttribute("isDisableAds", BoolText(saved.isDisableAds));
-    root.SetAttribute("isNeedTutorial", BoolText(saved.isNeedTutorial));
-    root.SetAttribute("isAppRated", BoolText(saved.isAppRated));
-    root.SetAttribute("luckCircleCount", saved.luckCircleCount);
-    root.SetAttribute("loginYearDay", saved.loginYearDay);
-    root.SetAttribute("loveStatusCorvane", saved.loveStatusCorvane);
-    root.SetAttribute("loveStatusHalvery", saved.loveStatusHalvery);
-    root.SetAttribute("loveStatusRennick", saved.loveStatusRennick);
-    root.SetAttribute("seceneIndex", saved.sceneIndex);
-    root.SetAttribute("loginDate", saved.loginDate);
-}
-
-/// Missing or unreadable attributes stay 0 (false).
-SavedProfile ReadAttributes(const tinyxml2::XMLElement& root)
-{
-    SavedProfile saved;
-    ReadIntAttribute(root, "bestScore", saved.bestScore);
-    ReadIntAttribute(root, "followerNum", saved.flowerNum);
-    ReadIntAttribute(root, "mhShowIndex", saved.mhShowIndex);
-    ReadIntAttribute(root, "skShowIndex", saved.skShowIndex);
-    ReadIntAttribute(root, "clothesUnlockedIndex", saved.clothesUnlockedIndex);
-    ReadBoolAttribute(root, "isDisableAds", saved.isDisableAds);
-    ReadBoolAttribute(root, "isNeedTutorial", saved.isNeedTutorial);
-    ReadBoolAttribute(root, "isAppRated", saved.isAppRated);
-    ReadUnsignedAttribute(root, "luckCircleCount", saved.luckCircleCount);
-    ReadIntAttribute(root, "loginYearDay", saved.loginYearDay);
-    ReadUnsignedAttribute(root, "loveStatusCorvane", saved.loveStatusCorvane);
-    ReadUnsignedAttribute(root, "loveStatusHalvery", saved.loveStatusHalvery);
-    ReadUnsignedAttribute(root, "loveStatusRennick", saved.loveStatusRennick);
-    ReadUnsignedAttribute(root, "seceneIndex", saved.sceneIndex);
-    ReadIntAttribute(root, "loginDate", saved.loginDate);
-    return saved;
-}
 
 /// The file's text as read: the document tinyxml2 made of it and what tinyxml2 was not given.
 struct LoadedProfile
@@ -187,8 +70,8 @@ SavedProfile ReadRoot(LoadedProfile& loaded)
         return ReadAttributes(*loaded.root());
     tinyxml2::XMLDocument decoded;
     tinyxml2::XMLElement* element = nullptr;
-    DecodeKeptAttributes(*kept, kSavedAttributeNames, decoded, element);
-    return element ? ReadAttributes(*element) : SavedProfile{};
+    DecodeKeptAttributes(*kept, SavedAttributeNames(), decoded, element);
+    return element ? ReadAttributes(*element) : ZeroSavedProfile();
 }
 
 void WriteRoot(const SavedProfile& saved, LoadedProfile& loaded)
@@ -253,11 +136,7 @@ void SaveGameLogic::InitData()
         created.InsertEndChild(created.NewDeclaration());
         tinyxml2::XMLElement* root = created.NewElement(kRootName);
         created.InsertEndChild(root);
-        SavedProfile first = FromProfile(*MainCharacter::Singleton());
-        first.bestScore = 0;
-        first.flowerNum = 0;
-        first.isDisableAds = false;
-        WriteAttributes(first, *root);
+        WriteAttributes(ForNewFile(*MainCharacter::Singleton()), *root);
         SaveNew(created, path);
         return;
     }

@@ -1,5 +1,7 @@
 #include "utilities/Random/GameRandom.h"
 
+#include <cmath>
+
 namespace Bramblewick {
 
 void RandomSequence::Seed(unsigned seed)
@@ -68,6 +70,23 @@ std::int32_t GameRand()
 void GameSrand(unsigned seed)
 {
     TheGameSequence().Seed(seed);
+}
+
+float UnitFromDraw(long draw)
+{
+    // Dividing by a power of two is exact, so this is the draw over 2^31 rounded once, in float or in double.
+    const float unit = static_cast<float>(draw) / 2147483648.0f;
+    return unit < 1.0f ? unit : std::nextafter(1.0f, 0.0f);
+}
+
+float GameRandomUnit()
+{
+    return UnitFromDraw(GameRand());
+}
+
+int GameRandomPercentile()
+{
+    return static_cast<int>(100.0 * GameRandomUnit());
 }
 
 } // namespace Bramblewick

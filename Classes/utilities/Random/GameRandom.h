@@ -37,6 +37,14 @@ private:
 std::int32_t GameRand();
 void GameSrand(unsigned seed);
 
+/// A draw from 0 to 2^31 - 1 (of GameRand(), or of another 31-bit generator) as a number from 0 to just below 1:
+/// the draw over 2^31, rounded to float. Draws just below 2^31 round up to 1, so they give the float just below.
+float UnitFromDraw(long draw);
+/// One GameRand() as a number from 0 to just below 1.
+float GameRandomUnit();
+/// One GameRand() as a percentile: the integer part of 100 × GameRandomUnit() (in double precision), 0 to 99.
+int GameRandomPercentile();
+
 /// A whole number from `lowest` to `highest` drawn from a minimal-standard generator exactly as GNU's C++ library
 /// maps it in std::uniform_int_distribution (rejection above the largest multiple of the range, then division),
 /// which other C++ libraries do differently: the same seed gives the same number on every platform.

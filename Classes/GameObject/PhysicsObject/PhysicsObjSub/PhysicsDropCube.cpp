@@ -1,10 +1,13 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 
+#include "GameLogic/CharacterLogic/LoveInterest.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
+#include "utilities/Audio/EffectSound.h"
 #include "utilities/Random/GameRandom.h"
 
 #include "engine/actions/Actions.h"
@@ -14,7 +17,6 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/effects/ParticleSystemQuad.h"
-#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/nodes/Sprite.h"
 
 #include <cstdlib>
@@ -25,8 +27,6 @@ namespace Bramblewick {
 namespace {
 
 constexpr float kCollisionRadius = 36.0f;
-constexpr int kPictureZOrder = 10;
-constexpr int kTailZOrder = 11;
 constexpr float kWideScreenPictureScale = 0.75f;
 constexpr float kBodyRadiusPerScale = 0.1f;
 constexpr float kBodyDensity = 20.0f;
@@ -44,14 +44,15 @@ constexpr float kRingWarningHeight = 0.2f;
 constexpr float kJumpHeightBase = 0.68f;
 constexpr float kJumpHeightSpread = 0.25f;
 
-const char* PictureName(EDropItemType type, int companionCostume)
+const char* PictureName(EDropItemType type, LoveInterest courted)
 {
     switch (type) {
     case DROP_ITEM_TYPE_RING:
-        if (companionCostume == 5) {
+        // A ring shows whom the companion's costume courts.
+        if (courted == LoveInterest::Rennick) {
             return "Sprite_Ren_Item.png";
         }
-        if (companionCostume == 6) {
+        if (courted == LoveInterest::Halvery) {
             return "Sprite_Hv_Item.png";
         }
         return "Item_Ring.png";
@@ -62,19 +63,6 @@ const char* PictureName(EDropItemType type, int companionCostume)
     default:
         return "LoveBook.png";
     }
-}
-
-void PlayEffect(const char* file)
-{
-    if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
-        engine::SimpleAudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
-    }
-}
-
-// The game's own uniform float in [0, 1).
-float GameRandom01()
-{
-    return static_cast<float>(GameRand()) / 2147483648.0f;
 }
 
 // The off-centre point of a ring's or heart's launch: a fresh minimal-standard generator per impulse,
@@ -139,16 +127,17 @@ void PhysicsDropCube::AddPictures()
 {
     auto* character = MainCharacter::Singleton();
     const float scale = character->getIsWideScreen() ? kWideScreenPictureScale : 1.0f;
-    const bool plainRing = m_type == DROP_ITEM_TYPE_RING && character->getMhShowIndex() != 5 &&
-                           character->getMhShowIndex() != 6;
+    const LoveInterest courted = CurrentLoveInterest(*character);
+    // Only Corvane's ring shows its tail.
+    const bool plainRing = m_type == DROP_ITEM_TYPE_RING && courted == LoveInterest::Corvane;
 
-    m_sprite = engine::Sprite::createWithSpriteFrameName(PictureName(m_type, character->getMhShowIndex()));
+    m_sprite = engine::Sprite::createWithSpriteFrameName(PictureName(m_type, courted));
     m_sprite->setScale(scale);
-    addChild(m_sprite, kPictureZOrder);
+    addChild(m_sprite, ZOrder::kItemPicture);
     if (plainRing) {
         m_tailSprite = engine::Sprite::createWithSpriteFrameName("Item_Ring_Tail.png");
         m_tailSprite->setScale(scale);
-        addChild(m_tailSprite, kTailZOrder);
+        addChild(m_tailSprite, ZOrder::kItemTail);
     }
     if (m_type == DROP_ITEM_TYPE_FIREBALL) {
         m_fireParticle = engine::ParticleSystemQuad::create("FireBallSfx.plist");
@@ -201,7 +190,7 @@ void PhysicsDropCube::StartSideFlight()
     SunKite* targetPart = m_isFromLeft ? character->getRightSk() : character->getLeftSk();
     const engine::Vec2 home = m_isFromLeft ? character->getRightSkPos() : character->getLeftSkPos();
     const engine::Vec2 target = home + engine::Vec2(0.0f, targetPart ? targetPart->GetCollisionRadius() : 0.0f);
-    const float jumpHeight = m_height * (kJumpHeightBase + kJumpHeightSpread * GameRandom01());
+    const float jumpHeight = m_height * (kJumpHeightBase + kJumpHeightSpread * GameRandomUnit());
     runAction(engine::Sequence::create(engine::JumpTo::create(m_time, target, jumpHeight, 1),
                                        engine::CallFunc::create([this] { onJumpToCharacterTop(); }), nullptr));
 }

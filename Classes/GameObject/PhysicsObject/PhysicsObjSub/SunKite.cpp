@@ -9,7 +9,6 @@
 #include "engine/effects/Armature.h"
 #include "engine/effects/ArmatureAnimation.h"
 #include "engine/effects/ArmatureDataManager.h"
-#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
@@ -228,13 +227,6 @@ void SunKite::RemoveArmature(engine::Armature*& armature, const char* descriptio
     engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(Numbered(descriptionFormat, m_showIndex));
     armature->removeFromParent();
     armature = nullptr;
-}
-
-void SunKite::PlayEffect(const char* file) const
-{
-    if (MainCharacter::Singleton()->getIsDisableEffectMusic())
-        return;
-    engine::SimpleAudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
 void SunKite::LogStateEntry(const char* stateName) const

@@ -98,8 +98,6 @@ private:
     static constexpr float ExplosionFrameHeight = 400.0f;
     static constexpr float ExplosionScale = 1.5f;
     static constexpr float BurntPause = 0.6f;
-    static constexpr int ExplosionTag = 101;
-    static constexpr int BurntPartTag = 102;
 
     void CreateBody();
     void AddListeners();
@@ -123,7 +121,6 @@ private:
     void RemoveArmature(engine::Armature*& armature, const char* descriptionFormat);
     void StartExplosion();
     void StartSparkle();
-    void PlayEffect(const char* file) const;
     void LogStateEntry(const char* stateName) const;
 
     bool m_isLeft = false;

@@ -5,6 +5,8 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
+#include "utilities/Audio/EffectSound.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/effects/Animate.h"
@@ -83,7 +85,7 @@ void SunKite::StartSparkle()
     sparkle->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     sparkle->setPosition(engine::Vec2(EffectOffsetFactor * m_picture->getContentSize().width, 0.0f));
     sparkle->setScale(SparkleScale);
-    m_picture->addChild(sparkle, 1);
+    m_picture->addChild(sparkle, ZOrder::kPartEffect);
     sparkle->runAction(engine::Sequence::create(
         engine::Animate::create(animation),
         engine::CallFuncN::create([this](engine::Node* node) { onRingEffectFinish(node); }), nullptr));

@@ -3,6 +3,8 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
+#include "utilities/Audio/EffectSound.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/effects/Animate.h"
@@ -201,7 +203,7 @@ E_FsmStateResult SunKite::End_State(int __functionName)
     if (__functionName == SkFsm::Function_Destructor) {
         if (afterCry)
             HideArmature(m_cryArmature);
-        m_picture->removeChildByTag(BurntPartTag);
+        m_picture->removeChildByTag(Tag::kBurntPart);
         return FSM_RESULT_HANDLED;
     }
     return FSM_RESULT_UNHANDLED;
@@ -240,7 +242,7 @@ void SunKite::StartExplosion()
     explosion->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     explosion->setPosition(engine::Vec2(EffectOffsetFactor * m_picture->getContentSize().width, 0.0f));
     explosion->setScale(ExplosionScale);
-    m_picture->addChild(explosion, 1, ExplosionTag);
+    m_picture->addChild(explosion, ZOrder::kPartEffect, Tag::kExplosion);
     explosion->runAction(engine::Sequence::create(engine::Animate::create(animation),
                                                   engine::CallFunc::create([this] { ExplodeAniFinish(); }),
                                                   nullptr));
@@ -249,7 +251,7 @@ void SunKite::StartExplosion()
 void SunKite::ExplodeAniFinish()
 {
     PlayEffect("EatFire.mp3");
-    m_picture->removeChildByTag(ExplosionTag);
+    m_picture->removeChildByTag(Tag::kExplosion);
     HideArmature(m_idleArmature);
     HideArmature(m_activeArmature);
 
@@ -263,7 +265,7 @@ void SunKite::ExplodeAniFinish()
 
     engine::Sprite* burnt = engine::Sprite::create();
     burnt->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    m_picture->addChild(burnt, 1, BurntPartTag);
+    m_picture->addChild(burnt, ZOrder::kPartEffect, Tag::kBurntPart);
     burnt->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::Animate::create(animation), engine::Animate::create(animation),
         engine::DelayTime::create(BurntPause), nullptr)));

@@ -1,0 +1,15 @@
+#include "utilities/Audio/EffectSound.h"
+
+#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "engine/audio/SimpleAudioEngine.h"
+
+namespace Bramblewick {
+
+void PlayEffect(const std::string& fileName)
+{
+    if (MainCharacter::Singleton()->getIsDisableEffectMusic())
+        return;
+    engine::SimpleAudioEngine::getInstance()->playEffect(fileName);
+}
+
+} // namespace Bramblewick

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Bramblewick {
+
+/// The button click every screen plays.
+inline constexpr const char* kClickSound = "btn.mp3";
+
+/// Plays a sound effect once (no loop, pitch 1, pan 0, gain 1) unless the player switched effects off. Every
+/// effect of the game goes through here.
+void PlayEffect(const std::string& fileName);
+
+/// The button click, under the same condition.
+inline void PlayClickSound() { PlayEffect(kClickSound); }
+
+} // namespace Bramblewick
