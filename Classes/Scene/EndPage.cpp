@@ -3,6 +3,8 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/AdsEndLayer.h"
+#include "Layers/ModalLayer.h"
+#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
 
 #include "engine/actions/Actions.h"
@@ -17,13 +19,6 @@
 namespace Bramblewick {
 
 namespace {
-constexpr int kPlayButtonTag = 100;
-constexpr int kClothesButtonTag = 101;
-constexpr int kSceneButtonTag = 102;
-constexpr int kFlowerLabelTag = 1;
-constexpr int kDimmerZ = 99;
-constexpr int kEndPageZ = 100;
-constexpr int kLoveBookEffectZ = 101;
 constexpr const char* kBackLayerName = "BackLayerColor";
 
 engine::LabelAtlas* NumberLabel(int value, const char* glyphs, int cellWidth, int cellHeight) {
@@ -74,7 +69,7 @@ void AddSpreadingButton(engine::Node* host, engine::ui::Button* button, int tag,
                         float scale) {
     button->setPosition(row.middle);
     button->setScale(0.0f);
-    host->addChild(button, kEndPageZ, tag);
+    host->addChild(button, ZOrder::kEndPage, tag);
     button->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.7f),
         engine::EaseIn::create(engine::MoveTo::create(0.2f, engine::Vec2(row.middle.x + dx, row.middle.y)), 5.0f),
@@ -91,7 +86,7 @@ engine::Vec2 ScorePlace() {
 } // namespace
 
 void EndPage::AddLabels() {
-    m_host->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 179)), kDimmerZ, kBackLayerName);
+    m_host->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, ModalLayer::kDimmerAlpha)), ZOrder::kEndPageDimmer, kBackLayerName);
     AddScoreLabel();
     AddBestScoreRow();
     AddFlowerCounter();
@@ -101,7 +96,7 @@ void EndPage::AddScoreLabel() {
     const engine::Vec2 t = VisibleRect::top();
     m_scoreLabel = NumberLabel(MainCharacter::Singleton()->getScore(), "scoreNumber.png", 100, 200);
     m_scoreLabel->setScale(MainCharacter::Singleton()->getIsWideScreen() ? 1.2f : 1.5f);
-    m_host->addChild(m_scoreLabel, kEndPageZ);
+    m_host->addChild(m_scoreLabel, ZOrder::kEndPage);
     m_scoreLabel->setPosition(t + engine::Vec2(0.0f, m_scoreLabel->getContentSize().height));
     m_scoreLabel->runAction(engine::Sequence::create(engine::DelayTime::create(0.4f),
                                                      engine::MoveTo::create(0.2f, ScorePlace()), nullptr));
@@ -113,8 +108,8 @@ void EndPage::AddBestScoreRow() {
     m_bestScoreTitle = engine::Sprite::createWithSpriteFrameName("bestScore.png");
     m_bestScoreLabel->setScale(0.5f);
     m_bestScoreTitle->setScale(0.5f);
-    m_host->addChild(m_bestScoreLabel, kEndPageZ);
-    m_host->addChild(m_bestScoreTitle, kEndPageZ);
+    m_host->addChild(m_bestScoreLabel, ZOrder::kEndPage);
+    m_host->addChild(m_bestScoreTitle, ZOrder::kEndPage);
     // Title and number meet side by side, centred, just under the score.
     const float bestWidth = m_bestScoreLabel->getContentSize().width;
     const float titleWidth = m_bestScoreTitle->getContentSize().width;
@@ -134,7 +129,7 @@ void EndPage::AddFlowerCounter() {
     MainCharacter* profile = MainCharacter::Singleton();
     m_flowerIcon = engine::Sprite::createWithSpriteFrameName("UI_Item_Heart.png");
     m_flowerIcon->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
-    m_host->addChild(m_flowerIcon, kEndPageZ);
+    m_host->addChild(m_flowerIcon, ZOrder::kEndPage);
     m_flowerIcon->setPosition(VisibleRect::rightTop() + engine::Vec2(0.0f, m_flowerIcon->getContentSize().height) -
                               engine::Vec2(10.0f, 10.0f));
     m_flowerIcon->runAction(engine::Sequence::create(engine::DelayTime::create(0.4f),
@@ -143,14 +138,14 @@ void EndPage::AddFlowerCounter() {
     engine::LabelAtlas* flowers = NumberLabel(profile->getFlowerNum(), "flowerNumber.png", 50, 79);
     flowers->setPosition(engine::Vec2(m_flowerIcon->getContentSize().width * 0.5f - 10.0f,
                                       -flowers->getContentSize().height * 0.5f + 10.0f));
-    m_flowerIcon->addChild(flowers, 0, kFlowerLabelTag);
+    m_flowerIcon->addChild(flowers, 0, Tag::kEndPageFlowerLabel);
 }
 
 void EndPage::UpdateFlowerCount() {
     if (!m_flowerIcon) {
         return;
     }
-    if (auto* label = dynamic_cast<engine::LabelAtlas*>(m_flowerIcon->getChildByTag(kFlowerLabelTag))) {
+    if (auto* label = dynamic_cast<engine::LabelAtlas*>(m_flowerIcon->getChildByTag(Tag::kEndPageFlowerLabel))) {
         label->setString(std::to_string(MainCharacter::Singleton()->getFlowerNum()));
     }
 }
@@ -167,7 +162,7 @@ void EndPage::RemoveLabels() {
 
 void EndPage::AddButtons(const ButtonHandlers& handlers) {
     m_adsEndLayer = AdsEndLayer::create();
-    m_host->addChild(m_adsEndLayer, kEndPageZ);
+    m_host->addChild(m_adsEndLayer, ZOrder::kRewardOffer);
     AddPlayButton(handlers.play);
     AddClothesButton(handlers.clothes);
     AddLoveBookButton(handlers.loveBook);
@@ -182,7 +177,7 @@ void EndPage::AddPlayButton(const TouchHandler& handler) {
     m_playButton = FrameButton("UI_PlayBtn.png", handler);
     m_playButton->setPosition(BottomRow().middle);
     m_playButton->setScale(0.0f);
-    m_host->addChild(m_playButton, kEndPageZ, kPlayButtonTag);
+    m_host->addChild(m_playButton, ZOrder::kEndPage, Tag::kEndPagePlayButton);
     m_playButton->runAction(
         engine::Sequence::create(engine::DelayTime::create(0.4f), engine::ScaleTo::create(0.3f, 0.8f), nullptr));
 }
@@ -190,7 +185,7 @@ void EndPage::AddPlayButton(const TouchHandler& handler) {
 void EndPage::AddClothesButton(const TouchHandler& handler) {
     const ButtonRow row = BottomRow();
     m_clothesButton = FrameButton("BtnClothes.png", handler);
-    AddSpreadingButton(m_host, m_clothesButton, kClothesButtonTag, row, row.spread, 1.0f);
+    AddSpreadingButton(m_host, m_clothesButton, Tag::kEndPageClothesButton, row, row.spread, 1.0f);
     m_clothesButton->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::DelayTime::create(1.0f), engine::ScaleTo::create(0.2f, 1.2f),
                                  engine::ScaleTo::create(0.2f, 1.0f), nullptr)));
@@ -210,18 +205,18 @@ void EndPage::AddLoveBookButton(const TouchHandler& handler) {
 
     m_loveBookButton = FrameButton("Btn_LoveBook.png", handler);
     m_loveBookButton->setPosition(place);
-    m_host->addChild(m_loveBookButton, kEndPageZ);
+    m_host->addChild(m_loveBookButton, ZOrder::kEndPage);
     m_loveBookButton->runAction(Wobble());
 
     m_loveBookEffect = engine::ParticleSystemQuad::create("LoveBookHeartSfx.plist");
     m_loveBookEffect->setPosition(place);
-    m_host->addChild(m_loveBookEffect, kLoveBookEffectZ);
+    m_host->addChild(m_loveBookEffect, ZOrder::kLoveBookGlow);
 }
 
 void EndPage::AddSceneButton(const TouchHandler& handler) {
     const ButtonRow row = BottomRow();
     m_sceneButton = FrameButton("Btn_sceneBg.png", handler);
-    AddSpreadingButton(m_host, m_sceneButton, kSceneButtonTag, row, -row.spread, 1.2f);
+    AddSpreadingButton(m_host, m_sceneButton, Tag::kEndPageSceneButton, row, -row.spread, 1.2f);
 }
 
 void EndPage::RemoveButtons() {

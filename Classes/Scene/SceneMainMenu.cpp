@@ -2,6 +2,7 @@
 #include "Scene/SceneMainMenu.h"
 
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 
 #include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
@@ -34,7 +35,6 @@
 namespace Bramblewick {
 
 namespace {
-constexpr int kPromptZ = 1000;
 constexpr int kSheetBatchCapacity = 29;
 
 // The scene's observers, in the order they are added.
@@ -101,7 +101,7 @@ void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
         m_isPaused = true;
         FreezeActions();
     }
-    addChild(ExitGameLayer::create(), kPromptZ);
+    addChild(ExitGameLayer::create(), ZOrder::kExitPrompt);
 }
 
 void SceneMainMenu::FreezeActions() {
@@ -200,7 +200,7 @@ void SceneMainMenu::AddPauseButton() {
     m_pauseButton->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
     m_pauseButton->setScale(1.2f);
     m_pauseButton->setPosition(VisibleRect::leftTop());
-    addChild(m_pauseButton, 100);
+    addChild(m_pauseButton, ZOrder::kPauseButton);
     // Shown only while a run is on.
     m_pauseButton->setVisible(false);
 }
@@ -254,12 +254,12 @@ void SceneMainMenu::CreateMoonHeron() {
     m_moonHeron->setLeftEdge(profile->getLeftSkPos().x);
     m_moonHeron->setRightEdge(profile->getRightSkPos().x);
     profile->setMh(m_moonHeron);
-    addChild(m_moonHeron, 10);
+    addChild(m_moonHeron, ZOrder::kMoonHeron);
 }
 
 void SceneMainMenu::CreateLoveStatus() {
     LoveStatusLayer* loveStatus = LoveStatusLayer::create();
-    addChild(loveStatus, 99);
+    addChild(loveStatus, ZOrder::kLoveStatus);
     // A stage already complete at launch raised its event while the bar was built, before this scene listens for
     // it: its love book comes all the same, once, as the first throw.
     if (loveStatus->getStageCompletedOnEntry() != 0) {
@@ -282,12 +282,6 @@ void SceneMainMenu::RemoveMoonHeron() {
     if (m_moonHeron) {
         m_moonHeron->Unspawn();
         m_moonHeron = nullptr;
-    }
-}
-
-void SceneMainMenu::PlayEffect(const char* file) {
-    if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
-        engine::SimpleAudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Scene/EndPage.h"
 #include "Scene/HoldTracker.h"
 #include "Scene/SceneBase.h"
+#include "utilities/Audio/EffectSound.h"
 #include "utilities/FSM/Fsm.h"
 
 #include "engine/core/Vector.h"
@@ -169,7 +170,6 @@ private:
     std::vector<int> KillDropItems(bool includeGroundedRings);
 
     void FreezeActions();
-    void PlayEffect(const char* file);
     void PlayBackgroundMusic(const char* file);
     void ShowDayBackground();
     void ShowNightBackground();

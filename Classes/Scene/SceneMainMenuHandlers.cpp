@@ -2,6 +2,7 @@
 #include "Scene/SceneMainMenu.h"
 
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/BackgroundLayer.h"
@@ -16,18 +17,14 @@
 
 namespace Bramblewick {
 
-namespace {
-constexpr int kBackgroundZ = -10;
-} // namespace
-
 void SceneMainMenu::touchPauseButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::ENDED || m_isPaused) {
         return;
     }
-    PlayEffect("btn.mp3");
+    PlayClickSound();
     m_isPaused = true;
     FreezeActions();
-    addChild(PauseLayer::create(), 200);
+    addChild(PauseLayer::create(), ZOrder::kPauseLayer);
 }
 
 void SceneMainMenu::touchClothesButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
@@ -35,7 +32,7 @@ void SceneMainMenu::touchClothesButtonCB(engine::Ref* /*sender*/, engine::ui::Wi
         return;
     }
     OpenClothesShop();
-    PlayEffect("btn.mp3");
+    PlayClickSound();
 }
 
 void SceneMainMenu::touchLoveBookButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
@@ -44,19 +41,19 @@ void SceneMainMenu::touchLoveBookButtonCB(engine::Ref* /*sender*/, engine::ui::W
     }
     LoveBookLayer* book = LoveBookLayer::create();
     book->setEndPage(&m_endPage);
-    addChild(book, 200);
+    addChild(book, ZOrder::kLoveBook);
     m_endPage.Cover(book);
-    PlayEffect("btn.mp3");
+    PlayClickSound();
 }
 
 void SceneMainMenu::touchDisableAdsBtnCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
-    PlayEffect("btn.mp3");
+    PlayClickSound();
     MainCharacter* profile = MainCharacter::Singleton();
     if (!profile->getIsAppRated()) {
-        addChild(RatingLayer::create(), 500);
+        addChild(RatingLayer::create(), ZOrder::kRatingPrompt);
         return;
     }
     if (m_dayBackground) {
@@ -82,12 +79,12 @@ void SceneMainMenu::touchDisableAdsBtnCB(engine::Ref* /*sender*/, engine::ui::Wi
 
 void SceneMainMenu::ShowDayBackground() {
     m_dayBackground = BackgroundLayer::create();
-    addChild(m_dayBackground, kBackgroundZ);
+    addChild(m_dayBackground, ZOrder::kBackground);
 }
 
 void SceneMainMenu::ShowNightBackground() {
     m_nightBackground = Background_MarrigeLayer::create();
-    addChild(m_nightBackground, kBackgroundZ);
+    addChild(m_nightBackground, ZOrder::kBackground);
 }
 
 void SceneMainMenu::OnGameStart(engine::Ref* /*object*/) {

@@ -6,29 +6,24 @@
 #include "Layers/AdsRetryLayer.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/ClothesLayer.h"
+#include "Scene/ZOrdersAndTags.h"
 
 namespace Bramblewick {
-
-namespace {
-constexpr int kLuckWheelZ = 1000;
-constexpr int kContinuePageZ = 200;
-constexpr int kClothesShopZ = 200;
-} // namespace
 
 void SceneMainMenu::OpenLuckWheel(bool dailySignPage) {
     BigLuckLayer* wheel = BigLuckLayer::create();
     wheel->setIsDailySignPage(dailySignPage);
-    addChild(wheel, kLuckWheelZ);
+    addChild(wheel, ZOrder::kLuckWheel);
 }
 
 void SceneMainMenu::OpenContinuePage() {
-    addChild(AdsRetryLayer::create(), kContinuePageZ);
+    addChild(AdsRetryLayer::create(), ZOrder::kContinuePage);
 }
 
 void SceneMainMenu::OpenClothesShop() {
     ClothesLayer* shop = ClothesLayer::create();
     shop->setEndPage(&m_endPage);
-    addChild(shop, kClothesShopZ);
+    addChild(shop, ZOrder::kClothesShop);
     m_endPage.Cover(shop);
 }
 
