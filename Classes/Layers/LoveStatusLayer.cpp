@@ -6,7 +6,6 @@
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
 #include "engine/time/Director.h"
-#include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/core/Ref.h"
@@ -36,13 +35,6 @@ float LoveFraction(unsigned status)
 LoveStatusLayer* LoveStatusLayer::create()
 {
     return engine::initAutoreleased(new LoveStatusLayer());
-}
-
-LoveStatusLayer::~LoveStatusLayer()
-{
-    if (m_completedEvent != nullptr) {
-        m_completedEvent->release();
-    }
 }
 
 engine::Sprite* LoveStatusLayer::getStageIcon(int stage) const
@@ -187,16 +179,11 @@ std::string LoveStatusLayer::StageIconPicture(const std::string& prefix, float v
 
 void LoveStatusLayer::DispatchStageCompleted(int stage)
 {
-    if (m_completedEvent == nullptr) {
-        m_completedEvent = new engine::EventCustom(CustomEvent::LoveStatusComplised);
-    }
     if (m_isEntering) {
         m_stageCompletedOnEntry = stage;
     }
     int completedStage = stage;
-    m_completedEvent->setUserData(&completedStage);
-    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(m_completedEvent);
-    m_completedEvent->setUserData(nullptr);
+    m_completedEvent.dispatch(&completedStage);
 }
 
 void LoveStatusLayer::OnChangeMh(engine::Ref*)

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "Scene/GameEvents.h"
+#include "engine/events/CachedCustomEvent.h"
 #include "engine/nodes/Layer.h"
 
 namespace engine {
-class EventCustom;
 class Ref;
 class Sprite;
 }
@@ -19,7 +20,6 @@ class LoveStatusLayer : public engine::Layer
 {
 public:
     static LoveStatusLayer* create();
-    ~LoveStatusLayer() override;
 
     /// Builds the bar, shows the current status and registers the observers.
     void onEnter() override;
@@ -62,7 +62,7 @@ private:
     engine::Sprite* m_stageIcon1 = nullptr;
     engine::Sprite* m_stageIcon2 = nullptr;
     engine::Sprite* m_stageIcon3 = nullptr;
-    engine::EventCustom* m_completedEvent = nullptr;
+    engine::CachedCustomEvent m_completedEvent{CustomEvent::LoveStatusComplised};
     bool m_isEntering = false;
     int m_stageCompletedOnEntry = 0;
 };

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "engine/core/FileUtils.h"
+#include "engine/core/RefPtr.h"
 
 namespace Bramblewick {
 
 namespace {
-ResourceManager* s_resourceManagerInstance = nullptr;
+engine::RefPtr<ResourceManager> s_resourceManagerInstance;
 }
 
 const std::string ResourceManager::Root = "Resources/";
@@ -23,16 +24,13 @@ const std::string ResourceManager::SFX = "SFX";
 ResourceManager* ResourceManager::sharedInstance()
 {
     if (!s_resourceManagerInstance)
-        s_resourceManagerInstance = new ResourceManager();
-    return s_resourceManagerInstance;
+        s_resourceManagerInstance = engine::RefPtr<ResourceManager>::adopt(new ResourceManager());
+    return s_resourceManagerInstance.get();
 }
 
 void ResourceManager::purgeInstance()
 {
-    if (s_resourceManagerInstance) {
-        s_resourceManagerInstance->release();
-        s_resourceManagerInstance = nullptr;
-    }
+    s_resourceManagerInstance = nullptr;
 }
 
 bool ResourceManager::init()

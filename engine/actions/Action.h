@@ -82,6 +82,14 @@ public:
     static constexpr float TIME_EPSILON = 1e-4f;
 
     bool initWithDuration(float duration);
+    /// The body of a `create()`: `action`, just made with `new`, gets its duration and is auto-released.
+    template <class T>
+    static T* withDuration(T* action, float duration)
+    {
+        action->initWithDuration(duration);
+        action->autorelease();
+        return action;
+    }
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;

@@ -4,12 +4,9 @@
 
 namespace engine {
 
-ActionEase::~ActionEase() { ENGINE_SAFE_RELEASE(m_inner); }
-
 bool ActionEase::initWithAction(ActionInterval* action)
 {
     m_inner = action;
-    action->retain();
     return initWithDuration(action->getDuration());
 }
 
@@ -27,30 +24,23 @@ void ActionEase::stop()
 
 void ActionEase::update(float t) { m_inner->update(ease(t)); }
 
-EaseIn* EaseIn::create(ActionInterval* action, float rate)
+template <bool kStartsSlowly>
+EaseRate<kStartsSlowly>* EaseRate<kStartsSlowly>::create(ActionInterval* action, float rate)
 {
-    auto* ease = new EaseIn();
+    auto* ease = new EaseRate();
     ease->initWithAction(action);
     ease->m_rate = rate;
     ease->autorelease();
     return ease;
 }
 
-float EaseIn::ease(float t) const { return std::pow(t, m_rate); }
-
-EaseIn* EaseIn::clone() const { return create(m_inner->clone(), m_rate); }
-
-EaseOut* EaseOut::create(ActionInterval* action, float rate)
+template <bool kStartsSlowly>
+float EaseRate<kStartsSlowly>::ease(float t) const
 {
-    auto* ease = new EaseOut();
-    ease->initWithAction(action);
-    ease->m_rate = rate;
-    ease->autorelease();
-    return ease;
+    return std::pow(t, kStartsSlowly ? m_rate : 1.0f / m_rate);
 }
 
-float EaseOut::ease(float t) const { return std::pow(t, 1.0f / m_rate); }
-
-EaseOut* EaseOut::clone() const { return create(m_inner->clone(), m_rate); }
+template class EaseRate<true>;
+template class EaseRate<false>;
 
 } // namespace engine

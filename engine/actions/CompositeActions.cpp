@@ -45,16 +45,9 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
     return create(first, second, nullptr);
 }
 
-Sequence::~Sequence()
-{
-    for (const Step& step : m_steps)
-        step.action->release();
-}
-
 void Sequence::append(FiniteTimeAction* action)
 {
     const float start = m_steps.empty() ? 0.0f : m_steps.back().start + m_steps.back().action->getDuration();
-    action->retain();
     m_steps.push_back({action, start});
 }
 
@@ -208,14 +201,11 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times)
 {
     auto* repeat = new Repeat();
     repeat->m_inner = action;
-    action->retain();
     repeat->m_times = times;
     repeat->initWithDuration(action->getDuration() * static_cast<float>(times));
     repeat->autorelease();
     return repeat;
 }
-
-Repeat::~Repeat() { ENGINE_SAFE_RELEASE(m_inner); }
 
 void Repeat::startWithTarget(Node* target)
 {
@@ -264,13 +254,10 @@ RepeatForever* RepeatForever::create(ActionInterval* action)
 {
     auto* repeat = new RepeatForever();
     repeat->m_inner = action;
-    action->retain();
     repeat->initWithDuration(action->getDuration());
     repeat->autorelease();
     return repeat;
 }
-
-RepeatForever::~RepeatForever() { ENGINE_SAFE_RELEASE(m_inner); }
 
 void RepeatForever::startWithTarget(Node* target)
 {

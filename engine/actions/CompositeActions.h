@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/RecycledMemory.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Vector.h"
 
 #include <cstdarg>
@@ -29,7 +30,6 @@ public:
     void stop() override;
     void update(float t) override;
     Sequence* clone() const override;
-    ~Sequence() override;
 
 protected:
     bool initWithActions(const Vector<FiniteTimeAction*>& actions);
@@ -37,9 +37,9 @@ protected:
     bool initWithList(FiniteTimeAction* first, va_list rest);
     void append(FiniteTimeAction* action);
 
-    /// An action (retained) and when it starts; kept in recycled memory, as a sequence is often made per move.
+    /// An action and when it starts; kept in recycled memory, as a sequence is often made per move.
     struct Step {
-        FiniteTimeAction* action;
+        RefPtr<FiniteTimeAction> action;
         float start;
     };
     std::vector<Step, RecycledAllocator<Step>> m_steps;
@@ -72,7 +72,6 @@ protected:
 class Repeat : public ActionInterval {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
-    ~Repeat() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -82,7 +81,7 @@ public:
     FiniteTimeAction* getInnerAction() const { return m_inner; }
 
 protected:
-    FiniteTimeAction* m_inner = nullptr;
+    RefPtr<FiniteTimeAction> m_inner;
     unsigned int m_times = 1;
     unsigned int m_count = 0;
     bool m_innerStarted = false;
@@ -92,7 +91,6 @@ protected:
 class RepeatForever : public ActionInterval {
 public:
     static RepeatForever* create(ActionInterval* action);
-    ~RepeatForever() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -102,7 +100,7 @@ public:
     ActionInterval* getInnerAction() const { return m_inner; }
 
 protected:
-    ActionInterval* m_inner = nullptr;
+    RefPtr<ActionInterval> m_inner;
 };
 
 } // namespace engine

@@ -5,29 +5,18 @@
 
 namespace engine {
 
-DelayTime* DelayTime::create(float duration)
-{
-    auto* action = new DelayTime();
-    action->initWithDuration(duration);
-    action->autorelease();
-    return action;
-}
+DelayTime* DelayTime::create(float duration) { return withDuration(new DelayTime(), duration); }
 
 DelayTime* DelayTime::clone() const { return create(m_duration); }
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta)
-{
-    auto* action = new MoveBy();
-    action->initWithDuration(duration);
-    action->m_delta = delta;
-    action->autorelease();
-    return action;
-}
+MoveBy* MoveBy::create(float duration, const Vec2& delta) { return withDuration(new MoveBy(delta), duration); }
 
 void MoveBy::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
     m_startPosition = target->getPosition();
+    if (m_toPosition)
+        m_delta = m_endPosition - m_startPosition;
 }
 
 void MoveBy::update(float t)
@@ -38,38 +27,13 @@ void MoveBy::update(float t)
 
 MoveBy* MoveBy::clone() const { return create(m_duration, m_delta); }
 
-MoveTo* MoveTo::create(float duration, const Vec2& position)
-{
-    auto* action = new MoveTo();
-    action->initWithDuration(duration);
-    action->m_endPosition = position;
-    action->autorelease();
-    return action;
-}
-
-void MoveTo::startWithTarget(Node* target)
-{
-    MoveBy::startWithTarget(target);
-    m_delta = m_endPosition - m_startPosition;
-}
+MoveTo* MoveTo::create(float duration, const Vec2& position) { return withDuration(new MoveTo(position), duration); }
 
 MoveTo* MoveTo::clone() const { return create(m_duration, m_endPosition); }
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps)
 {
-    auto* action = new JumpBy();
-    action->initWithDuration(duration);
-    action->m_delta = delta;
-    action->m_height = height;
-    action->m_jumps = jumps;
-    action->autorelease();
-    return action;
-}
-
-void JumpBy::startWithTarget(Node* target)
-{
-    ActionInterval::startWithTarget(target);
-    m_startPosition = target->getPosition();
+    return withDuration(new JumpBy(delta, height, jumps), duration);
 }
 
 void JumpBy::update(float t)
@@ -88,31 +52,12 @@ JumpBy* JumpBy::clone() const { return create(m_duration, m_delta, m_height, m_j
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps)
 {
-    auto* action = new JumpTo();
-    action->initWithDuration(duration);
-    action->m_endPosition = position;
-    action->m_height = height;
-    action->m_jumps = jumps;
-    action->autorelease();
-    return action;
-}
-
-void JumpTo::startWithTarget(Node* target)
-{
-    JumpBy::startWithTarget(target);
-    m_delta = m_endPosition - m_startPosition;
+    return withDuration(new JumpTo(position, height, jumps), duration);
 }
 
 JumpTo* JumpTo::clone() const { return create(m_duration, m_endPosition, m_height, m_jumps); }
 
-RotateBy* RotateBy::create(float duration, float deltaAngle)
-{
-    auto* action = new RotateBy();
-    action->initWithDuration(duration);
-    action->m_deltaAngle = deltaAngle;
-    action->autorelease();
-    return action;
-}
+RotateBy* RotateBy::create(float duration, float deltaAngle) { return withDuration(new RotateBy(deltaAngle), duration); }
 
 void RotateBy::startWithTarget(Node* target)
 {
@@ -128,14 +73,7 @@ void RotateBy::update(float t)
 
 RotateBy* RotateBy::clone() const { return create(m_duration, m_deltaAngle); }
 
-RotateTo* RotateTo::create(float duration, float angle)
-{
-    auto* action = new RotateTo();
-    action->initWithDuration(duration);
-    action->m_endAngle = angle;
-    action->autorelease();
-    return action;
-}
+RotateTo* RotateTo::create(float duration, float angle) { return withDuration(new RotateTo(angle), duration); }
 
 void RotateTo::startWithTarget(Node* target)
 {
@@ -156,12 +94,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, 
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY)
 {
-    auto* action = new ScaleTo();
-    action->initWithDuration(duration);
-    action->m_endX = scaleX;
-    action->m_endY = scaleY;
-    action->autorelease();
-    return action;
+    return withDuration(new ScaleTo(scaleX, scaleY), duration);
 }
 
 void ScaleTo::startWithTarget(Node* target)
@@ -181,35 +114,7 @@ void ScaleTo::update(float t)
 
 ScaleTo* ScaleTo::clone() const { return create(m_duration, m_endX, m_endY); }
 
-ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
-
-ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY)
-{
-    auto* action = new ScaleBy();
-    action->initWithDuration(duration);
-    action->m_endX = scaleX;
-    action->m_endY = scaleY;
-    action->autorelease();
-    return action;
-}
-
-void ScaleBy::startWithTarget(Node* target)
-{
-    ScaleTo::startWithTarget(target);
-    m_deltaX = m_startX * m_endX - m_startX;
-    m_deltaY = m_startY * m_endY - m_startY;
-}
-
-ScaleBy* ScaleBy::clone() const { return create(m_duration, m_endX, m_endY); }
-
-FadeTo* FadeTo::create(float duration, GLubyte opacity)
-{
-    auto* action = new FadeTo();
-    action->initWithDuration(duration);
-    action->m_toOpacity = opacity;
-    action->autorelease();
-    return action;
-}
+FadeTo* FadeTo::create(float duration, GLubyte opacity) { return withDuration(new FadeTo(opacity), duration); }
 
 void FadeTo::startWithTarget(Node* target)
 {
@@ -227,41 +132,17 @@ void FadeTo::update(float t)
 
 FadeTo* FadeTo::clone() const { return create(m_duration, m_toOpacity); }
 
-FadeIn* FadeIn::create(float duration)
-{
-    auto* action = new FadeIn();
-    action->initWithDuration(duration);
-    action->m_toOpacity = 255;
-    action->autorelease();
-    return action;
-}
+FadeIn* FadeIn::create(float duration) { return withDuration(new FadeIn(), duration); }
 
 FadeIn* FadeIn::clone() const { return create(m_duration); }
 
-FadeOut* FadeOut::create(float duration)
-{
-    auto* action = new FadeOut();
-    action->initWithDuration(duration);
-    action->m_toOpacity = 0;
-    action->autorelease();
-    return action;
-}
+FadeOut* FadeOut::create(float duration) { return withDuration(new FadeOut(), duration); }
 
 FadeOut* FadeOut::clone() const { return create(m_duration); }
 
-OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                                 float angleX, float deltaAngleX)
+OrbitCamera* OrbitCamera::create(float duration, float, float, float angleZ, float deltaAngleZ, float, float)
 {
-    auto* action = new OrbitCamera();
-    action->initWithDuration(duration);
-    action->m_radius = radius;
-    action->m_deltaRadius = deltaRadius;
-    action->m_angleZ = angleZ;
-    action->m_deltaAngleZ = deltaAngleZ;
-    action->m_angleX = angleX;
-    action->m_deltaAngleX = deltaAngleX;
-    action->autorelease();
-    return action;
+    return withDuration(new OrbitCamera(angleZ, deltaAngleZ), duration);
 }
 
 void OrbitCamera::update(float t)
@@ -270,9 +151,6 @@ void OrbitCamera::update(float t)
         m_target->setOrbitAngle(m_angleZ + m_deltaAngleZ * t);
 }
 
-OrbitCamera* OrbitCamera::clone() const
-{
-    return create(m_duration, m_radius, m_deltaRadius, m_angleZ, m_deltaAngleZ, m_angleX, m_deltaAngleX);
-}
+OrbitCamera* OrbitCamera::clone() const { return create(m_duration, 0.0f, 0.0f, m_angleZ, m_deltaAngleZ, 0.0f, 0.0f); }
 
 } // namespace engine

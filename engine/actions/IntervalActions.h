@@ -23,32 +23,40 @@ public:
     MoveBy* clone() const override;
 
 protected:
+    explicit MoveBy(const Vec2& delta) : m_delta(delta) {}
+    /// Makes this a move to `position`: the vector is taken from wherever the node is when it starts.
+    void aimAt(const Vec2& position)
+    {
+        m_endPosition = position;
+        m_toPosition = true;
+    }
+
     Vec2 m_delta;
     Vec2 m_startPosition;
+    Vec2 m_endPosition;
+    bool m_toPosition = false;
 };
 
 /// Moves the node to a position over the duration.
 class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Vec2& position);
-    void startWithTarget(Node* target) override;
     MoveTo* clone() const override;
 
 protected:
-    Vec2 m_endPosition;
+    explicit MoveTo(const Vec2& position) : MoveBy(Vec2{}) { aimAt(position); }
 };
 
 /// Moves the node by a vector in a number of parabolic jumps of the given height.
-class JumpBy : public ActionInterval {
+class JumpBy : public MoveBy {
 public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
-    void startWithTarget(Node* target) override;
     void update(float t) override;
     JumpBy* clone() const override;
 
 protected:
-    Vec2 m_delta;
-    Vec2 m_startPosition;
+    JumpBy(const Vec2& delta, float height, int jumps) : MoveBy(delta), m_height(height), m_jumps(jumps) {}
+
     float m_height = 0.0f;
     int m_jumps = 1;
 };
@@ -57,11 +65,10 @@ protected:
 class JumpTo : public JumpBy {
 public:
     static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
-    void startWithTarget(Node* target) override;
     JumpTo* clone() const override;
 
 protected:
-    Vec2 m_endPosition;
+    JumpTo(const Vec2& position, float height, int jumps) : JumpBy(Vec2{}, height, jumps) { aimAt(position); }
 };
 
 /// Rotates the node by an angle in degrees (clockwise positive).
@@ -73,6 +80,8 @@ public:
     RotateBy* clone() const override;
 
 protected:
+    explicit RotateBy(float deltaAngle) : m_deltaAngle(deltaAngle) {}
+
     float m_startAngle = 0.0f;
     float m_deltaAngle = 0.0f;
 };
@@ -85,6 +94,8 @@ public:
     RotateTo* clone() const override;
 
 protected:
+    explicit RotateTo(float angle) : RotateBy(0.0f), m_endAngle(angle) {}
+
     float m_endAngle = 0.0f;
 };
 
@@ -98,18 +109,11 @@ public:
     ScaleTo* clone() const override;
 
 protected:
+    ScaleTo(float scaleX, float scaleY) : m_endX(scaleX), m_endY(scaleY) {}
+
     float m_startX = 1.0f, m_startY = 1.0f;
     float m_endX = 1.0f, m_endY = 1.0f;
     float m_deltaX = 0.0f, m_deltaY = 0.0f;
-};
-
-/// Multiplies the node's scale.
-class ScaleBy : public ScaleTo {
-public:
-    static ScaleBy* create(float duration, float scale);
-    static ScaleBy* create(float duration, float scaleX, float scaleY);
-    void startWithTarget(Node* target) override;
-    ScaleBy* clone() const override;
 };
 
 /// Changes the node's opacity to a value over the duration.
@@ -121,6 +125,8 @@ public:
     FadeTo* clone() const override;
 
 protected:
+    explicit FadeTo(GLubyte opacity) : m_toOpacity(opacity) {}
+
     GLubyte m_toOpacity = 255;
     GLubyte m_fromOpacity = 255;
 };
@@ -130,6 +136,9 @@ class FadeIn : public FadeTo {
 public:
     static FadeIn* create(float duration);
     FadeIn* clone() const override;
+
+protected:
+    FadeIn() : FadeTo(255) {}
 };
 
 /// Fades to fully transparent.
@@ -137,11 +146,14 @@ class FadeOut : public FadeTo {
 public:
     static FadeOut* create(float duration);
     FadeOut* clone() const override;
+
+protected:
+    FadeOut() : FadeTo(0) {}
 };
 
-/// Turns the node about its vertical axis (kept as Node::getOrbitAngle for the renderer):
-/// the angle goes from angleZ to angleZ + deltaAngleZ. Radius and the x angles are kept
-/// for the renderer's camera but do not move the node.
+/// Turns the node about its vertical axis (kept as Node::getOrbitAngle for the renderer): the angle goes from
+/// angleZ to angleZ + deltaAngleZ. The camera's radius and x angles are taken as callers give them, but a flat
+/// picture seen head-on does not change with them, so they are not kept.
 class OrbitCamera : public ActionInterval {
 public:
     static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
@@ -149,13 +161,10 @@ public:
     void update(float t) override;
     OrbitCamera* clone() const override;
 
-    float getRadius() const { return m_radius; }
-    float getAngleX() const { return m_angleX; }
-
 protected:
-    float m_radius = 0.0f, m_deltaRadius = 0.0f;
+    OrbitCamera(float angleZ, float deltaAngleZ) : m_angleZ(angleZ), m_deltaAngleZ(deltaAngleZ) {}
+
     float m_angleZ = 0.0f, m_deltaAngleZ = 0.0f;
-    float m_angleX = 0.0f, m_deltaAngleX = 0.0f;
 };
 
 } // namespace engine

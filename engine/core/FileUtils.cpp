@@ -44,7 +44,6 @@ void FileUtils::reset()
     m_searchPaths = {""};
     m_writablePath.clear();
     m_fullPathCache.clear();
-    m_defaultFolderName = "pondlight";
 }
 
 void FileUtils::setResourceRoots(const std::vector<std::string>& roots)
@@ -178,7 +177,7 @@ std::string FileUtils::getWritablePath() const
             base = std::string(home) + "/.local/share";
         else
             base = fs::temp_directory_path().string();
-        m_writablePath = withSlash(withSlash(base) + m_defaultFolderName);
+        m_writablePath = withSlash(withSlash(base) + kDefaultFolderName);
     }
     std::error_code ec;
     fs::create_directories(m_writablePath, ec);

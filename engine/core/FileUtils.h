@@ -20,7 +20,6 @@ public:
 
     void setResourceRoots(const std::vector<std::string>& roots);
     void addResourceRoot(const std::string& root);
-    const std::vector<std::string>& getResourceRoots() const { return m_roots; }
 
     /// Replaces the whole list; entries are relative to the roots.
     void setSearchPaths(const std::vector<std::string>& paths);
@@ -42,8 +41,6 @@ public:
     /// $XDG_DATA_HOME/<folder>/ or ~/.local/share/<folder>/.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
-    /// The folder name used by the default writable path ("pondlight" unless set).
-    void setDefaultWritableFolderName(const std::string& name) { m_defaultFolderName = name; }
     /// Writes a file inside the writable folder; false when it cannot.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
 
@@ -52,10 +49,12 @@ private:
     static bool isSafeRelative(const std::string& path);
     bool isInsideAllowedFolder(const std::string& absolutePath) const;
 
+    /// The folder of the default writable path, under the user's data folder.
+    static constexpr const char* kDefaultFolderName = "pondlight";
+
     std::vector<std::string> m_roots;
     std::vector<std::string> m_searchPaths;
     mutable std::string m_writablePath;
-    std::string m_defaultFolderName = "pondlight";
     mutable std::unordered_map<std::string, std::string> m_fullPathCache;
 };
 

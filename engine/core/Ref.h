@@ -23,9 +23,7 @@ private:
     unsigned int m_referenceCount = 1;
 };
 
-/// Member-function handler types of the notification centre and callbacks.
-using SEL_CallFunc = void (Ref::*)();
-using SEL_CallFuncN = void (Ref::*)(class Node*);
+/// Member-function handlers: of the notification centre, and of a node's timers.
 using SEL_CallFuncO = void (Ref::*)(Ref*);
 using SEL_SCHEDULE = void (Ref::*)(float);
 
@@ -42,42 +40,6 @@ T* initAutoreleased(T* object)
     return nullptr;
 }
 
-/// Points `slot` at `value`, retaining the new object and releasing the old one (either may be null); the same
-/// object again changes nothing.
-template <class T>
-void assignRetained(T*& slot, T* value)
-{
-    if (value == slot)
-        return;
-    if (value != nullptr)
-        value->retain();
-    if (slot != nullptr)
-        slot->release();
-    slot = value;
-}
-
 } // namespace engine
 
-#define callfunc_selector(_SELECTOR) static_cast<::engine::SEL_CallFunc>(&_SELECTOR)
-#define callfuncN_selector(_SELECTOR) static_cast<::engine::SEL_CallFuncN>(&_SELECTOR)
 #define callfuncO_selector(_SELECTOR) static_cast<::engine::SEL_CallFuncO>(&_SELECTOR)
-#define schedule_selector(_SELECTOR) static_cast<::engine::SEL_SCHEDULE>(&_SELECTOR)
-
-/// Releases and clears a pointer if set.
-#define ENGINE_SAFE_RELEASE_NULL(p)  \
-    do {                             \
-        if (p) {                     \
-            (p)->release();          \
-            (p) = nullptr;           \
-        }                            \
-    } while (0)
-#define ENGINE_SAFE_RETAIN(p) \
-    do {                      \
-        if (p)                \
-            (p)->retain();    \
-    } while (0)
-#define ENGINE_SAFE_RELEASE(p) \
-    do {                       \
-        if (p)                 \
-            (p)->release();    \
-    } while (0)

@@ -4,7 +4,6 @@
 #include "engine/time/Director.h"
 #include "engine/core/Log.h"
 
-#include <cctype>
 #include <cstdlib>
 
 namespace engine {
@@ -54,15 +53,6 @@ std::string Device::getCurrentLanguageText() const
             return languageFromLocale(value);
     }
     return "en";
-}
-
-std::string Device::getCurrentLanguageCode() const
-{
-    std::string text = getCurrentLanguageText();
-    std::string code;
-    for (char c : text.substr(0, 2))
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return code;
 }
 
 bool Device::openURL(const std::string& url)

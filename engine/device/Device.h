@@ -29,8 +29,6 @@ public:
     // --- language ---
     /// Language text such as "ja", "zh-TW", "en".
     std::string getCurrentLanguageText() const;
-    /// The first two letters of the language text.
-    std::string getCurrentLanguageCode() const;
     /// Fixes the language text (an empty text goes back to the environment's).
     void setLanguageText(const std::string& text) { m_languageOverride = text; }
     /// "ja_JP.UTF-8" -> "ja-JP", "zh_TW" -> "zh-TW", "C"/"POSIX"/"" -> "en".
@@ -41,7 +39,6 @@ public:
     bool openURL(const std::string& url);
     void setOpenURLHandler(std::function<bool(const std::string&)> handler) { m_openURLHandler = std::move(handler); }
     const std::vector<std::string>& getOpenedURLs() const { return m_openedURLs; }
-    std::string getLastOpenedURL() const { return m_openedURLs.empty() ? std::string() : m_openedURLs.back(); }
 
     // --- quit ---
     /// Records the request, then the handler runs (by default the director ends).

@@ -84,7 +84,6 @@ public:
     /// Dispatches a key press or release.
     void handleKey(EventKeyboard::KeyCode key, bool pressed);
 
-    bool isOpenGLReady() const { return true; }
     void end() {}
 
     ~GLView() override;

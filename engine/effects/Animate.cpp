@@ -24,10 +24,6 @@ bool Animate::initWithAnimation(Animation* animation)
     if (animation == nullptr) {
         animation = Animation::create();
     }
-    animation->retain();
-    if (m_animation != nullptr) {
-        m_animation->release();
-    }
     m_animation = animation;
     initWithDuration(animation->getDuration() * static_cast<float>(animation->getLoops()));
 
@@ -41,16 +37,6 @@ bool Animate::initWithAnimation(Animation* animation)
     return true;
 }
 
-Animate::~Animate()
-{
-    if (m_originalFrame != nullptr) {
-        m_originalFrame->release();
-    }
-    if (m_animation != nullptr) {
-        m_animation->release();
-    }
-}
-
 Animate* Animate::clone() const
 {
     return create(m_animation->clone());
@@ -59,7 +45,8 @@ Animate* Animate::clone() const
 Animate* Animate::reverse() const
 {
     std::vector<AnimationFrame*> frames;
-    for (auto it = m_animation->getFrames().rbegin(); it != m_animation->getFrames().rend(); ++it) {
+    const auto& forwards = m_animation->getFrames().data();
+    for (auto it = forwards.rbegin(); it != forwards.rend(); ++it) {
         frames.push_back((*it)->clone());
     }
     Animation* reversed = Animation::create(frames, m_animation->getDelayPerUnit(), m_animation->getLoops());
@@ -73,15 +60,8 @@ void Animate::startWithTarget(Node* target)
     m_currentFrameIndex = -1;
     m_shownFrameIndex = -1;
     m_executedLoops = 0;
-    if (m_originalFrame != nullptr) {
-        m_originalFrame->release();
-        m_originalFrame = nullptr;
-    }
     auto* sprite = dynamic_cast<Sprite*>(target);
-    if (sprite != nullptr && m_animation->getRestoreOriginalFrame()) {
-        m_originalFrame = sprite->getSpriteFrame();
-        m_originalFrame->retain();
-    }
+    m_originalFrame = sprite != nullptr && m_animation->getRestoreOriginalFrame() ? sprite->getSpriteFrame() : nullptr;
 }
 
 void Animate::stop()
@@ -92,10 +72,7 @@ void Animate::stop()
     } else {
         showReachedFrame();
     }
-    if (m_originalFrame != nullptr) {
-        m_originalFrame->release();
-        m_originalFrame = nullptr;
-    }
+    m_originalFrame = nullptr;
     ActionInterval::stop();
 }
 
@@ -136,7 +113,7 @@ void Animate::showReachedFrame()
     }
     m_shownFrameIndex = m_currentFrameIndex;
     if (auto* sprite = dynamic_cast<Sprite*>(getTarget())) {
-        sprite->setSpriteFrame(frames[static_cast<std::size_t>(m_currentFrameIndex)]->getSpriteFrame());
+        sprite->setSpriteFrame(frames.at(static_cast<std::size_t>(m_currentFrameIndex))->getSpriteFrame());
     }
 }
 

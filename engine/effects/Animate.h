@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/core/RefPtr.h"
+#include "engine/effects/Animation.h"
+#include "engine/nodes/SpriteFrame.h"
 
 #include <vector>
 
 namespace engine {
 
-class Animation;
 class Sprite;
-class SpriteFrame;
 
 /// Plays a frame animation on a sprite. Its duration is the animation's duration times its loops, so it
 /// sequences like any other timed action. Frame i shows from the sum of the delays before it on; the last
@@ -18,7 +19,6 @@ class SpriteFrame;
 class Animate : public ActionInterval {
 public:
     static Animate* create(Animation* animation);
-    ~Animate() override;
 
     Animation* getAnimation() const { return m_animation; }
     /// Index of the frame reached (-1 before the first), whether or not a renderer showed it.
@@ -36,8 +36,8 @@ private:
     /// Puts the frame reached on the sprite, unless it is there already.
     void showReachedFrame();
 
-    Animation* m_animation{nullptr};         // retained
-    SpriteFrame* m_originalFrame{nullptr};   // retained while running
+    RefPtr<Animation> m_animation;
+    RefPtr<SpriteFrame> m_originalFrame;     // while running
     std::vector<float> m_splitTimes;         // start of each frame, as a fraction of one loop
     int m_currentFrameIndex{-1};
     int m_shownFrameIndex{-1};

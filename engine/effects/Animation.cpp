@@ -38,19 +38,10 @@ Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float d
     return animation;
 }
 
-Animation::~Animation()
-{
-    for (AnimationFrame* frame : m_frames) {
-        frame->release();
-    }
-}
-
 void Animation::addSpriteFrame(SpriteFrame* frame)
 {
     // A missing picture still takes its time, so a sequence after the animation keeps its timing.
-    AnimationFrame* animationFrame = AnimationFrame::create(frame ? frame : SpriteFrame::createEmpty(), 1.0f);
-    animationFrame->retain();
-    m_frames.push_back(animationFrame);
+    m_frames.pushBack(AnimationFrame::create(frame ? frame : SpriteFrame::createEmpty(), 1.0f));
     m_totalDelayUnits += 1.0f;
 }
 
@@ -73,22 +64,15 @@ void Animation::addSpriteFrameWithTexture(Texture2D* texture, const Rect& rect)
 
 void Animation::setFrames(const std::vector<AnimationFrame*>& frames)
 {
-    for (AnimationFrame* frame : frames) {
-        if (frame != nullptr) {
-            frame->retain();
-        }
-    }
-    for (AnimationFrame* frame : m_frames) {
-        frame->release();
-    }
-    m_frames.clear();
+    Vector<AnimationFrame*> kept; // filled first: `frames` may hold the frames being replaced
     m_totalDelayUnits = 0.0f;
     for (AnimationFrame* frame : frames) {
         if (frame != nullptr) {
-            m_frames.push_back(frame);
+            kept.pushBack(frame);
             m_totalDelayUnits += frame->getDelayUnits();
         }
     }
+    m_frames.swap(kept);
 }
 
 Animation* Animation::clone() const

@@ -5,13 +5,13 @@
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vector.h"
+#include "engine/effects/AnimationFrame.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class AnimationFrame;
 class SpriteFrame;
 class Texture2D;
 
@@ -26,8 +26,6 @@ public:
                                              unsigned int loops = 1);
     static Animation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned int loops = 1);
 
-    ~Animation() override;
-
     /// Appends a frame lasting one delay unit.
     void addSpriteFrame(SpriteFrame* frame);
     /// Appends the whole picture of a file as a frame (an empty frame when it is missing).
@@ -35,7 +33,7 @@ public:
     /// Appends a rectangle of a picture as a frame.
     void addSpriteFrameWithTexture(Texture2D* texture, const Rect& rect);
 
-    const std::vector<AnimationFrame*>& getFrames() const { return m_frames; }
+    const Vector<AnimationFrame*>& getFrames() const { return m_frames; }
     void setFrames(const std::vector<AnimationFrame*>& frames);
 
     float getDelayPerUnit() const { return m_delayPerUnit; }
@@ -55,7 +53,7 @@ public:
 private:
     Animation() = default;
 
-    std::vector<AnimationFrame*> m_frames; // retained
+    Vector<AnimationFrame*> m_frames;
     float m_delayPerUnit{0.0f};
     float m_totalDelayUnits{0.0f};
     unsigned int m_loops{1};

@@ -13,24 +13,6 @@ AnimationFrame* AnimationFrame::create(SpriteFrame* spriteFrame, float delayUnit
     return frame;
 }
 
-AnimationFrame::~AnimationFrame()
-{
-    if (m_spriteFrame != nullptr) {
-        m_spriteFrame->release();
-    }
-}
-
-void AnimationFrame::setSpriteFrame(SpriteFrame* spriteFrame)
-{
-    if (spriteFrame != nullptr) {
-        spriteFrame->retain();
-    }
-    if (m_spriteFrame != nullptr) {
-        m_spriteFrame->release();
-    }
-    m_spriteFrame = spriteFrame;
-}
-
 AnimationFrame* AnimationFrame::clone() const
 {
     return create(m_spriteFrame, m_delayUnits);

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
+#include "engine/nodes/SpriteFrame.h"
 
 namespace engine {
-
-class SpriteFrame;
 
 /// One frame of a frame animation: the picture and how many delay units it lasts.
 class AnimationFrame : public Ref {
 public:
     static AnimationFrame* create(SpriteFrame* spriteFrame, float delayUnits);
-    ~AnimationFrame() override;
 
     SpriteFrame* getSpriteFrame() const { return m_spriteFrame; }
-    void setSpriteFrame(SpriteFrame* spriteFrame);
+    void setSpriteFrame(SpriteFrame* spriteFrame) { m_spriteFrame = spriteFrame; }
     float getDelayUnits() const { return m_delayUnits; }
     void setDelayUnits(float delayUnits) { m_delayUnits = delayUnits; }
 
@@ -22,7 +21,7 @@ public:
 private:
     AnimationFrame() = default;
 
-    SpriteFrame* m_spriteFrame{nullptr}; // retained
+    RefPtr<SpriteFrame> m_spriteFrame;
     float m_delayUnits{1.0f};
 };
 

@@ -42,23 +42,13 @@ void Armature::initWithData(const ArmatureData& data)
     setContentSize(Size(data.width, data.height));
     m_frames.assign(data.movements.size(), {});
     m_framesResolved.assign(data.movements.size(), false);
-    m_animation = new ArmatureAnimation(this);
+    m_animation = RefPtr<ArmatureAnimation>::adopt(new ArmatureAnimation(this));
     m_display = Sprite::create();
     m_display->setPosition(Vec2(data.width * 0.5f, data.height * 0.5f));
     addChild(m_display);
 }
 
-Armature::~Armature()
-{
-    for (auto& frames : m_frames) {
-        for (SpriteFrame* frame : frames) {
-            frame->release();
-        }
-    }
-    if (m_animation != nullptr) {
-        m_animation->release();
-    }
-}
+Armature::~Armature() = default;
 
 void Armature::onEnter()
 {
@@ -77,7 +67,7 @@ void Armature::update(float dt)
     m_animation->update(dt);
 }
 
-const std::vector<SpriteFrame*>& Armature::framesOfMovement(int index)
+const Vector<SpriteFrame*>& Armature::framesOfMovement(int index)
 {
     const auto slot = static_cast<std::size_t>(index);
     if (!m_framesResolved[slot]) {
@@ -94,8 +84,7 @@ const std::vector<SpriteFrame*>& Armature::framesOfMovement(int index)
                 }
                 frame = SpriteFrame::createEmpty();
             }
-            frame->retain();
-            m_frames[slot].push_back(frame);
+            m_frames[slot].pushBack(frame);
         }
         if (missing > 0) {
             // One line per animation, not per frame: a missing sheet would otherwise flood the log.
@@ -111,12 +100,12 @@ void Armature::showFrame(int movementIndex, int frameIndex)
     if (movementIndex < 0 || static_cast<std::size_t>(movementIndex) >= m_frames.size()) {
         return;
     }
-    const std::vector<SpriteFrame*>& frames = framesOfMovement(movementIndex);
+    const Vector<SpriteFrame*>& frames = framesOfMovement(movementIndex);
     if (frameIndex < 0 || static_cast<std::size_t>(frameIndex) >= frames.size()) {
         m_display->setSpriteFrame(static_cast<SpriteFrame*>(nullptr));
         return;
     }
-    m_display->setSpriteFrame(frames[static_cast<std::size_t>(frameIndex)]);
+    m_display->setSpriteFrame(frames.at(static_cast<std::size_t>(frameIndex)));
 }
 
 } // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+#include "engine/core/Vector.h"
+#include "engine/effects/ArmatureAnimation.h"
 #include "engine/effects/ArmatureData.h"
+#include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/Node.h"
 
 #include <string>
@@ -8,9 +12,7 @@
 
 namespace engine {
 
-class ArmatureAnimation;
 class Sprite;
-class SpriteFrame;
 
 /// A skeletal-animation node made from a registered description: content size from the description, a
 /// child sprite showing the current frame (centred in the content), and the animation player.
@@ -36,7 +38,7 @@ public:
     void update(float dt) override;
 
     /// The frames of an animation, looked up in the sprite-frame cache on first use (missing ones are empty).
-    const std::vector<SpriteFrame*>& framesOfMovement(int index);
+    const Vector<SpriteFrame*>& framesOfMovement(int index);
     /// Shows this frame of an animation.
     void showFrame(int movementIndex, int frameIndex);
 
@@ -45,9 +47,9 @@ private:
     void initWithData(const ArmatureData& data);
 
     ArmatureData m_data; // a copy: unregistering the description does not disturb a live armature
-    ArmatureAnimation* m_animation{nullptr}; // owned
-    Sprite* m_display{nullptr};              // child
-    std::vector<std::vector<SpriteFrame*>> m_frames; // retained, per animation
+    RefPtr<ArmatureAnimation> m_animation;
+    Sprite* m_display{nullptr}; // child
+    std::vector<Vector<SpriteFrame*>> m_frames; // per animation
     std::vector<bool> m_framesResolved;
 };
 

@@ -103,13 +103,6 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config)
     return system;
 }
 
-ParticleSystem::~ParticleSystem()
-{
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-}
-
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
     m_fileName = plistFile;
@@ -172,7 +165,7 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config)
 
 void ParticleSystem::setTexture(Texture2D* texture)
 {
-    assignRetained(m_texture, texture);
+    m_texture = texture;
 }
 
 void ParticleSystem::onEnter()

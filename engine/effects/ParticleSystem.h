@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+#include "engine/nodes/Texture2D.h"
 #include "engine/nodes/Node.h"
 #include "engine/effects/ParticleConfig.h"
 
@@ -10,7 +12,6 @@
 
 namespace engine {
 
-class Texture2D;
 
 /// A particle effect (gravity mode): emits and ages its particles in its scheduled update, so only while it
 /// is in the running scene. Particles live in a fixed-capacity array: no allocation per frame. Its random
@@ -94,7 +95,6 @@ public:
     /// Restarts this effect's own random sequence.
     void setRandomSeed(std::uint32_t seed) { m_random.seed(seed); }
 
-    ~ParticleSystem() override;
 
 protected:
     ParticleSystem() = default;
@@ -117,7 +117,7 @@ private:
     bool m_active{false};
     bool m_autoRemoveOnFinish{false};
     PositionType m_positionType{PositionType::FREE};
-    Texture2D* m_texture{nullptr}; // retained
+    RefPtr<Texture2D> m_texture;
     std::string m_fileName;
     std::mt19937 m_random;
 };

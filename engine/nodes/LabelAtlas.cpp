@@ -13,21 +13,11 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
     label->init();
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     label->m_texture = TextureCache::getInstance()->addImage(charMapFile);
-    if (label->m_texture != nullptr) {
-        label->m_texture->retain();
-    }
     label->m_itemWidth = itemWidth > 0 ? itemWidth : 0;
     label->m_itemHeight = itemHeight > 0 ? itemHeight : 0;
     label->m_startCharMap = startCharMap;
     label->setString(text);
     return label;
-}
-
-LabelAtlas::~LabelAtlas()
-{
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
 }
 
 void LabelAtlas::setString(const std::string& text)

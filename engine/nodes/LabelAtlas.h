@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+#include "engine/nodes/Texture2D.h"
 #include "engine/nodes/Node.h"
 
 #include <string>
 
 namespace engine {
 
-class Texture2D;
 
 /// A text drawn from a glyph sheet: a picture of fixed-size cells, left to right then top to bottom, holding
 /// consecutive characters from `startCharMap` on. Content size = text length x item width, item height,
@@ -19,7 +20,6 @@ public:
     static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
                               int itemHeight, int startCharMap);
 
-    ~LabelAtlas() override;
 
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
@@ -42,7 +42,7 @@ private:
     LabelAtlas() = default;
     void updateContentSize();
 
-    Texture2D* m_texture{nullptr}; // retained
+    RefPtr<Texture2D> m_texture;
     std::string m_text;
     int m_itemWidth{0};
     int m_itemHeight{0};

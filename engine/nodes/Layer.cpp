@@ -2,6 +2,8 @@
 
 #include "engine/time/Director.h"
 
+#include <utility>
+
 namespace engine {
 
 Layer::Layer()
@@ -19,6 +21,13 @@ bool Layer::init()
 {
     setContentSize(Director::getInstance()->getWinSize());
     return true;
+}
+
+void Layer::onExit()
+{
+    Node::onExit();
+    if (auto callback = std::exchange(m_leaveCallback, nullptr))
+        callback();
 }
 
 } // namespace engine

@@ -64,7 +64,7 @@ Node::~Node()
     for (Node* child : m_children)
         child->setParent(nullptr);
     m_children.clear();
-    ENGINE_SAFE_RELEASE(m_userObject);
+    m_userObject = nullptr;
     // Nothing may reach this node after it is gone.
     actionManager()->removeAllActionsFromTarget(this);
     scheduler()->unscheduleAllForTarget(this);
@@ -215,7 +215,7 @@ void Node::setLocalZOrder(int z)
 
 void Node::setUserObject(Ref* object)
 {
-    assignRetained(m_userObject, object);
+    m_userObject = object;
 }
 
 // ---------------------------------------------------------------- geometry

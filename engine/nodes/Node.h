@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vector.h"
@@ -213,7 +214,7 @@ protected:
     int m_tag = INVALID_TAG;
     std::string m_name;
     void* m_userData = nullptr;
-    Ref* m_userObject = nullptr;
+    RefPtr<Ref> m_userObject;
 
     Vec2 m_position;
     Vec2 m_anchorPoint{0.5f, 0.5f};

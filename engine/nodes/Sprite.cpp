@@ -23,15 +23,7 @@ Sprite::Sprite()
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-Sprite::~Sprite()
-{
-    if (m_spriteFrame != nullptr) {
-        m_spriteFrame->release();
-    }
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-}
+Sprite::~Sprite() = default;
 
 Sprite* Sprite::create()
 {
@@ -92,17 +84,11 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
 
 void Sprite::replaceTexture(Texture2D* texture)
 {
-    assignRetained(m_texture, texture);
+    m_texture = texture;
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame)
 {
-    if (frame != nullptr) {
-        frame->retain();
-    }
-    if (m_spriteFrame != nullptr) {
-        m_spriteFrame->release();
-    }
     m_spriteFrame = frame;
     if (frame == nullptr || frame->isEmpty()) {
         replaceTexture(nullptr);
@@ -125,14 +111,9 @@ void Sprite::setSpriteFrame(const std::string& frameName)
 SpriteFrame* Sprite::getSpriteFrame()
 {
     if (!isFrameDisplayed(m_spriteFrame)) {
-        SpriteFrame* frame = m_texture
+        m_spriteFrame = m_texture
             ? SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, m_offset, getContentSize())
             : SpriteFrame::createEmpty();
-        frame->retain();
-        if (m_spriteFrame != nullptr) {
-            m_spriteFrame->release();
-        }
-        m_spriteFrame = frame;
     }
     return m_spriteFrame;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/SpriteFrame.h"
 
 #include <string>
 
 namespace engine {
-
-class SpriteFrame;
-class Texture2D;
 
 /// A node showing a rectangle of a picture. A sprite whose picture is missing is valid and empty:
 /// it has content size 0 and shows nothing. Anchor (0.5, 0.5).
@@ -68,8 +67,8 @@ protected:
 private:
     void replaceTexture(Texture2D* texture);
 
-    Texture2D* m_texture{nullptr}; // retained
-    SpriteFrame* m_spriteFrame{nullptr}; // retained; the frame last set, if it still matches
+    RefPtr<Texture2D> m_texture;
+    RefPtr<SpriteFrame> m_spriteFrame; // the frame last set, if it still matches
     Rect m_rect;
     bool m_rectRotated{false};
     Vec2 m_offset;

@@ -20,16 +20,9 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, int capa
     return batch;
 }
 
-SpriteBatchNode::~SpriteBatchNode()
-{
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-}
-
 void SpriteBatchNode::setTexture(Texture2D* texture)
 {
-    assignRetained(m_texture, texture);
+    m_texture = texture;
 }
 
 } // namespace engine

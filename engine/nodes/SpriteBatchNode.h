@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+#include "engine/nodes/Texture2D.h"
 #include "engine/nodes/Node.h"
 
 #include <string>
 
 namespace engine {
 
-class Texture2D;
 
 /// A grouping node for sprites of one picture. It draws nothing itself; its children draw as usual.
 class SpriteBatchNode : public Node {
@@ -15,7 +16,6 @@ public:
     static SpriteBatchNode* create(const std::string& textureFile, int capacity = 29);
     static SpriteBatchNode* createWithTexture(Texture2D* texture, int capacity = 29);
 
-    ~SpriteBatchNode() override;
 
     Texture2D* getTexture() const { return m_texture; }
     void setTexture(Texture2D* texture);
@@ -24,7 +24,7 @@ public:
 private:
     SpriteBatchNode() = default;
 
-    Texture2D* m_texture{nullptr}; // retained
+    RefPtr<Texture2D> m_texture;
     int m_capacity{0};
 };
 

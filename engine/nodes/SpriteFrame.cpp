@@ -39,16 +39,9 @@ SpriteFrame* SpriteFrame::createEmpty()
     return frame;
 }
 
-SpriteFrame::~SpriteFrame()
-{
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-}
-
 void SpriteFrame::setTexture(Texture2D* texture)
 {
-    assignRetained(m_texture, texture);
+    m_texture = texture;
 }
 
 void SpriteFrame::setRect(const Rect& rect)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+#include "engine/nodes/Texture2D.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Size.h"
@@ -9,7 +11,6 @@
 
 namespace engine {
 
-class Texture2D;
 
 /// A rectangle of a picture (in pixels, origin at the picture's top left) that a sprite shows. The rectangle
 /// may reach outside the picture; a renderer clips. A rotated frame's rectangle has its unrotated size and
@@ -26,7 +27,6 @@ public:
     /// The empty picture.
     static SpriteFrame* createEmpty();
 
-    ~SpriteFrame() override;
 
     Texture2D* getTexture() const { return m_texture; }
     void setTexture(Texture2D* texture);
@@ -43,7 +43,7 @@ public:
 private:
     SpriteFrame() = default;
 
-    Texture2D* m_texture{nullptr}; // retained
+    RefPtr<Texture2D> m_texture;
     Rect m_rect;
     bool m_rotated{false};
     Vec2 m_offset;

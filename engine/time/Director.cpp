@@ -10,6 +10,8 @@
 #include "engine/nodes/Scene.h"
 #include "engine/time/Scheduler.h"
 
+#include <utility>
+
 namespace engine {
 
 Director* Director::getInstance()
@@ -40,26 +42,20 @@ void Director::replaceScene(Scene* scene)
         return;
     if (scene == m_nextScene)
         return;
-    scene->retain();
-    ENGINE_SAFE_RELEASE(m_nextScene);
     m_nextScene = scene;
 }
 
 void Director::setNextScene()
 {
-    Scene* next = m_nextScene;
-    m_nextScene = nullptr;
-    if (next == m_runningScene) {
-        ENGINE_SAFE_RELEASE(next);
+    RefPtr<Scene> next = std::move(m_nextScene);
+    if (next == m_runningScene)
         return;
-    }
-    Scene* old = m_runningScene;
-    m_runningScene = next;
+    RefPtr<Scene> old = std::exchange(m_runningScene, std::move(next));
     if (old) {
         old->onExitTransitionDidStart();
         old->onExit();
         old->cleanup();
-        old->release();
+        old = nullptr; // gone before the next scene enters
     }
     if (m_runningScene) {
         m_runningScene->onEnter();
@@ -124,15 +120,15 @@ void Director::purge()
         m_runningScene->onExit();
         m_runningScene->cleanup();
     }
-    ENGINE_SAFE_RELEASE_NULL(m_runningScene);
-    ENGINE_SAFE_RELEASE_NULL(m_nextScene);
+    m_runningScene = nullptr;
+    m_nextScene = nullptr;
     // Objects still pending release go now, then whatever they scheduled is dropped.
     AutoreleasePool::getInstance()->clear();
     m_scheduler->unscheduleAll();
     m_actionManager->removeAllActions();
     m_eventDispatcher->removeAllEventListeners();
     AutoreleasePool::getInstance()->clear();
-    ENGINE_SAFE_RELEASE_NULL(m_glView);
+    m_glView = nullptr;
 }
 
 void Director::reset()
@@ -157,7 +153,7 @@ void Director::detachRenderer()
 
 void Director::setOpenGLView(GLView* view)
 {
-    assignRetained(m_glView, view);
+    m_glView = view;
 }
 
 Size Director::getWinSize() const { return m_glView ? m_glView->getDesignResolutionSize() : Size{}; }

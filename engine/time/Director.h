@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Rect.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
 
@@ -84,9 +85,9 @@ private:
     void setNextScene();
     void purge();
 
-    Scene* m_runningScene = nullptr;
-    Scene* m_nextScene = nullptr;
-    GLView* m_glView = nullptr;
+    RefPtr<Scene> m_runningScene;
+    RefPtr<Scene> m_nextScene;
+    RefPtr<GLView> m_glView;
     Scheduler* m_scheduler = nullptr;
     ActionManager* m_actionManager = nullptr;
     EventDispatcher* m_eventDispatcher = nullptr;

@@ -5,6 +5,8 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 
+#include <utility>
+
 namespace engine::ui {
 
 Widget::Widget()
@@ -128,7 +130,6 @@ void Widget::addTouchListener()
     listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
     listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
     listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    listener->retain();
     m_touchListener = listener;
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
@@ -138,15 +139,13 @@ void Widget::removeTouchListener()
     if (m_touchListener == nullptr) {
         return;
     }
-    EventListenerTouchOneByOne* listener = m_touchListener;
-    m_touchListener = nullptr;
+    RefPtr<EventListenerTouchOneByOne> listener = std::move(m_touchListener);
     // A touch held on it now never ends here: drop its pressed look quietly.
     m_touchInProgress = false;
     if (m_highlighted) {
         setHighlighted(false);
     }
     Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
-    listener->release();
 }
 
 void Widget::report(TouchEventType type)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Node.h"
 
 #include <functional>
 
 namespace engine {
 
-class EventListenerTouchOneByOne;
 class Touch;
 class Event;
 
@@ -73,7 +73,7 @@ private:
     void report(TouchEventType type);
 
     ccWidgetTouchCallback m_touchCallback;
-    EventListenerTouchOneByOne* m_touchListener{nullptr}; // retained while registered
+    RefPtr<EventListenerTouchOneByOne> m_touchListener; // while registered
     bool m_touchEnabled{true};
     bool m_enabled{true};
     bool m_bright{true};

@@ -262,26 +262,6 @@ TEST_F(Actions, ClonesRunIndependently)
     EXPECT_TRUE(other->getPosition().fuzzyEquals(Vec2{1, 1}, 1e-4f));
 }
 
-TEST_F(Actions, InstantHelpersInASequence)
-{
-    node->runAction(Sequence::create(Hide::create(), Place::create(Vec2{3, 4}), DelayTime::create(0.1f),
-                                     ToggleVisibility::create(), nullptr));
-    step(0.05f);
-    EXPECT_FALSE(node->isVisible());
-    EXPECT_EQ(node->getPosition(), (Vec2{3, 4}));
-    step(0.05f);
-    EXPECT_TRUE(node->isVisible());
-
-    Node* doomed = Node::create();
-    doomed->retain();
-    scene->addChild(doomed);
-    doomed->runAction(Sequence::create(DelayTime::create(0.1f), Show::create(), RemoveSelf::create(), nullptr));
-    step(0.1f);
-    EXPECT_EQ(doomed->getParent(), nullptr);
-    EXPECT_EQ(scene->getChildrenCount(), 1u);
-    doomed->release();
-}
-
 TEST_F(Actions, ARunningActionCannotRunTwice)
 {
     LogCapture capture;

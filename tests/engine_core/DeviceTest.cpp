@@ -21,7 +21,6 @@ TEST_F(DeviceServices, InjectedLanguageWins)
 {
     Device::getInstance()->setLanguageText("zh-TW");
     EXPECT_EQ(Device::getInstance()->getCurrentLanguageText(), "zh-TW");
-    EXPECT_EQ(Device::getInstance()->getCurrentLanguageCode(), "zh");
     Device::getInstance()->setLanguageText("");
     EXPECT_FALSE(Device::getInstance()->getCurrentLanguageText().empty());
 }
@@ -46,7 +45,7 @@ TEST_F(DeviceServices, OpenURLAndQuitAreRecorded)
 {
     Device* device = Device::getInstance();
     EXPECT_FALSE(device->openURL("https://example.invalid/store"));
-    EXPECT_EQ(device->getLastOpenedURL(), "https://example.invalid/store");
+    EXPECT_EQ(device->getOpenedURLs().back(), "https://example.invalid/store");
     std::string handled;
     device->setOpenURLHandler([&](const std::string& url) {
         handled = url;

@@ -252,6 +252,38 @@ TEST_F(NodeTree, LayersArePlacedByTheirCornerAndFillTheScreen)
     EXPECT_EQ(Scene::create()->getContentSize(), (Size{720, 1280}));
 }
 
+// An owner's pointer to a child layer is cleared whichever way the layer goes: it closes itself, or its scene goes.
+TEST_F(NodeTree, ALayersLeaveCallbackRunsOnceWhenItLeaves)
+{
+    Scene* scene = runScene();
+    Layer* shop = Layer::create();
+    Layer* page = Layer::create();
+    scene->addChild(shop);
+    scene->addChild(page);
+    Layer* shopSlot = shop;
+    Layer* pageSlot = page;
+    int calls = 0;
+    shop->setLeaveCallback([&] {
+        shopSlot = nullptr;
+        ++calls;
+    });
+    page->setLeaveCallback([&] { pageSlot = nullptr; });
+    step(0.1f);
+    EXPECT_EQ(shopSlot, shop) << "nothing left yet";
+
+    shop->retain(); // looked at after it leaves
+    shop->removeFromParent();
+    EXPECT_EQ(shopSlot, nullptr);
+    scene->addChild(shop); // back in, and out again: the callback was for the first leave
+    shop->removeFromParent();
+    EXPECT_EQ(calls, 1);
+    shop->release();
+
+    Director::getInstance()->replaceScene(Scene::create());
+    step(0.0f);
+    EXPECT_EQ(pageSlot, nullptr);
+}
+
 TEST_F(NodeTree, LayerColorHasColourAndOpacity)
 {
     LayerColor* dim = LayerColor::create(Color4B{0, 0, 0, 179});

@@ -1,6 +1,5 @@
 #include "PictureTestSupport.h"
 
-#include "engine/effects/AnimationCache.h"
 #include "engine/effects/ArmatureDataManager.h"
 #include "engine/core/FileUtils.h"
 #include "engine/nodes/SpriteFrameCache.h"
@@ -20,7 +19,6 @@ namespace {
 void resetPictureCaches()
 {
     engine::ArmatureDataManager::destroyInstance();
-    engine::AnimationCache::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();
 }

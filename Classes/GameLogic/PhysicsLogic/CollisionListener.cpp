@@ -9,7 +9,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/time/Director.h"
-#include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 
@@ -42,19 +41,12 @@ bool IsAwaitingDestruction(b2Fixture* fixture)
 } // namespace
 
 CollisionListener::CollisionListener()
+    : m_fireBallHitEvent(CustomEvent::SkFireBallHit), m_heartHitEvent(CustomEvent::SkHeartHit)
 {
     m_catchesThisStep.reserve(4); // a step's catches allocate nothing
 }
 
-CollisionListener::~CollisionListener()
-{
-    if (m_fireBallHitEvent) {
-        m_fireBallHitEvent->release();
-    }
-    if (m_heartHitEvent) {
-        m_heartHitEvent->release();
-    }
-}
+CollisionListener::~CollisionListener() = default;
 
 void CollisionListener::BeginContact(b2Contact* contact)
 {
@@ -120,12 +112,12 @@ void CollisionListener::ApplyCatchRules(PhysicsDropCube* item, SunKite* heroineP
         break;
     case DROP_ITEM_TYPE_HEART:
         item->SwitchToDead();
-        DispatchHit(m_heartHitEvent, CustomEvent::SkHeartHit, heroinePart);
+        m_heartHitEvent.dispatch(heroinePart);
         RunCatchBounce(heroinePart);
         break;
     case DROP_ITEM_TYPE_FIREBALL:
         item->SwitchToDead();
-        DispatchHit(m_fireBallHitEvent, CustomEvent::SkFireBallHit, heroinePart);
+        m_fireBallHitEvent.dispatch(heroinePart);
         break;
     default: // love book, and any later kind
         PlayEffect("EatBook.mp3");
@@ -166,15 +158,6 @@ void CollisionListener::EndStep()
         }
     }
     m_landedRings.clear();
-}
-
-void CollisionListener::DispatchHit(engine::EventCustom*& event, const char* name, SunKite* heroinePart)
-{
-    if (!event) {
-        event = new engine::EventCustom(name);
-    }
-    event->setUserData(heroinePart);
-    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(event);
 }
 
 void CollisionListener::RunCatchBounce(SunKite* heroinePart)

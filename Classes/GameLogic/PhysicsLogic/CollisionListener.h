@@ -3,13 +3,10 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/Vector.h"
+#include "engine/events/CachedCustomEvent.h"
 
 #include <utility>
 #include <vector>
-
-namespace engine {
-class EventCustom;
-}
 
 namespace Bramblewick {
 
@@ -38,11 +35,10 @@ private:
     bool IsNewCatch(const PhysicsDropCube* item, const SunKite* heroinePart);
     void ApplyCatchRules(PhysicsDropCube* item, SunKite* heroinePart);
     void ApplyGroundRules(PhysicsDropCube* item);
-    void DispatchHit(engine::EventCustom*& event, const char* name, SunKite* heroinePart);
     static void RunCatchBounce(SunKite* heroinePart);
 
-    engine::EventCustom* m_fireBallHitEvent = nullptr;
-    engine::EventCustom* m_heartHitEvent = nullptr;
+    engine::CachedCustomEvent m_fireBallHitEvent;
+    engine::CachedCustomEvent m_heartHitEvent;
     engine::Vector<PhysicsDropCube*> m_landedRings;
     std::vector<std::pair<const PhysicsDropCube*, const SunKite*>> m_catchesThisStep;
 };

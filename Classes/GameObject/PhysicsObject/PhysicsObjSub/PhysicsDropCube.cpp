@@ -14,7 +14,6 @@
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/time/Director.h"
-#include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/effects/ParticleSystemQuad.h"
 #include "engine/nodes/Sprite.h"
@@ -82,13 +81,6 @@ PhysicsDropCube::PhysicsDropCube(EDropItemType type) : m_type(type)
 {
     m_gameObjectType = GAMEOBJECT_TYPE_DROP_ITEM;
     m_collisionRadius = kCollisionRadius;
-}
-
-PhysicsDropCube::~PhysicsDropCube()
-{
-    if (m_fireBallHitEvent) {
-        m_fireBallHitEvent->release();
-    }
 }
 
 int PhysicsDropCube::GetDetailTypeIndex() { return m_type; }
@@ -289,11 +281,7 @@ void PhysicsDropCube::UpdateFireBall()
             position.y > partPosition.y + kHeadBandLow * radius &&
             position.y < partPosition.y + kHeadBandHigh * radius) {
             SwitchToDead();
-            if (!m_fireBallHitEvent) {
-                m_fireBallHitEvent = new engine::EventCustom(CustomEvent::SkFireBallHit);
-            }
-            m_fireBallHitEvent->setUserData(part);
-            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(m_fireBallHitEvent);
+            m_fireBallHitEvent.dispatch(part);
             return;
         }
     }

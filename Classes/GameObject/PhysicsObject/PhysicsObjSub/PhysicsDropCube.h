@@ -2,10 +2,11 @@
 
 #include "GameObject/PhysicsObject/PhysicsObject.h"
 #include "utilities/FSM/Fsm.h"
+#include "Scene/GameEvents.h"
+#include "engine/events/CachedCustomEvent.h"
 
 
 namespace engine {
-class EventCustom;
 class ParticleSystemQuad;
 class Sprite;
 } // namespace engine
@@ -25,7 +26,6 @@ enum EDropItemType {
 class PhysicsDropCube : public PhysicsObject {
 public:
     explicit PhysicsDropCube(EDropItemType type);
-    ~PhysicsDropCube() override;
 
     void onEnter() override;
     void onExit() override;
@@ -99,7 +99,7 @@ private:
     engine::ParticleSystemQuad* m_fireParticle = nullptr;
     engine::Vec2 m_peakPos;
     engine::Vec2 m_startPos;
-    engine::EventCustom* m_fireBallHitEvent = nullptr;
+    engine::CachedCustomEvent m_fireBallHitEvent{CustomEvent::SkFireBallHit};
     bool m_isFromLeft = false;
     bool m_isThrowSoundPlayed = false;
     bool m_isBeforeCryPlayed = false;

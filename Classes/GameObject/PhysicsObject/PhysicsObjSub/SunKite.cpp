@@ -69,8 +69,6 @@ void SunKite::onEnter()
     m_happyFrame = engine::SpriteFrame::create(Numbered("Sk_happy%d.png", m_showIndex), frameRect);
     m_idleFrame = engine::SpriteFrame::create("empty.png", frameRect);
     m_afterExplodeFrame = engine::SpriteFrame::create("empty.png", frameRect);
-    for (engine::SpriteFrame* frame : {m_activeFrame, m_cryFrame, m_happyFrame, m_idleFrame, m_afterExplodeFrame})
-        ENGINE_SAFE_RETAIN(frame);
 
     CreateBody();
     AddListeners();
@@ -151,11 +149,8 @@ void SunKite::RemoveListeners()
 
 void SunKite::ReleaseFrames()
 {
-    ENGINE_SAFE_RELEASE_NULL(m_activeFrame);
-    ENGINE_SAFE_RELEASE_NULL(m_cryFrame);
-    ENGINE_SAFE_RELEASE_NULL(m_happyFrame);
-    ENGINE_SAFE_RELEASE_NULL(m_idleFrame);
-    ENGINE_SAFE_RELEASE_NULL(m_afterExplodeFrame);
+    for (auto* frame : {&m_activeFrame, &m_cryFrame, &m_happyFrame, &m_idleFrame, &m_afterExplodeFrame})
+        frame->reset();
 }
 
 bool SunKite::IsHeld() const

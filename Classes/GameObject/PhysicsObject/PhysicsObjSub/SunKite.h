@@ -2,6 +2,7 @@
 
 #include "GameObject/PhysicsObject/PhysicsObject.h"
 #include "utilities/FSM/Fsm.h"
+#include "engine/core/RefPtr.h"
 
 namespace engine {
 class Ref;
@@ -127,11 +128,11 @@ private:
     bool m_isShow = false;
     Fsm<SunKite> m_fsm;
     engine::Sprite* m_picture = nullptr;
-    engine::SpriteFrame* m_activeFrame = nullptr;
-    engine::SpriteFrame* m_cryFrame = nullptr;
-    engine::SpriteFrame* m_happyFrame = nullptr;
-    engine::SpriteFrame* m_idleFrame = nullptr;
-    engine::SpriteFrame* m_afterExplodeFrame = nullptr;
+    engine::RefPtr<engine::SpriteFrame> m_activeFrame;
+    engine::RefPtr<engine::SpriteFrame> m_cryFrame;
+    engine::RefPtr<engine::SpriteFrame> m_happyFrame;
+    engine::RefPtr<engine::SpriteFrame> m_idleFrame;
+    engine::RefPtr<engine::SpriteFrame> m_afterExplodeFrame;
     engine::EventListenerCustom* m_fireBallHitListener = nullptr;
     engine::EventListenerCustom* m_heartHitListener = nullptr;
     float m_happyTime = 0.0f;
