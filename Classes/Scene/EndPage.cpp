@@ -34,10 +34,10 @@ engine::Action* Wobble() {
 }
 
 template <typename NodeType>
-void RemoveAndClear(NodeType*& node) {
-    if (node) {
-        node->removeFromParent();
-        node = nullptr;
+void RemoveAndClear(engine::RefPtr<NodeType>& node) {
+    // Let go of it before it leaves, so that nothing reached from its leaving sees it still kept.
+    if (engine::RefPtr<NodeType> kept = std::move(node)) {
+        kept->removeFromParent();
     }
 }
 
@@ -84,6 +84,16 @@ engine::Vec2 ScorePlace() {
     return engine::Vec2(c.x, c.y + (VisibleRect::top().y - c.y) * 0.6f);
 }
 } // namespace
+
+EndPage::~EndPage() {
+    // The layers outlive the end page as the host's children: they must not call back into it.
+    if (m_adsEndLayer) {
+        m_adsEndLayer->setLeaveCallback(nullptr);
+    }
+    if (m_cover) {
+        m_cover->setLeaveCallback(nullptr);
+    }
+}
 
 void EndPage::AddLabels() {
     m_host->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, ModalLayer::kDimmerAlpha)), ZOrder::kEndPageDimmer, kBackLayerName);
@@ -162,6 +172,7 @@ void EndPage::RemoveLabels() {
 
 void EndPage::AddButtons(const ButtonHandlers& handlers) {
     m_adsEndLayer = AdsEndLayer::create();
+    m_adsEndLayer->setLeaveCallback([this] { m_adsEndLayer = nullptr; });
     m_host->addChild(m_adsEndLayer, ZOrder::kRewardOffer);
     AddPlayButton(handlers.play);
     AddClothesButton(handlers.clothes);
@@ -229,12 +240,21 @@ void EndPage::RemoveButtons() {
 }
 
 void EndPage::Cover(engine::Layer* page) {
+    if (m_cover) {
+        m_cover->setLeaveCallback(nullptr);
+    }
     m_cover = page;
+    if (m_cover) {
+        m_cover->setLeaveCallback([this] { m_cover = nullptr; });
+    }
     SetButtonsVisible(false);
 }
 
 void EndPage::Uncover() {
-    m_cover = nullptr;
+    if (m_cover) {
+        m_cover->setLeaveCallback(nullptr);
+        m_cover = nullptr;
+    }
     SetButtonsVisible(true);
 }
 

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "engine/ui/Widget.h"
-
-namespace engine {
-class LabelAtlas;
-class Layer;
-class Node;
-class ParticleSystemQuad;
-class Sprite;
-namespace ui {
-class Button;
-}
-} // namespace engine
+#include "engine/core/RefPtr.h"
+#include "engine/effects/ParticleSystemQuad.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/ui/Button.h"
 
 namespace Bramblewick {
 
@@ -31,6 +25,7 @@ public:
     };
 
     explicit EndPage(engine::Node* host) : m_host(host) {}
+    ~EndPage();
     EndPage(const EndPage&) = delete;
     EndPage& operator=(const EndPage&) = delete;
 
@@ -54,16 +49,16 @@ public:
     /// The title's play button: a run start takes it away with the end page's buttons.
     void KeepPlayButton(engine::ui::Button* button) { m_playButton = button; }
 
-    engine::Layer* getAdsEndLayer() const { return m_adsEndLayer; }
-    engine::ui::Button* getPlayButton() const { return m_playButton; }
-    engine::ui::Button* getClothesButton() const { return m_clothesButton; }
-    engine::ui::Button* getSceneButton() const { return m_sceneButton; }
-    engine::ui::Button* getLoveBookButton() const { return m_loveBookButton; }
-    engine::ParticleSystemQuad* getLoveBookEffect() const { return m_loveBookEffect; }
-    engine::LabelAtlas* getScoreLabel() const { return m_scoreLabel; }
-    engine::LabelAtlas* getBestScoreLabel() const { return m_bestScoreLabel; }
-    engine::Sprite* getBestScoreTitle() const { return m_bestScoreTitle; }
-    engine::Sprite* getFlowerIcon() const { return m_flowerIcon; }
+    engine::Layer* getAdsEndLayer() const { return m_adsEndLayer.get(); }
+    engine::ui::Button* getPlayButton() const { return m_playButton.get(); }
+    engine::ui::Button* getClothesButton() const { return m_clothesButton.get(); }
+    engine::ui::Button* getSceneButton() const { return m_sceneButton.get(); }
+    engine::ui::Button* getLoveBookButton() const { return m_loveBookButton.get(); }
+    engine::ParticleSystemQuad* getLoveBookEffect() const { return m_loveBookEffect.get(); }
+    engine::LabelAtlas* getScoreLabel() const { return m_scoreLabel.get(); }
+    engine::LabelAtlas* getBestScoreLabel() const { return m_bestScoreLabel.get(); }
+    engine::Sprite* getBestScoreTitle() const { return m_bestScoreTitle.get(); }
+    engine::Sprite* getFlowerIcon() const { return m_flowerIcon.get(); }
 
 private:
     void AddScoreLabel();
@@ -76,17 +71,18 @@ private:
     void SetButtonsVisible(bool visible);
 
     engine::Node* m_host;
-    engine::Layer* m_adsEndLayer = nullptr;
-    engine::ui::Button* m_playButton = nullptr;
-    engine::ui::Button* m_clothesButton = nullptr;
-    engine::ui::Button* m_sceneButton = nullptr;
-    engine::ui::Button* m_loveBookButton = nullptr;
-    engine::ParticleSystemQuad* m_loveBookEffect = nullptr;
-    engine::LabelAtlas* m_scoreLabel = nullptr;
-    engine::LabelAtlas* m_bestScoreLabel = nullptr;
-    engine::Sprite* m_bestScoreTitle = nullptr;
-    engine::Sprite* m_flowerIcon = nullptr;
-    engine::Layer* m_cover = nullptr;
+    // Children of the host, kept here until the end page takes them away.
+    engine::RefPtr<engine::Layer> m_adsEndLayer;
+    engine::RefPtr<engine::ui::Button> m_playButton;
+    engine::RefPtr<engine::ui::Button> m_clothesButton;
+    engine::RefPtr<engine::ui::Button> m_sceneButton;
+    engine::RefPtr<engine::ui::Button> m_loveBookButton;
+    engine::RefPtr<engine::ParticleSystemQuad> m_loveBookEffect;
+    engine::RefPtr<engine::LabelAtlas> m_scoreLabel;
+    engine::RefPtr<engine::LabelAtlas> m_bestScoreLabel;
+    engine::RefPtr<engine::Sprite> m_bestScoreTitle;
+    engine::RefPtr<engine::Sprite> m_flowerIcon;
+    engine::Layer* m_cover = nullptr; ///< not kept: cleared when it leaves
 };
 
 } // namespace Bramblewick

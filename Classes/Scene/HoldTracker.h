@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+#include "engine/events/EventListenerTouchAllAtOnce.h"
+
 #include <vector>
 
 namespace engine {
 class Event;
-class EventListenerTouchAllAtOnce;
 class Node;
 class Touch;
 } // namespace engine
@@ -28,7 +30,7 @@ public:
 
     int getLeftTouchCount() const { return m_leftTouchCount; }
     int getRightTouchCount() const { return m_rightTouchCount; }
-    bool hasTouchListener() const { return m_touchListener != nullptr; }
+    bool hasTouchListener() const { return m_touchListener.get() != nullptr; }
 
 private:
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
@@ -37,7 +39,7 @@ private:
     void PublishHolds();
 
     engine::Node* m_owner;
-    engine::EventListenerTouchAllAtOnce* m_touchListener = nullptr;
+    engine::RefPtr<engine::EventListenerTouchAllAtOnce> m_touchListener; ///< while installed
     int m_rightTouchCount = 0;
     int m_leftTouchCount = 0;
 };

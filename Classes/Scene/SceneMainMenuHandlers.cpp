@@ -79,11 +79,13 @@ void SceneMainMenu::touchDisableAdsBtnCB(engine::Ref* /*sender*/, engine::ui::Wi
 
 void SceneMainMenu::ShowDayBackground() {
     m_dayBackground = BackgroundLayer::create();
+    m_dayBackground->setLeaveCallback([this] { m_dayBackground = nullptr; });
     addChild(m_dayBackground, ZOrder::kBackground);
 }
 
 void SceneMainMenu::ShowNightBackground() {
     m_nightBackground = Background_MarrigeLayer::create();
+    m_nightBackground->setLeaveCallback([this] { m_nightBackground = nullptr; });
     addChild(m_nightBackground, ZOrder::kBackground);
 }
 

@@ -159,6 +159,31 @@ TEST_F(EndPageNodes, APageOnTopHidesTheRowOfButtonsUntilItUncoversThem) {
     }
 }
 
+TEST_F(EndPageNodes, LayersThatLeaveOnTheirOwnAreForgotten) {
+    m_page->AddButtons({});
+    engine::Layer* book = engine::Layer::create();
+    m_host->addChild(book, 200);
+    m_page->Cover(book);
+    book->removeFromParent();
+    EXPECT_EQ(m_page->getCover(), nullptr);
+    m_page->getAdsEndLayer()->removeFromParent();
+    EXPECT_EQ(m_page->getAdsEndLayer(), nullptr);
+    m_page->RemoveButtons();
+    EXPECT_EQ(m_host->getChildrenCount(), 0u);
+}
+
+TEST_F(EndPageNodes, ItsLayersMayLeaveAfterItIsGone) {
+    engine::Layer* shop = engine::Layer::create();
+    {
+        EndPage page(m_host);
+        page.AddButtons({});
+        m_host->addChild(shop, 200);
+        page.Cover(shop);
+    }
+    m_host->removeFromParent(); // the reward offer and the shop leave with the host, calling nothing back
+    EXPECT_FALSE(shop->isRunning());
+}
+
 TEST_F(EndPageNodes, TheKeptTitlePlayButtonGoesWithTheButtons) {
     engine::ui::Button* titlePlay = engine::ui::Button::create("UI_PlayBtn.png", "", "",
                                                                engine::ui::Widget::TextureResType::PLIST);

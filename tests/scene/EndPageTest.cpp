@@ -179,6 +179,22 @@ TEST(EndPage, CostumeButtonOpensTheShopAndHidesTheButtons) {
     EXPECT_FALSE(scene->getSceneButton()->isVisible());
 }
 
+TEST(EndPage, ClosingTheShopBringsTheButtonsBackAndForgetsTheShop) {
+    GameHarness game(Ready());
+    OpenEndPage(game);
+    SceneMainMenu* scene = game.scene();
+    game.tapNode(scene->getClothesButton());
+    auto* shop = game.findChild<Bramblewick::ClothesLayer>();
+    ASSERT_NE(shop, nullptr);
+    game.step(2.0f); // the shop has popped in
+    game.tapNode(shop->getReturnButton());
+    EXPECT_EQ(game.findChild<Bramblewick::ClothesLayer>(), nullptr);
+    EXPECT_EQ(scene->getClothesLayer(), nullptr);
+    EXPECT_TRUE(scene->getPlayButton()->isVisible());
+    EXPECT_TRUE(scene->getClothesButton()->isVisible());
+    EXPECT_TRUE(scene->getSceneButton()->isVisible());
+}
+
 struct CounterCase {
     int score;
     int reduce, increase, hard; // after the run, from 1, 1, 1
