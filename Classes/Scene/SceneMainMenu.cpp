@@ -263,7 +263,7 @@ void SceneMainMenu::CreateLoveStatus() {
     // A stage already complete at launch raised its event while the bar was built, before this scene listens for
     // it: its love book comes all the same, once, as the first throw.
     if (loveStatus->getStageCompletedOnEntry() != 0) {
-        m_loveBookPending = loveStatus->getStageCompletedOnEntry();
+        m_throwDirector.setLoveBookPending(loveStatus->getStageCompletedOnEntry());
     }
 }
 

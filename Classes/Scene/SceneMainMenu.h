@@ -2,13 +2,16 @@
 
 #include "Scene/EndPage.h"
 #include "Scene/HoldTracker.h"
+#include "Scene/RunPhase.h"
 #include "Scene/SceneBase.h"
+#include "Scene/ThrowDirector.h"
 #include "utilities/Audio/EffectSound.h"
 #include "utilities/FSM/Fsm.h"
 
 #include "engine/core/Vector.h"
 #include "engine/ui/Button.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -32,6 +35,8 @@ class SunKite;
 class MoonHeron;
 class BackgroundLayer;
 class Background_MarrigeLayer;
+struct DrawnSpan;
+struct ItemDraw;
 
 /// Which heroine part a thrown item is aimed at.
 enum EMoveDirectionStrategy {
@@ -70,6 +75,10 @@ public:
     virtual void setIsExiting(bool exiting) { m_isExiting = exiting; }
 
     StateFsm* GetFsm() { return &m_fsm; }
+    /// The state function of a run phase.
+    static StateFsm::State RunPhaseState(RunPhase phase);
+    /// The run phase now current; none on the title and the end page.
+    std::optional<RunPhase> GetRunPhase() const;
 
     // Actors.
     void CreateSunKite();
@@ -80,6 +89,7 @@ public:
     void resumeAllActions();
 
     // Spawning.
+    /// The third argument is not read: a fire ball is whatever the ring and heart shares leave.
     int GetRadomItemType(int ringPercent, int heartPercent, int firePercent);
     void CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemType, bool allowFromSide);
 
@@ -143,14 +153,14 @@ public:
     engine::Layer* getClothesLayer() const;
     BackgroundLayer* getDayBackground() const { return m_dayBackground; }
     Background_MarrigeLayer* getNightBackground() const { return m_nightBackground; }
-    float getSpawnTimer() const { return m_spawnTimer; }
-    float getPhaseTimer() const { return m_phaseTimer; }
-    float getSpawnInterval() const { return m_spawnInterval; }
-    float getDifficultyOffset() const { return m_difficultyOffset; }
-    int getConsecutiveFireCount() const { return m_consecutiveFireCount; }
-    bool getFirstSpawnPending() const { return m_firstSpawnPending; }
+    float getSpawnTimer() const { return m_throwDirector.getSpawnTimer(); }
+    float getPhaseTimer() const { return m_throwDirector.getPhaseTimer(); }
+    float getSpawnInterval() const { return m_throwDirector.getSpawnInterval(); }
+    float getDifficultyOffset() const { return m_throwDirector.getDifficultyOffset(); }
+    int getConsecutiveFireCount() const { return m_throwDirector.getConsecutiveFireCount(); }
+    bool getFirstSpawnPending() const { return m_throwDirector.getFirstSpawnPending(); }
     bool getLuckWheelOnNextPlay() const { return m_luckWheelOnNextPlay; }
-    int getLoveBookPending() const { return m_loveBookPending; }
+    int getLoveBookPending() const { return m_throwDirector.getLoveBookPending(); }
     int getLeftTouchCount() const { return m_holds.getLeftTouchCount(); }
     int getRightTouchCount() const { return m_holds.getRightTouchCount(); }
     bool hasTouchListener() const { return m_holds.hasTouchListener(); }
@@ -160,10 +170,19 @@ private:
     static float RandomUnit();
     /// The integer part of 100 × RandomUnit().
     static int RandomPercentile();
+    /// A span's value shifted by `shift`; a draw unless its spread is 0.
+    static float Drawn(const DrawnSpan& span, float shift = 0.0f);
+    int DrawItem(const ItemDraw& draw);
 
     /// The engine's frame time of this frame, which every run state steps by.
     static float FrameTime();
-    void EnterRunPhase(float duration);
+    /// The one body of the five run states; `stateName` names the state in an assertion's message.
+    E_FsmStateResult RunPhaseStep(RunPhase phase, int __functionName, const char* stateName);
+    void EnterRunPhase(RunPhase phase);
+    /// One throw of the phase: a pair, or a single item, of kinds drawn by its rule.
+    void ThrowFor(RunPhase phase);
+    /// A pair's second item, drawn and fixed up against the first.
+    int DrawSecondItem(RunPhase phase, int first, int sidePercentile);
     void RunStep(float dt);
 
     /// Kills every falling item; grounded rings too when `includeGroundedRings`. Returns the items killed.
@@ -205,19 +224,13 @@ private:
     MoonHeron* m_moonHeron = nullptr;
     engine::ui::Button* m_pauseButton = nullptr;
     EndPage m_endPage{this}; ///< the end page's labels and buttons, and the title's play button
-    float m_spawnTimer = 0.0f;
-    float m_phaseTimer = 0.0f;
     engine::Node* m_titleNode = nullptr;
-    float m_spawnInterval = 0.0f;
+    ThrowDirector m_throwDirector;
     bool m_isPaused = false;
     bool m_isExiting = false;
     engine::Vector<engine::Node*> m_pausedTargets;
-    int m_consecutiveFireCount = 0;
-    bool m_firstSpawnPending = false;
     bool m_luckWheelOnNextPlay = false;
-    float m_difficultyOffset = 0.0f;
     engine::EventListenerCustom* m_loveStatusListener = nullptr;
-    int m_loveBookPending = 0;
     Background_MarrigeLayer* m_nightBackground = nullptr;
     BackgroundLayer* m_dayBackground = nullptr;
     engine::EventListenerKeyboard* m_keyboardListener = nullptr;

@@ -1,6 +1,7 @@
 // The end of a run: when the end page comes, what it counts, and the continue offer before its buttons.
 #include "Scene/SceneMainMenu.h"
 
+#include "Scene/DifficultyCounters.h"
 #include "Scene/GameEvents.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
@@ -44,10 +45,7 @@ void SceneMainMenu::AddEndPageBtn() {
     MainCharacter* profile = MainCharacter::Singleton();
     CountEndPage();
 
-    const int score = profile->getScore();
-    profile->setReduceDifficultyCount(score <= 9 ? profile->getReduceDifficultyCount() + 1 : 0);
-    profile->setIncreaseDifficultyCount(score >= 21 ? profile->getIncreaseDifficultyCount() + 1 : 0);
-    profile->setIncreaseHardDifficultyCount(score >= 51 ? profile->getIncreaseHardDifficultyCount() + 1 : 0);
+    DifficultyCounters::CountRun(*profile);
 
     ScheduleButtonSpreadSound();
     m_endPage.AddButtons(EndPageButtonHandlers());

@@ -137,7 +137,7 @@ void SceneMainMenu::OnNeedUpdateNum(engine::Ref* /*object*/) {
 void SceneMainMenu::OnLoveStatusComplised(engine::EventCustom* event) {
     // The user data points at the stage number only during the dispatch: copy it.
     if (event && event->getUserData()) {
-        m_loveBookPending = *static_cast<int*>(event->getUserData());
+        m_throwDirector.setLoveBookPending(*static_cast<int*>(event->getUserData()));
     }
 }
 

@@ -7,7 +7,9 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
+#include "Scene/DifficultyCounters.h"
 #include "Scene/GameEvents.h"
+#include "Scene/RunPhaseRules.h"
 #include "VisibleRect.h"
 #include "utilities/Random/GameRandom.h"
 
@@ -28,7 +30,6 @@ constexpr int kLoveBook = DROP_ITEM_TYPE_LOVEBOOK;
 
 // Height of the heroine's catching point above her base, per unit of her scale.
 constexpr float kCatchHeightPerScale = 87.2f;
-constexpr float kFirstNormalThrowDelay = 0.6f;
 constexpr float kEndWaitTime = 2.0f;
 
 /// Metres an item thrown from `from` falls before the heroine part catches it.
@@ -50,6 +51,8 @@ int SceneMainMenu::RandomPercentile() {
     return static_cast<int>(100.0 * RandomUnit());
 }
 
+// The fire-ball share is never read: a fire ball is whatever the ring and heart shares leave, and a heart takes
+// one percentile more than its share, so (68, 2, 30) throws 68 rings, 3 hearts and 29 fire balls in 100.
 int SceneMainMenu::GetRadomItemType(int ringPercent, int heartPercent, int /*firePercent*/) {
     const int p = RandomPercentile();
     if (p < ringPercent) {
@@ -61,12 +64,123 @@ int SceneMainMenu::GetRadomItemType(int ringPercent, int heartPercent, int /*fir
     return kFireBall;
 }
 
-// ---------------------------------------------------------------------------------------------------------------------
-// Shared run step
+float SceneMainMenu::Drawn(const DrawnSpan& span, float shift) {
+    // In this order of rounding: (shift + base) + spread × r.
+    if (span.spread == 0.0f) {
+        return shift + span.base;
+    }
+    return shift + span.base + span.spread * RandomUnit();
+}
 
-void SceneMainMenu::EnterRunPhase(float duration) {
-    m_spawnTimer = 0.0f;
-    m_phaseTimer = duration;
+int SceneMainMenu::DrawItem(const ItemDraw& draw) {
+    return GetRadomItemType(draw.ringPercent, draw.heartPercent, draw.firePercent);
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+// The run step shared by the five run phases, driven by each phase's rule
+
+SceneMainMenu::StateFsm::State SceneMainMenu::RunPhaseState(RunPhase phase) {
+    switch (phase) {
+    case RunPhase::Easy: return &SceneMainMenu::Run_Easy_State;
+    case RunPhase::Normal: return &SceneMainMenu::Run_Normal_State;
+    case RunPhase::HarderThanNormal: return &SceneMainMenu::Run_HarderThanNormal_State;
+    case RunPhase::Crazy: return &SceneMainMenu::Run_Crazy_State;
+    case RunPhase::Happy: return &SceneMainMenu::Run_Happy_State;
+    }
+    return nullptr;
+}
+
+std::optional<RunPhase> SceneMainMenu::GetRunPhase() const {
+    for (RunPhase phase : kRunPhases) {
+        if (m_fsm.IsCurrentState(RunPhaseState(phase))) {
+            return phase;
+        }
+    }
+    return std::nullopt;
+}
+
+E_FsmStateResult SceneMainMenu::RunPhaseStep(RunPhase phase, int __functionName, const char* stateName) {
+    const RunPhaseRule& rule = RunPhaseRuleOf(phase);
+    if (__functionName == StateFsm::Function_Constructor) {
+        EnterRunPhase(phase);
+        return FSM_RESULT_HANDLED;
+    }
+    if (__functionName == StateFsm::Function_Update) {
+        const float dt = FrameTime();
+        if (m_throwDirector.CountToThrow(dt, Drawn(rule.interval, m_throwDirector.getDifficultyOffset()),
+                                         rule.delaysFirstThrow)) {
+            ThrowFor(phase);
+        }
+        const bool phaseOver = m_throwDirector.CountDownPhase(dt);
+        // A branching phase draws its percentile on every frame, not only on its last one: every draw moves the
+        // game's one random sequence, so drawing it only when needed would change all the throws after it.
+        const int branch = rule.nextOnOddPercentile ? RandomPercentile() : 0;
+        if (phaseOver) {
+            StateFsm::AssertSwitchFromUpdate(__functionName, stateName);
+            const RunPhase next = branch % 2 == 1 ? *rule.nextOnOddPercentile : rule.next;
+            m_fsm.SwitchState(RunPhaseState(next));
+            return FSM_RESULT_SWITCHED;
+        }
+        RunStep(dt);
+        return FSM_RESULT_HANDLED;
+    }
+    if (__functionName == StateFsm::Function_Destructor) {
+        return FSM_RESULT_HANDLED;
+    }
+    return FSM_RESULT_UNHANDLED;
+}
+
+void SceneMainMenu::EnterRunPhase(RunPhase phase) {
+    const RunPhaseRule& rule = RunPhaseRuleOf(phase);
+    m_throwDirector.EnterPhase(Drawn(rule.duration));
+    if (rule.setsDifficultyOffset) {
+        const float previous = m_throwDirector.getDifficultyOffset();
+        m_throwDirector.setDifficultyOffset(DifficultyCounters::Of(*MainCharacter::Singleton()).Offset(previous));
+    }
+    if (rule.delaysFirstThrow) {
+        m_throwDirector.ArmFirstThrowDelay();
+    }
+    if (rule.capsFireStreak) {
+        m_throwDirector.ResetFireStreak();
+    }
+    if (rule.enterSound) {
+        PlayEffect(rule.enterSound);
+    }
+}
+
+void SceneMainMenu::ThrowFor(RunPhase phase) {
+    const RunPhaseRule& rule = RunPhaseRuleOf(phase);
+    const int side = RandomPercentile();
+    if (rule.singleOnEvenSide && side % 2 == 0) {
+        CreatePhysicsCube(MOVE_BY_COMPANION, DrawItem(*rule.singleOnEvenSide), rule.fromSide);
+        return;
+    }
+    // A pair goes to the part the side percentile names first, then to the other; in a phase with single throws
+    // the pair comes on odd percentiles only and goes to the right part first.
+    const auto bySide = static_cast<EMoveDirectionStrategy>(side & 1);
+    const auto toFirst = rule.singleOnEvenSide ? MOVE_TO_RIGHT_PART : bySide;
+    const auto toSecond = rule.singleOnEvenSide ? MOVE_TO_LEFT_PART : static_cast<EMoveDirectionStrategy>(1 - bySide);
+    int first = DrawItem(rule.pair);
+    if (rule.capsFireStreak) {
+        first = m_throwDirector.CapFireStreak(first);
+    }
+    if (rule.secondThrow == SecondThrow::Always) {
+        CreatePhysicsCube(toFirst, first, rule.fromSide);
+        CreatePhysicsCube(toSecond, DrawSecondItem(phase, first, side), rule.fromSide);
+        return;
+    }
+    // A second item that may stay out is drawn before the first is thrown, and its chance after.
+    const int second = DrawSecondItem(phase, first, side);
+    CreatePhysicsCube(toFirst, first, rule.fromSide);
+    if (SecondItemComes(rule.secondThrow, RandomPercentile())) {
+        CreatePhysicsCube(toSecond, second, rule.fromSide);
+    }
+}
+
+int SceneMainMenu::DrawSecondItem(RunPhase phase, int first, int sidePercentile) {
+    const RunPhaseRule& rule = RunPhaseRuleOf(phase);
+    const std::optional<int> fixed = FixedSecondItem(rule.fixUp, first, DrawItem(rule.pair), sidePercentile);
+    return fixed ? *fixed : DrawItem(rule.fixUp.redraw);
 }
 
 void SceneMainMenu::RunStep(float dt) {
@@ -109,216 +223,23 @@ E_FsmStateResult SceneMainMenu::Start_State(int __functionName) {
 }
 
 E_FsmStateResult SceneMainMenu::Run_Easy_State(int __functionName) {
-    if (__functionName == StateFsm::Function_Constructor) {
-        EnterRunPhase(6.0f + 3.0f * RandomUnit());
-        MainCharacter* profile = MainCharacter::Singleton();
-        if (profile->getReduceDifficultyCount() > 1) {
-            m_difficultyOffset = 0.5f;
-        } else if (profile->getIncreaseDifficultyCount() > 1) {
-            m_difficultyOffset = 0.0f;
-        }
-        if (profile->getIncreaseHardDifficultyCount() > 1) {
-            m_difficultyOffset = -0.5f;
-        }
-        return FSM_RESULT_HANDLED;
-    }
-    if (__functionName == StateFsm::Function_Update) {
-        const float dt = FrameTime();
-        m_spawnInterval = m_difficultyOffset + 6.0f + 2.0f * RandomUnit();
-        m_spawnTimer += dt;
-        if (m_spawnTimer > m_spawnInterval * 0.1f) {
-            m_spawnTimer = 0.0f;
-            const int s = RandomPercentile();
-            const int t1 = GetRadomItemType(68, 2, 30);
-            int t2 = GetRadomItemType(68, 2, 30);
-            if (t1 == kFireBall && t2 == kFireBall) {
-                t2 = kRing;
-            }
-            CreatePhysicsCube(static_cast<EMoveDirectionStrategy>(s & 1), t1, true);
-            if (RandomPercentile() % 2 == 1) {
-                CreatePhysicsCube(static_cast<EMoveDirectionStrategy>(1 - (s & 1)), t2, true);
-            }
-        }
-        m_phaseTimer -= dt;
-        if (m_phaseTimer < 0.0f) {
-            FSM_ASSERT_SWITCH_FROM_UPDATE(SceneMainMenu, __functionName);
-            m_fsm.SwitchState(&SceneMainMenu::Run_Normal_State);
-            return FSM_RESULT_SWITCHED;
-        }
-        RunStep(dt);
-        return FSM_RESULT_HANDLED;
-    }
-    if (__functionName == StateFsm::Function_Destructor) {
-        return FSM_RESULT_HANDLED;
-    }
-    return FSM_RESULT_UNHANDLED;
+    return RunPhaseStep(RunPhase::Easy, __functionName, __func__);
 }
 
 E_FsmStateResult SceneMainMenu::Run_Normal_State(int __functionName) {
-    if (__functionName == StateFsm::Function_Constructor) {
-        EnterRunPhase(6.0f + 2.0f * RandomUnit());
-        m_firstSpawnPending = true;
-        return FSM_RESULT_HANDLED;
-    }
-    if (__functionName == StateFsm::Function_Update) {
-        const float dt = FrameTime();
-        m_spawnInterval = m_difficultyOffset + 4.0f + RandomUnit();
-        m_spawnTimer += dt;
-        const float threshold = m_firstSpawnPending ? kFirstNormalThrowDelay : m_spawnInterval * 0.1f;
-        if (m_spawnTimer > threshold) {
-            m_firstSpawnPending = false;
-            m_spawnTimer = 0.0f;
-            const int s = RandomPercentile();
-            const int t1 = GetRadomItemType(20, 3, 70);
-            CreatePhysicsCube(static_cast<EMoveDirectionStrategy>(s & 1), t1, false);
-            int t2 = GetRadomItemType(20, 3, 70);
-            if (t2 == kFireBall && t1 == kFireBall) {
-                t2 = GetRadomItemType(90, 10, 0);
-            } else if (t2 == t1) {
-                t2 = (s % 2 == 0) ? kFireBall : kRing;
-            }
-            CreatePhysicsCube(static_cast<EMoveDirectionStrategy>(1 - (s & 1)), t2, false);
-        }
-        m_phaseTimer -= dt;
-        if (m_phaseTimer < 0.0f) {
-            FSM_ASSERT_SWITCH_FROM_UPDATE(SceneMainMenu, __functionName);
-            m_fsm.SwitchState(&SceneMainMenu::Run_HarderThanNormal_State);
-            return FSM_RESULT_SWITCHED;
-        }
-        RunStep(dt);
-        return FSM_RESULT_HANDLED;
-    }
-    if (__functionName == StateFsm::Function_Destructor) {
-        return FSM_RESULT_HANDLED;
-    }
-    return FSM_RESULT_UNHANDLED;
+    return RunPhaseStep(RunPhase::Normal, __functionName, __func__);
 }
 
 E_FsmStateResult SceneMainMenu::Run_Crazy_State(int __functionName) {
-    if (__functionName == StateFsm::Function_Constructor) {
-        EnterRunPhase(8.0f + 3.0f * RandomUnit());
-        m_consecutiveFireCount = 0;
-        PlayEffect("comeon.mp3");
-        return FSM_RESULT_HANDLED;
-    }
-    if (__functionName == StateFsm::Function_Update) {
-        const float dt = FrameTime();
-        m_spawnTimer += dt;
-        m_spawnInterval = m_difficultyOffset + 5.0f + RandomUnit();
-        if (m_spawnTimer > m_spawnInterval * 0.1f) {
-            m_spawnTimer = 0.0f;
-            const int s = RandomPercentile();
-            int t1 = GetRadomItemType(30, 3, 60);
-            m_consecutiveFireCount = (t1 == kFireBall) ? m_consecutiveFireCount + 1 : 0;
-            if (m_consecutiveFireCount > 2) {
-                m_consecutiveFireCount = 0;
-                t1 = kRing;
-            }
-            CreatePhysicsCube(static_cast<EMoveDirectionStrategy>(s & 1), t1, true);
-            int t2 = GetRadomItemType(30, 3, 60);
-            if (t2 == kFireBall && t1 == kFireBall) {
-                t2 = GetRadomItemType(95, 5, 0);
-            } else if (t2 == t1) {
-                t2 = kFireBall;
-            }
-            CreatePhysicsCube(static_cast<EMoveDirectionStrategy>(1 - (s & 1)), t2, true);
-        }
-        m_phaseTimer -= dt;
-        if (m_phaseTimer < 0.0f) {
-            FSM_ASSERT_SWITCH_FROM_UPDATE(SceneMainMenu, __functionName);
-            m_fsm.SwitchState(&SceneMainMenu::Run_Happy_State);
-            return FSM_RESULT_SWITCHED;
-        }
-        RunStep(dt);
-        return FSM_RESULT_HANDLED;
-    }
-    if (__functionName == StateFsm::Function_Destructor) {
-        return FSM_RESULT_HANDLED;
-    }
-    return FSM_RESULT_UNHANDLED;
+    return RunPhaseStep(RunPhase::Crazy, __functionName, __func__);
 }
 
 E_FsmStateResult SceneMainMenu::Run_Happy_State(int __functionName) {
-    if (__functionName == StateFsm::Function_Constructor) {
-        EnterRunPhase(5.0f);
-        return FSM_RESULT_HANDLED;
-    }
-    if (__functionName == StateFsm::Function_Update) {
-        const float dt = FrameTime();
-        m_spawnInterval = m_difficultyOffset + 4.0f + RandomUnit();
-        m_spawnTimer += dt;
-        if (m_spawnTimer > m_spawnInterval * 0.1f) {
-            m_spawnTimer = 0.0f;
-            const int s = RandomPercentile();
-            if (s % 2 == 0) {
-                CreatePhysicsCube(MOVE_BY_COMPANION, GetRadomItemType(40, 10, 40), false);
-            } else {
-                const int t1 = GetRadomItemType(60, 30, 10);
-                CreatePhysicsCube(MOVE_TO_RIGHT_PART, t1, false);
-                int t2 = GetRadomItemType(60, 30, 10);
-                if (t2 == kFireBall && t1 == kFireBall) {
-                    t2 = GetRadomItemType(70, 30, 0);
-                } else if (t2 == t1) {
-                    t2 = kFireBall;
-                }
-                CreatePhysicsCube(MOVE_TO_LEFT_PART, t2, false);
-            }
-        }
-        m_phaseTimer -= dt;
-        if (m_phaseTimer < 0.0f) {
-            FSM_ASSERT_SWITCH_FROM_UPDATE(SceneMainMenu, __functionName);
-            m_fsm.SwitchState(&SceneMainMenu::Run_Normal_State);
-            return FSM_RESULT_SWITCHED;
-        }
-        RunStep(dt);
-        return FSM_RESULT_HANDLED;
-    }
-    if (__functionName == StateFsm::Function_Destructor) {
-        return FSM_RESULT_HANDLED;
-    }
-    return FSM_RESULT_UNHANDLED;
+    return RunPhaseStep(RunPhase::Happy, __functionName, __func__);
 }
 
 E_FsmStateResult SceneMainMenu::Run_HarderThanNormal_State(int __functionName) {
-    if (__functionName == StateFsm::Function_Constructor) {
-        EnterRunPhase(9.0f + 3.0f * RandomUnit());
-        return FSM_RESULT_HANDLED;
-    }
-    if (__functionName == StateFsm::Function_Update) {
-        const float dt = FrameTime();
-        m_spawnInterval = m_difficultyOffset + 6.0f + RandomUnit();
-        m_spawnTimer += dt;
-        if (m_spawnTimer > m_spawnInterval * 0.1f) {
-            m_spawnTimer = 0.0f;
-            const int s = RandomPercentile();
-            const int t1 = GetRadomItemType(30, 2, 68);
-            int t2 = GetRadomItemType(30, 2, 68);
-            if (t1 == kFireBall && t2 == kFireBall) {
-                t2 = kRing;
-            }
-            CreatePhysicsCube(static_cast<EMoveDirectionStrategy>(s & 1), t1, true);
-            if (RandomPercentile() % 3 != 0) {
-                CreatePhysicsCube(static_cast<EMoveDirectionStrategy>(1 - (s & 1)), t2, true);
-            }
-        }
-        m_phaseTimer -= dt;
-        const int branch = RandomPercentile();
-        if (m_phaseTimer < 0.0f) {
-            FSM_ASSERT_SWITCH_FROM_UPDATE(SceneMainMenu, __functionName);
-            if (branch % 2 == 0) {
-                m_fsm.SwitchState(&SceneMainMenu::Run_Crazy_State);
-            } else {
-                m_fsm.SwitchState(&SceneMainMenu::Run_Normal_State);
-            }
-            return FSM_RESULT_SWITCHED;
-        }
-        RunStep(dt);
-        return FSM_RESULT_HANDLED;
-    }
-    if (__functionName == StateFsm::Function_Destructor) {
-        return FSM_RESULT_HANDLED;
-    }
-    return FSM_RESULT_UNHANDLED;
+    return RunPhaseStep(RunPhase::HarderThanNormal, __functionName, __func__);
 }
 
 E_FsmStateResult SceneMainMenu::End_State(int __functionName) {
@@ -365,10 +286,7 @@ std::vector<int> SceneMainMenu::KillDropItems(bool includeGroundedRings) {
 // Throwing
 
 void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemType, bool allowFromSide) {
-    if (m_loveBookPending) {
-        m_loveBookPending = 0;
-        itemType = kLoveBook;
-    }
+    itemType = m_throwDirector.TakeItemKind(itemType);
     GameObjectManager::GameObjectList companions;
     GameObjectManager::Singleton()->GetGameObjectList(GAMEOBJECT_TYPE_COMPANION, companions);
     MainCharacter* profile = MainCharacter::Singleton();

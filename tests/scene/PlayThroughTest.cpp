@@ -175,7 +175,7 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
     int items = 0;
     bool bookDue = false;
     int books = 0;
-    const std::set<std::string> runPhases = {"Easy", "Normal", "HarderThanNormal", "Crazy", "Happy"};
+    const std::set<std::string> runPhases(Bramblewick::kRunPhaseNames.begin(), Bramblewick::kRunPhaseNames.end());
     for (int frame = 0; frame < 60 * 240 && !game.inState(&SceneMainMenu::End_State); ++frame) {
         if (phases != runPhases) {
             player.play();

@@ -17,18 +17,15 @@
 namespace SceneTest {
 
 std::string PhaseName(State state) {
-    static const std::pair<const char*, State> kPhases[] = {
-        {"Start", &SceneMainMenu::Start_State},
-        {"Easy", &SceneMainMenu::Run_Easy_State},
-        {"Normal", &SceneMainMenu::Run_Normal_State},
-        {"HarderThanNormal", &SceneMainMenu::Run_HarderThanNormal_State},
-        {"Crazy", &SceneMainMenu::Run_Crazy_State},
-        {"Happy", &SceneMainMenu::Run_Happy_State},
-        {"End", &SceneMainMenu::End_State},
-    };
-    for (const auto& [name, phase] : kPhases) {
-        if (phase == state) {
-            return name;
+    if (state == &SceneMainMenu::Start_State) {
+        return "Start";
+    }
+    if (state == &SceneMainMenu::End_State) {
+        return "End";
+    }
+    for (Bramblewick::RunPhase phase : Bramblewick::kRunPhases) {
+        if (state == SceneMainMenu::RunPhaseState(phase)) {
+            return Bramblewick::RunPhaseName(phase);
         }
     }
     return "?";

@@ -66,10 +66,7 @@ void CollectButtons(engine::Node* node, std::vector<engine::ui::Button*>& out, s
 
 bool InRun(SceneMainMenu& scene)
 {
-    auto* fsm = scene.GetFsm();
-    return fsm->IsCurrentState(&SceneMainMenu::Run_Easy_State) || fsm->IsCurrentState(&SceneMainMenu::Run_Normal_State)
-        || fsm->IsCurrentState(&SceneMainMenu::Run_HarderThanNormal_State)
-        || fsm->IsCurrentState(&SceneMainMenu::Run_Crazy_State) || fsm->IsCurrentState(&SceneMainMenu::Run_Happy_State);
+    return scene.GetRunPhase().has_value();
 }
 
 } // namespace

@@ -62,18 +62,7 @@ std::optional<Phase> RunObserver::RunPhaseOf(SceneMainMenu* scene)
 {
     if (!scene)
         return std::nullopt;
-    static const std::pair<SceneMainMenu::StateFsm::State, Phase> kPhases[] = {
-        {&SceneMainMenu::Run_Easy_State, Phase::Easy},
-        {&SceneMainMenu::Run_Normal_State, Phase::Normal},
-        {&SceneMainMenu::Run_HarderThanNormal_State, Phase::HarderThanNormal},
-        {&SceneMainMenu::Run_Crazy_State, Phase::Crazy},
-        {&SceneMainMenu::Run_Happy_State, Phase::Happy},
-    };
-    for (const auto& [state, phase] : kPhases) {
-        if (scene->GetFsm()->IsCurrentState(state))
-            return phase;
-    }
-    return std::nullopt;
+    return scene->GetRunPhase();
 }
 
 void RunObserver::BeforeFrame(SceneMainMenu* scene)

@@ -8,18 +8,7 @@
 
 namespace PondlightBot {
 
-const char* PhaseName(Phase phase)
-{
-    switch (phase) {
-    case Phase::Easy: return "Easy";
-    case Phase::Normal: return "Normal";
-    case Phase::HarderThanNormal: return "HarderThanNormal";
-    case Phase::Crazy: return "Crazy";
-    case Phase::Happy: return "Happy";
-    case Phase::Count: break;
-    }
-    return "?";
-}
+using Bramblewick::RunPhaseName;
 
 const char* ItemKindName(int kind)
 {
@@ -53,11 +42,11 @@ std::string RunRecord::ToText() const
     for (Phase phase : PhasesReached()) {
         if (!reached.empty())
             reached += ">";
-        reached += PhaseName(phase);
+        reached += RunPhaseName(phase);
     }
     char line[256];
     std::snprintf(line, sizeof line, "run %d: score %d, flowers %d, %.1f s, phases %s, ended by %s in %s", index, score,
-                  flowers, seconds, reached.c_str(), RunEndName(end), PhaseName(endPhase));
+                  flowers, seconds, reached.c_str(), RunEndName(end), RunPhaseName(endPhase));
     return line;
 }
 
@@ -70,11 +59,11 @@ std::string RunRecord::ToJson() const
     json["seconds"] = std::round(seconds * 1000.0) / 1000.0;
     nlohmann::json reached = nlohmann::json::array();
     for (Phase phase : PhasesReached())
-        reached.push_back(PhaseName(phase));
+        reached.push_back(RunPhaseName(phase));
     json["phases"] = reached;
     json["phase_count"] = phases.size();
     json["ended_by"] = RunEndName(end);
-    json["end_phase"] = PhaseName(endPhase);
+    json["end_phase"] = RunPhaseName(endPhase);
     json["difficulty_offset"] = difficultyOffset;
     json["books_dropped"] = booksDropped;
     nlohmann::ordered_json mix;
@@ -82,7 +71,7 @@ std::string RunRecord::ToJson() const
         nlohmann::ordered_json kinds;
         for (int kind = 0; kind < kItemKindCount; ++kind)
             kinds[ItemKindName(kind)] = thrown[phase][kind];
-        mix[PhaseName(static_cast<Phase>(phase))] = kinds;
+        mix[RunPhaseName(static_cast<Phase>(phase))] = kinds;
     }
     json["thrown"] = mix;
     return json.dump();

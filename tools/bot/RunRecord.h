@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scene/RunPhase.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -7,12 +9,11 @@
 namespace PondlightBot {
 
 /// The run phases, in the order a run first meets them.
-enum class Phase { Easy, Normal, HarderThanNormal, Crazy, Happy, Count };
-constexpr int kPhaseCount = static_cast<int>(Phase::Count);
+using Phase = Bramblewick::RunPhase;
+constexpr int kPhaseCount = Bramblewick::kRunPhaseCount;
 /// Item kinds: ring, heart, fire ball, love book.
 constexpr int kItemKindCount = 4;
 
-const char* PhaseName(Phase phase);
 const char* ItemKindName(int kind);
 
 /// What ended a run.

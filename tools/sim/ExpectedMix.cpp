@@ -4,7 +4,6 @@
 
 namespace PondlightSim {
 
-const std::array<const char*, kPhases> kPhaseNames = {"Easy", "Normal", "HarderThanNormal", "Crazy", "Happy"};
 const std::array<const char*, kKinds> kKindNames = {"ring", "heart", "fireball"};
 
 namespace {

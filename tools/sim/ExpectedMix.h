@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scene/RunPhase.h"
+
 #include <array>
 #include <string>
 
@@ -11,8 +13,8 @@ constexpr int kKinds = 3;
 using KindShares = std::array<double, kKinds>;
 
 /// The run phases in the order a run first meets them, by the names the bot reports.
-constexpr int kPhases = 5;
-extern const std::array<const char*, kPhases> kPhaseNames;
+constexpr int kPhases = Bramblewick::kRunPhaseCount;
+inline constexpr const std::array<const char*, kPhases>& kPhaseNames = Bramblewick::kRunPhaseNames;
 extern const std::array<const char*, kKinds> kKindNames;
 
 /// The share of rings, hearts and fire balls among the items a phase throws, worked out exactly from the phase's
