@@ -21,8 +21,17 @@ namespace Bramblewick {
 namespace {
 constexpr const char* kBackLayerName = "BackLayerColor";
 
-engine::LabelAtlas* NumberLabel(int value, const char* glyphs, int cellWidth, int cellHeight) {
-    return engine::LabelAtlas::create(std::to_string(value), glyphs, cellWidth, cellHeight, '0');
+// A picture of the digits from "0" up, in cells of one size.
+struct Glyphs {
+    const char* picture;
+    int cellWidth;
+    int cellHeight;
+};
+constexpr Glyphs kScoreGlyphs{"scoreNumber.png", 100, 200};
+constexpr Glyphs kFlowerGlyphs{"flowerNumber.png", 50, 79};
+
+engine::LabelAtlas* NumberLabel(int value, const Glyphs& glyphs) {
+    return engine::LabelAtlas::create(std::to_string(value), glyphs.picture, glyphs.cellWidth, glyphs.cellHeight, '0');
 }
 
 // Rock to 25° and back three times, then rest.
@@ -104,7 +113,7 @@ void EndPage::AddLabels() {
 
 void EndPage::AddScoreLabel() {
     const engine::Vec2 t = VisibleRect::top();
-    m_scoreLabel = NumberLabel(MainCharacter::Singleton()->getScore(), "scoreNumber.png", 100, 200);
+    m_scoreLabel = NumberLabel(MainCharacter::Singleton()->getScore(), kScoreGlyphs);
     m_scoreLabel->setScale(MainCharacter::Singleton()->getIsWideScreen() ? 1.2f : 1.5f);
     m_host->addChild(m_scoreLabel, ZOrder::kEndPage);
     m_scoreLabel->setPosition(t + engine::Vec2(0.0f, m_scoreLabel->getContentSize().height));
@@ -114,7 +123,7 @@ void EndPage::AddScoreLabel() {
 
 void EndPage::AddBestScoreRow() {
     const engine::Vec2 c = VisibleRect::center();
-    m_bestScoreLabel = NumberLabel(MainCharacter::Singleton()->getBestScore(), "scoreNumber.png", 100, 200);
+    m_bestScoreLabel = NumberLabel(MainCharacter::Singleton()->getBestScore(), kScoreGlyphs);
     m_bestScoreTitle = engine::Sprite::createWithSpriteFrameName("bestScore.png");
     m_bestScoreLabel->setScale(0.5f);
     m_bestScoreTitle->setScale(0.5f);
@@ -145,7 +154,7 @@ void EndPage::AddFlowerCounter() {
     m_flowerIcon->runAction(engine::Sequence::create(engine::DelayTime::create(0.4f),
                                                      engine::MoveTo::create(0.2f, VisibleRect::rightTop()), nullptr));
     m_flowerIcon->setScale(profile->getIsWideScreen() ? 0.5f : 0.7f);
-    engine::LabelAtlas* flowers = NumberLabel(profile->getFlowerNum(), "flowerNumber.png", 50, 79);
+    engine::LabelAtlas* flowers = NumberLabel(profile->getFlowerNum(), kFlowerGlyphs);
     flowers->setPosition(engine::Vec2(m_flowerIcon->getContentSize().width * 0.5f - 10.0f,
                                       -flowers->getContentSize().height * 0.5f + 10.0f));
     m_flowerIcon->addChild(flowers, 0, Tag::kEndPageFlowerLabel);

@@ -11,6 +11,13 @@
 
 namespace Bramblewick {
 
+namespace {
+// Once the best score has reached this, every third end page brings a pop-up ad.
+constexpr int kPopUpAdBestScore = 21;
+constexpr unsigned kEndPagesPerPopUpAd = 3;
+constexpr float kButtonSpreadSoundDelay = 0.5f;
+} // namespace
+
 void SceneMainMenu::OnSkEnd(engine::Ref* /*object*/) {
     if (!m_fsm.IsCurrentState(&SceneMainMenu::End_State)) {
         m_fsm.SwitchState(&SceneMainMenu::End_State);
@@ -42,11 +49,8 @@ void SceneMainMenu::AddEndPageUi() {
 }
 
 void SceneMainMenu::AddEndPageBtn() {
-    MainCharacter* profile = MainCharacter::Singleton();
     CountEndPage();
-
-    DifficultyCounters::CountRun(*profile);
-
+    DifficultyCounters::CountRun(*MainCharacter::Singleton());
     ScheduleButtonSpreadSound();
     m_endPage.AddButtons(EndPageButtonHandlers());
 }
@@ -54,15 +58,14 @@ void SceneMainMenu::AddEndPageBtn() {
 void SceneMainMenu::CountEndPage() {
     MainCharacter* profile = MainCharacter::Singleton();
     profile->setEndPageShowTime(profile->getEndPageShowTime() + 1);
-    // Once the best score has reached 21, every third end page brings a pop-up ad.
-    if (profile->getBestScore() >= 21 && profile->getEndPageShowTime() % 3 == 0) {
+    if (profile->getBestScore() >= kPopUpAdBestScore && profile->getEndPageShowTime() % kEndPagesPerPopUpAd == 0) {
         RequestPopUpAd();
     }
 }
 
 void SceneMainMenu::ScheduleButtonSpreadSound() {
     if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+        runAction(engine::Sequence::create(engine::DelayTime::create(kButtonSpreadSoundDelay),
                                            engine::CallFunc::create([this] { AddEndPageBtnSound(); }), nullptr));
     }
 }
