@@ -57,6 +57,15 @@ const char* const kRemovedObservations[] = {
     Notification::SkEnd,        Notification::ChangeSk,         Notification::ChangeMh,   Notification::ContinueGame, Notification::WillNotContinueGame,
     Notification::NeedUpdateNum, Notification::TutorialClose,    Notification::LuckCircleFinish, Notification::GameStart, Notification::GameContinueFromPauseLayer,
 };
+
+// The profile keeps its pointer to the actor: the next creation overwrites it.
+template <class Actor>
+void UnspawnAndClear(Actor*& actor) {
+    if (actor) {
+        actor->Unspawn();
+        actor = nullptr;
+    }
+}
 } // namespace
 
 SceneMainMenu::SceneMainMenu() = default;
@@ -268,21 +277,12 @@ void SceneMainMenu::CreateLoveStatus() {
 }
 
 void SceneMainMenu::RemoveSunKite() {
-    if (m_leftSunKite) {
-        m_leftSunKite->Unspawn();
-        m_leftSunKite = nullptr;
-    }
-    if (m_rightSunKite) {
-        m_rightSunKite->Unspawn();
-        m_rightSunKite = nullptr;
-    }
+    UnspawnAndClear(m_leftSunKite);
+    UnspawnAndClear(m_rightSunKite);
 }
 
 void SceneMainMenu::RemoveMoonHeron() {
-    if (m_moonHeron) {
-        m_moonHeron->Unspawn();
-        m_moonHeron = nullptr;
-    }
+    UnspawnAndClear(m_moonHeron);
 }
 
 void SceneMainMenu::PlayBackgroundMusic(const char* file) {

@@ -11,13 +11,6 @@
 
 namespace Bramblewick {
 
-namespace {
-// Once the best score has reached this, every third end page brings a pop-up ad.
-constexpr int kPopUpAdBestScore = 21;
-constexpr unsigned kEndPagesPerPopUpAd = 3;
-constexpr float kButtonSpreadSoundDelay = 0.5f;
-} // namespace
-
 void SceneMainMenu::OnSkEnd(engine::Ref* /*object*/) {
     if (!m_fsm.IsCurrentState(&SceneMainMenu::End_State)) {
         m_fsm.SwitchState(&SceneMainMenu::End_State);
@@ -56,6 +49,9 @@ void SceneMainMenu::AddEndPageBtn() {
 }
 
 void SceneMainMenu::CountEndPage() {
+    // Once the best score has reached 21, every third end page brings a pop-up ad.
+    constexpr int kPopUpAdBestScore = 21;
+    constexpr unsigned kEndPagesPerPopUpAd = 3;
     MainCharacter* profile = MainCharacter::Singleton();
     profile->setEndPageShowTime(profile->getEndPageShowTime() + 1);
     if (profile->getBestScore() >= kPopUpAdBestScore && profile->getEndPageShowTime() % kEndPagesPerPopUpAd == 0) {
@@ -64,6 +60,7 @@ void SceneMainMenu::CountEndPage() {
 }
 
 void SceneMainMenu::ScheduleButtonSpreadSound() {
+    constexpr float kButtonSpreadSoundDelay = 0.5f;
     if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
         runAction(engine::Sequence::create(engine::DelayTime::create(kButtonSpreadSoundDelay),
                                            engine::CallFunc::create([this] { AddEndPageBtnSound(); }), nullptr));
