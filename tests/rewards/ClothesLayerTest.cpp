@@ -81,7 +81,8 @@ TEST_F(ClothesLayerTest, AFreshProfileOpensOnCard2WithCards8And9Worn)
     for (int card : {1, 3, 4, 5, 6, 7, 10, 11})
         EXPECT_EQ(m_shop->getCardState(card), EBuybuttonState::Locked) << "card " << card;
     for (int card = 1; card <= 11; ++card) {
-        const bool marked = m_shop->getCards()[static_cast<size_t>(card - 1)]->getChildByTag(Bramblewick::Tag::kWornMark) != nullptr;
+        const bool marked =
+            m_shop->getCards()[static_cast<size_t>(card - 1)]->getChildByTag(Bramblewick::Tag::kWornMark) != nullptr;
         EXPECT_EQ(marked, card == 8 || card == 9) << "card " << card;
     }
 

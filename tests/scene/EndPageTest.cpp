@@ -96,7 +96,8 @@ TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
     ASSERT_NE(scene->getScoreLabel(), nullptr);
     EXPECT_EQ(scene->getScoreLabel()->getString(), "7");
     EXPECT_EQ(scene->getBestScoreLabel()->getString(), "12");
-    auto* flowers = dynamic_cast<engine::LabelAtlas*>(scene->getFlowerIcon()->getChildByTag(Bramblewick::Tag::kEndPageFlowerLabel));
+    auto* flowers =
+        dynamic_cast<engine::LabelAtlas*>(scene->getFlowerIcon()->getChildByTag(Bramblewick::Tag::kEndPageFlowerLabel));
     ASSERT_NE(flowers, nullptr);
     EXPECT_EQ(flowers->getString(), "34");
     EXPECT_NE(scene->getChildByName("BackLayerColor"), nullptr);
