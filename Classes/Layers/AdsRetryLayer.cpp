@@ -7,6 +7,7 @@
 #include "utilities/Audio/EffectSound.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 #include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
@@ -83,10 +84,9 @@ void AdsRetryLayer::touchOkBtnCB(engine::Ref*, Widget::TouchEventType type)
 void AdsRetryLayer::PostAndLeave(const char* notification)
 {
     // Whoever hears it may let go of the page; it stays alive until it has removed itself.
-    retain();
+    const engine::RefPtr<AdsRetryLayer> self(this);
     engine::NotificationCenter::getInstance()->postNotification(notification);
     removeFromParent();
-    release();
 }
 
 void AdsRetryLayer::OnPopUpAdsFinished(engine::Ref*)

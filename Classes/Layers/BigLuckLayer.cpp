@@ -18,6 +18,7 @@
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 #include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
@@ -295,10 +296,9 @@ void BigLuckLayer::touchReturnButtonCB(engine::Ref*, Widget::TouchEventType type
         SaveGameLogic::Singleton()->SaveData();
     PlayClickSound();
     // Whoever hears it may let go of the wheel; it stays alive until it has removed itself.
-    retain();
+    const engine::RefPtr<BigLuckLayer> self(this);
     engine::NotificationCenter::getInstance()->postNotification(Notification::LuckCircleFinish);
     removeFromParent();
-    release();
 }
 
 } // namespace Bramblewick

@@ -220,8 +220,7 @@ void ActionManager::update(float dt)
         if (!element->target || element->paused)
             continue;
         // Hold the node during its own actions: a call-back may remove and release it.
-        Node* target = element->target;
-        target->retain();
+        const RefPtr<Node> target(element->target);
         const size_t actionCount = element->actions.size();
         for (size_t i = 0; i < actionCount && element->target && !element->paused; ++i) {
             Action* action = element->actions[i];
@@ -236,7 +235,6 @@ void ActionManager::update(float dt)
                 discard(action);
             }
         }
-        target->release();
     }
     m_locked = false;
 

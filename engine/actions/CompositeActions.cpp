@@ -23,26 +23,19 @@ Vector<FiniteTimeAction*> cloneActions(const Vector<FiniteTimeAction*>& actions)
 
 Sequence* Sequence::create(FiniteTimeAction* action1, ...)
 {
-    auto* sequence = new Sequence();
+    auto* sequence = autoreleased(new Sequence());
     va_list args;
     va_start(args, action1);
     sequence->initWithList(action1, args);
     va_end(args);
-    sequence->autorelease();
     return sequence;
 }
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions)
 {
-    auto* sequence = new Sequence();
+    auto* sequence = autoreleased(new Sequence());
     sequence->initWithActions(actions);
-    sequence->autorelease();
     return sequence;
-}
-
-Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
-{
-    return create(first, second, nullptr);
 }
 
 void Sequence::append(FiniteTimeAction* action)
@@ -134,15 +127,9 @@ Spawn* Spawn::create(FiniteTimeAction* action1, ...)
 
 Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions)
 {
-    auto* spawn = new Spawn();
+    auto* spawn = autoreleased(new Spawn());
     spawn->initWithActions(actions);
-    spawn->autorelease();
     return spawn;
-}
-
-Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
-{
-    return create(first, second, nullptr);
 }
 
 bool Spawn::initWithActions(const Vector<FiniteTimeAction*>& actions)

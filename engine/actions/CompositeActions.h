@@ -24,7 +24,6 @@ public:
     /// The list ends with nullptr: Sequence::create(a, b, nullptr).
     static Sequence* create(FiniteTimeAction* action1, ...);
     static Sequence* create(const Vector<FiniteTimeAction*>& actions);
-    static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -53,7 +52,6 @@ public:
     /// The list ends with nullptr.
     static Spawn* create(FiniteTimeAction* action1, ...);
     static Spawn* create(const Vector<FiniteTimeAction*>& actions);
-    static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
     void startWithTarget(Node* target) override;
     void stop() override;

@@ -5,10 +5,7 @@ namespace engine {
 
 CallFunc* CallFunc::create(std::function<void()> func)
 {
-    auto* action = new CallFunc();
-    action->m_function = std::move(func);
-    action->autorelease();
-    return action;
+    return autoreleased(new CallFunc(std::move(func)));
 }
 
 void CallFunc::update(float)
@@ -23,10 +20,7 @@ CallFunc* CallFunc::clone() const { return create(m_function); }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> func)
 {
-    auto* action = new CallFuncN();
-    action->m_function = std::move(func);
-    action->autorelease();
-    return action;
+    return autoreleased(new CallFuncN(std::move(func)));
 }
 
 void CallFuncN::update(float)

@@ -14,6 +14,8 @@ public:
     CallFunc* clone() const override;
 
 protected:
+    explicit CallFunc(std::function<void()> func) : m_function(std::move(func)) {}
+
     std::function<void()> m_function;
 };
 
@@ -25,6 +27,8 @@ public:
     CallFuncN* clone() const override;
 
 protected:
+    explicit CallFuncN(std::function<void(Node*)> func) : m_function(std::move(func)) {}
+
     std::function<void(Node*)> m_function;
 };
 

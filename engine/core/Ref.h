@@ -27,6 +27,14 @@ private:
 using SEL_CallFuncO = void (Ref::*)(Ref*);
 using SEL_SCHEDULE = void (Ref::*)(float);
 
+/// Hands an object just made with `new` to the autorelease pool; returns it.
+template <class T>
+T* autoreleased(T* object)
+{
+    object->autorelease();
+    return object;
+}
+
 /// The body of a `create()`: takes an object just made with `new`, runs its init and hands it to the autorelease
 /// pool; one whose init fails is deleted and null returned.
 template <class T>

@@ -34,11 +34,7 @@ GLView* GLView::createWithRect(const std::string& viewName, const Rect& rect)
     return view;
 }
 
-GLView::~GLView()
-{
-    for (auto& [id, touch] : m_touches)
-        touch->release();
-}
+GLView::~GLView() = default;
 
 void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs() = attrs; }
 
@@ -131,14 +127,15 @@ Vec2 GLView::convertPointsToScreen(const Vec2& point) const
 
 void GLView::dispatchTouch(EventTouch::EventCode eventCode, int id, const Vec2& point)
 {
-    Touch* touch = nullptr;
+    // Held for the whole dispatch: a listener may end the touch, which drops it from the list.
+    RefPtr<Touch> touch;
     auto it = m_touches.find(id);
     if (eventCode == EventTouch::EventCode::BEGAN) {
         if (it != m_touches.end()) {
             // A begin for a finger that is already down: treat the old one as cancelled.
             dispatchTouch(EventTouch::EventCode::CANCELLED, id, it->second->getLocation());
         }
-        touch = new Touch();
+        touch = makeRef<Touch>();
         touch->setTouchInfo(id, point);
         m_touches[id] = touch;
     } else {
@@ -148,7 +145,6 @@ void GLView::dispatchTouch(EventTouch::EventCode eventCode, int id, const Vec2& 
         touch->moveTo(point);
     }
 
-    touch->retain();
     EventTouch event;
     event.setEventCode(eventCode);
     event.setTouches({touch});
@@ -158,10 +154,8 @@ void GLView::dispatchTouch(EventTouch::EventCode eventCode, int id, const Vec2& 
         auto found = m_touches.find(id);
         if (found != m_touches.end() && found->second == touch) {
             m_touches.erase(found);
-            touch->release();
         }
     }
-    touch->release();
 }
 
 void GLView::handleTouchBegan(int id, const Vec2& screenPoint)

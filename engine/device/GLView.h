@@ -4,6 +4,7 @@
 #include "engine/events/EventTouch.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
 
@@ -100,7 +101,7 @@ protected:
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     Rect m_viewPortRect;
-    std::map<int, Touch*> m_touches;
+    std::map<int, RefPtr<Touch>> m_touches;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/effects/ArmatureDataManager.h"
 
+#include "engine/core/LazyInstance.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/SpriteFrameCache.h"
@@ -10,8 +11,6 @@
 namespace engine {
 
 namespace {
-
-ArmatureDataManager* s_armatureDataManager = nullptr;
 
 bool readText(const std::string& path, std::string& text)
 {
@@ -27,19 +26,9 @@ bool readText(const std::string& path, std::string& text)
 
 } // namespace
 
-ArmatureDataManager* ArmatureDataManager::getInstance()
-{
-    if (s_armatureDataManager == nullptr) {
-        s_armatureDataManager = new ArmatureDataManager();
-    }
-    return s_armatureDataManager;
-}
+ArmatureDataManager* ArmatureDataManager::getInstance() { return LazyInstance<ArmatureDataManager>::get(); }
 
-void ArmatureDataManager::destroyInstance()
-{
-    delete s_armatureDataManager;
-    s_armatureDataManager = nullptr;
-}
+void ArmatureDataManager::destroyInstance() { LazyInstance<ArmatureDataManager>::destroy(); }
 
 void ArmatureDataManager::addArmatureFileInfo(const std::string& imagePath, const std::string& plistPath,
                                               const std::string& configFilePath)

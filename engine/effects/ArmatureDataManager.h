@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class LazyInstance;
+
 /// The registered armature descriptions (".ExportJson") with their sheets, looked up by armature name.
 class ArmatureDataManager {
 public:
@@ -26,6 +29,7 @@ public:
 
 private:
     ArmatureDataManager() = default;
+    friend class LazyInstance<ArmatureDataManager>;
 
     struct Registration {
         std::string armatureName;

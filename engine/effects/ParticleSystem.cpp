@@ -87,22 +87,6 @@ float clamp01(float value)
 
 } // namespace
 
-ParticleSystem* ParticleSystem::create(const std::string& plistFile)
-{
-    auto* system = new ParticleSystem();
-    system->autorelease();
-    system->initWithFile(plistFile);
-    return system;
-}
-
-ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config)
-{
-    auto* system = new ParticleSystem();
-    system->autorelease();
-    system->initWithConfig(config);
-    return system;
-}
-
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
     m_fileName = plistFile;

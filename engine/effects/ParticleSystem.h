@@ -12,7 +12,6 @@
 
 namespace engine {
 
-
 /// A particle effect (gravity mode): emits and ages its particles in its scheduled update, so only while it
 /// is in the running scene. Particles live in a fixed-capacity array: no allocation per frame. Its random
 /// draws come from an engine of its own, so effects never shift the game's rand() sequence.
@@ -44,12 +43,6 @@ public:
         float tangentialAccel{0.0f};
         float timeToLive{0.0f};
     };
-
-    /// The effect of a ".plist" description; an empty, inactive effect (one log line) when the file is
-    /// missing or malformed.
-    static ParticleSystem* create(const std::string& plistFile);
-    /// An effect from settings in memory.
-    static ParticleSystem* createWithConfig(const ParticleConfig& config);
 
     void onEnter() override;
     void onExit() override;
@@ -94,7 +87,6 @@ public:
 
     /// Restarts this effect's own random sequence.
     void setRandomSeed(std::uint32_t seed) { m_random.seed(seed); }
-
 
 protected:
     ParticleSystem() = default;

@@ -4,16 +4,14 @@ namespace engine {
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile)
 {
-    auto* system = new ParticleSystemQuad();
-    system->autorelease();
+    auto* system = autoreleased(new ParticleSystemQuad());
     system->initWithFile(plistFile);
     return system;
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithConfig(const ParticleConfig& config)
 {
-    auto* system = new ParticleSystemQuad();
-    system->autorelease();
+    auto* system = autoreleased(new ParticleSystemQuad());
     system->initWithConfig(config);
     return system;
 }

@@ -10,6 +10,7 @@ public:
     /// The effect of a ".plist" description; an empty, inactive effect (one log line) when the file is
     /// missing or malformed.
     static ParticleSystemQuad* create(const std::string& plistFile);
+    /// An effect from settings in memory.
     static ParticleSystemQuad* createWithConfig(const ParticleConfig& config);
 
 private:

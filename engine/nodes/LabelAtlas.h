@@ -8,7 +8,6 @@
 
 namespace engine {
 
-
 /// A text drawn from a glyph sheet: a picture of fixed-size cells, left to right then top to bottom, holding
 /// consecutive characters from `startCharMap` on. Content size = text length x item width, item height,
 /// whether or not the sheet could be loaded. Anchor (0.5, 0.5), so a label sits centred on its position.
@@ -19,7 +18,6 @@ class LabelAtlas : public Node {
 public:
     static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
                               int itemHeight, int startCharMap);
-
 
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }

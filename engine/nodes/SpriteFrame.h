@@ -11,7 +11,6 @@
 
 namespace engine {
 
-
 /// A rectangle of a picture (in pixels, origin at the picture's top left) that a sprite shows. The rectangle
 /// may reach outside the picture; a renderer clips. A rotated frame's rectangle has its unrotated size and
 /// covers height x width pixels of the picture, turned by 90 degrees.
@@ -26,7 +25,6 @@ public:
                                           const Size& originalSize);
     /// The empty picture.
     static SpriteFrame* createEmpty();
-
 
     Texture2D* getTexture() const { return m_texture; }
     void setTexture(Texture2D* texture);

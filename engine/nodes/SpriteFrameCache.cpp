@@ -1,5 +1,6 @@
 #include "engine/nodes/SpriteFrameCache.h"
 
+#include "engine/core/LazyInstance.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlistReader.h"
@@ -11,8 +12,6 @@
 namespace engine {
 
 namespace {
-
-SpriteFrameCache* s_spriteFrameCache = nullptr;
 
 bool readRect(const PlistValue& dict, const char* key, Rect& rect)
 {
@@ -45,19 +44,9 @@ std::string bareName(const std::string& path)
 
 } // namespace
 
-SpriteFrameCache* SpriteFrameCache::getInstance()
-{
-    if (s_spriteFrameCache == nullptr) {
-        s_spriteFrameCache = new SpriteFrameCache();
-    }
-    return s_spriteFrameCache;
-}
+SpriteFrameCache* SpriteFrameCache::getInstance() { return LazyInstance<SpriteFrameCache>::get(); }
 
-void SpriteFrameCache::destroyInstance()
-{
-    delete s_spriteFrameCache;
-    s_spriteFrameCache = nullptr;
-}
+void SpriteFrameCache::destroyInstance() { LazyInstance<SpriteFrameCache>::destroy(); }
 
 SpriteFrameCache::~SpriteFrameCache()
 {
@@ -176,14 +165,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (frame == nullptr) {
         return;
     }
-    frame->retain();
-    auto found = m_frames.find(name);
-    if (found != m_frames.end()) {
-        found->second->release();
-        found->second = frame;
-    } else {
-        m_frames.emplace(name, frame);
-    }
+    m_frames[name] = frame;
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const
@@ -212,20 +194,16 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 {
     auto found = m_frames.find(name);
     if (found != m_frames.end()) {
-        SpriteFrame* frame = found->second;
         m_frames.erase(found);
-        frame->release();
     }
 }
 
 void SpriteFrameCache::removeSpriteFrames()
 {
+    // Emptied before the frames go, so nothing that a frame's end reaches finds them here.
     auto frames = std::move(m_frames);
     m_frames.clear();
     m_framesOfSheet.clear();
-    for (auto& [name, frame] : frames) {
-        frame->release();
-    }
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const
@@ -240,7 +218,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const
 {
     auto found = m_frames.find(name);
-    return found != m_frames.end() ? found->second : nullptr;
+    return found != m_frames.end() ? found->second.get() : nullptr;
 }
 
 } // namespace engine

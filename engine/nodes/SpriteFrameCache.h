@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+template <class T>
+class LazyInstance;
 
 class SpriteFrame;
 class Texture2D;
@@ -42,6 +47,7 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    friend class LazyInstance<SpriteFrameCache>;
     ~SpriteFrameCache();
 
     void addFramesFromSheet(const std::string& plist, const std::string& key, const PlistValue& frames,
@@ -50,7 +56,7 @@ private:
     /// Reads a sheet that has a frames dictionary; false with one log line otherwise.
     bool readSheet(const std::string& plist, const std::string& key, PlistValue& root) const;
 
-    std::map<std::string, SpriteFrame*> m_frames; // retained
+    std::map<std::string, RefPtr<SpriteFrame>> m_frames;
     // sheet -> the frames it added, by name
     std::map<std::string, std::vector<std::pair<std::string, SpriteFrame*>>> m_framesOfSheet;
 };

@@ -11,15 +11,7 @@ namespace engine {
 
 bool Texture2D::initWithImage(const Image& image)
 {
-    if (image.isEmpty()) {
-        return false;
-    }
-    m_width = image.getWidth();
-    m_height = image.getHeight();
-    m_pixels = image.getData();
-    m_fromFile = false;
-    ++m_version;
-    return true;
+    return initWithImage(Image(image));
 }
 
 bool Texture2D::initWithImage(Image&& image)

@@ -1,5 +1,6 @@
 #include "engine/nodes/TextureCache.h"
 
+#include "engine/core/LazyInstance.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Texture2D.h"
@@ -8,23 +9,9 @@
 
 namespace engine {
 
-namespace {
-TextureCache* s_textureCache = nullptr;
-}
+TextureCache* TextureCache::getInstance() { return LazyInstance<TextureCache>::get(); }
 
-TextureCache* TextureCache::getInstance()
-{
-    if (s_textureCache == nullptr) {
-        s_textureCache = new TextureCache();
-    }
-    return s_textureCache;
-}
-
-void TextureCache::destroyInstance()
-{
-    delete s_textureCache;
-    s_textureCache = nullptr;
-}
+void TextureCache::destroyInstance() { LazyInstance<TextureCache>::destroy(); }
 
 TextureCache::~TextureCache()
 {
@@ -52,15 +39,13 @@ Texture2D* TextureCache::addImage(const std::string& fileName)
     }
     // Only the header is read now: sizes, frames and rectangles need no pixels, and a renderer decodes them
     // when it first draws the picture.
-    auto* texture = new Texture2D();
+    auto texture = makeRef<Texture2D>();
     std::string error;
     if (!texture->initWithFile(key, error)) {
-        texture->release();
         reportFailure(fileName, error.c_str());
         return nullptr;
     }
-    m_textures.emplace(key, texture); // the cache keeps the creation reference
-    return texture;
+    return m_textures.emplace(key, std::move(texture)).first->second;
 }
 
 void TextureCache::reportFailure(const std::string& fileName, const char* reason)
@@ -76,9 +61,9 @@ void TextureCache::addTexture(const std::string& key, Texture2D* texture)
     if (texture == nullptr || key.empty()) {
         return;
     }
-    texture->retain();
+    RefPtr<Texture2D> kept(texture); // it may be the one at the key now
     removeTextureForKey(key);
-    m_textures[key] = texture;
+    m_textures[key] = std::move(kept);
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& fileName) const
@@ -97,7 +82,6 @@ void TextureCache::removeTexture(Texture2D* texture)
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
         if (it->second == texture) {
             m_textures.erase(it);
-            texture->release();
             return;
         }
     }
@@ -110,9 +94,7 @@ void TextureCache::removeTextureForKey(const std::string& fileName)
         found = m_textures.find(keyFor(fileName));
     }
     if (found != m_textures.end()) {
-        Texture2D* texture = found->second;
         m_textures.erase(found);
-        texture->release();
     }
 }
 
@@ -120,7 +102,6 @@ void TextureCache::removeUnusedTextures()
 {
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (it->second->getReferenceCount() == 1) {
-            it->second->release();
             it = m_textures.erase(it);
         } else {
             ++it;
@@ -130,11 +111,9 @@ void TextureCache::removeUnusedTextures()
 
 void TextureCache::removeAllTextures()
 {
+    // Emptied before the pictures go, so nothing that a picture's end reaches finds them here.
     auto textures = std::move(m_textures);
     m_textures.clear();
-    for (auto& [key, texture] : textures) {
-        texture->release();
-    }
 }
 
 } // namespace engine

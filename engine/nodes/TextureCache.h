@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 
 #include <map>
 #include <set>
 #include <string>
 
 namespace engine {
+
+template <class T>
+class LazyInstance;
 
 class Texture2D;
 
@@ -34,12 +38,13 @@ public:
 
 private:
     TextureCache() = default;
+    friend class LazyInstance<TextureCache>;
     ~TextureCache();
     std::string keyFor(const std::string& fileName) const;
 
     void reportFailure(const std::string& fileName, const char* reason);
 
-    std::map<std::string, Texture2D*> m_textures; // retained
+    std::map<std::string, RefPtr<Texture2D>> m_textures;
     std::set<std::string> m_reportedFailures;     // names already logged
 };
 
