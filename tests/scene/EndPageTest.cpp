@@ -196,6 +196,22 @@ TEST(EndPage, ClosingTheShopBringsTheButtonsBackAndForgetsTheShop) {
     EXPECT_TRUE(scene->getSceneButton()->isVisible());
 }
 
+TEST(EndPage, ClosingTheLoveBookBringsTheButtonsBack) {
+    GameHarness game(Ready());
+    OpenEndPage(game);
+    SceneMainMenu* scene = game.scene();
+    game.tapNode(scene->getLoveBookButton());
+    auto* book = game.findChild<Bramblewick::LoveBookLayer>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(scene->getClothesLayer(), nullptr) << "the book is no costume shop";
+    game.step(1.0f); // the book has popped in
+    game.tapNode(FindButton(book, "BtnReturn.png"));
+    EXPECT_EQ(game.findChild<Bramblewick::LoveBookLayer>(), nullptr);
+    EXPECT_TRUE(scene->getPlayButton()->isVisible());
+    EXPECT_TRUE(scene->getClothesButton()->isVisible());
+    EXPECT_TRUE(scene->getSceneButton()->isVisible());
+}
+
 struct CounterCase {
     int score;
     int reduce, increase, hard; // after the run, from 1, 1, 1
