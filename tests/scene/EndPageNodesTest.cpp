@@ -47,8 +47,17 @@ protected:
         SceneTestBed::TearDown();
     }
 
+    /// The row that hides under a page opened from the end page.
     std::vector<engine::Node*> Buttons() const {
         return {m_page->getPlayButton(), m_page->getClothesButton(), m_page->getSceneButton()};
+    }
+    std::vector<engine::Node*> LabelNodes() const {
+        return {m_page->getScoreLabel(), m_page->getBestScoreLabel(), m_page->getBestScoreTitle(),
+                m_page->getFlowerIcon()};
+    }
+    std::vector<engine::Node*> ButtonNodes() const {
+        return {m_page->getAdsEndLayer(), m_page->getPlayButton(), m_page->getClothesButton(),
+                m_page->getSceneButton(), m_page->getLoveBookButton(), m_page->getLoveBookEffect()};
     }
 
     engine::Node* m_host = nullptr;
@@ -67,8 +76,7 @@ TEST_F(EndPageNodes, TheLabelsComeOverADimmerOnTheHostAndGoAgain) {
     EXPECT_EQ(m_page->getScoreLabel()->getParent(), m_host);
     EXPECT_EQ(m_page->getScoreLabel()->getString(), "7");
     EXPECT_EQ(m_page->getBestScoreLabel()->getString(), "12");
-    for (engine::Node* label : std::vector<engine::Node*>{m_page->getScoreLabel(), m_page->getBestScoreLabel(),
-                                                         m_page->getBestScoreTitle(), m_page->getFlowerIcon()}) {
+    for (engine::Node* label : LabelNodes()) {
         EXPECT_EQ(label->getParent(), m_host);
         EXPECT_EQ(label->getLocalZOrder(), 100);
     }
@@ -76,10 +84,9 @@ TEST_F(EndPageNodes, TheLabelsComeOverADimmerOnTheHostAndGoAgain) {
 
     m_page->RemoveLabels();
     EXPECT_EQ(m_host->getChildrenCount(), 0u);
-    EXPECT_EQ(m_page->getScoreLabel(), nullptr);
-    EXPECT_EQ(m_page->getBestScoreLabel(), nullptr);
-    EXPECT_EQ(m_page->getBestScoreTitle(), nullptr);
-    EXPECT_EQ(m_page->getFlowerIcon(), nullptr);
+    for (engine::Node* label : LabelNodes()) {
+        EXPECT_EQ(label, nullptr);
+    }
     m_page->RemoveLabels(); // nothing left to take away
     EXPECT_EQ(m_host->getChildrenCount(), 0u);
 }
@@ -111,12 +118,9 @@ TEST_F(EndPageNodes, TheButtonsAndTheRewardOfferAreTheHostsChildrenWithTheirTags
 
     m_page->RemoveButtons();
     EXPECT_EQ(m_host->getChildrenCount(), 0u);
-    EXPECT_EQ(m_page->getAdsEndLayer(), nullptr);
-    EXPECT_EQ(m_page->getPlayButton(), nullptr);
-    EXPECT_EQ(m_page->getClothesButton(), nullptr);
-    EXPECT_EQ(m_page->getSceneButton(), nullptr);
-    EXPECT_EQ(m_page->getLoveBookButton(), nullptr);
-    EXPECT_EQ(m_page->getLoveBookEffect(), nullptr);
+    for (engine::Node* node : ButtonNodes()) {
+        EXPECT_EQ(node, nullptr);
+    }
 }
 
 TEST_F(EndPageNodes, EachButtonCallsItsOwnHandler) {
