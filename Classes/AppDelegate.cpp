@@ -14,7 +14,6 @@ namespace Bramblewick {
 
 namespace {
 constexpr const char* kViewName = "Pondlight";
-constexpr double kFrameInterval = 1.0 / 60.0;
 } // namespace
 
 AppDelegate::AppDelegate() = default;
@@ -52,7 +51,7 @@ bool AppDelegate::applicationDidFinishLaunching()
         view = engine::GLView::create(kViewName);
         director->setOpenGLView(view);
     }
-    director->setAnimationInterval(kFrameInterval);
+    director->setAnimationInterval(engine::kFrameInterval);
 
     // No fixed design size: the design area is the screen itself and every layout comes from VisibleRect.
     const engine::Size frame = view->getFrameSize();

@@ -18,6 +18,8 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/time/FrameTime.h"
+#include "support/EngineReset.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,8 +28,6 @@
 #include <unistd.h>
 
 namespace BenchSupport {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 /// The visible-size-independent part of a launch: resources, a writable folder, a fixed clock and language.
 class HeadlessGame
@@ -64,7 +64,7 @@ public:
         return m_app->launch();
     }
 
-    bool Frame(float dt = kFrame) { return m_app && m_app->stepFrame(dt); }
+    bool Frame(float dt = engine::kFrameTime) { return m_app && m_app->stepFrame(dt); }
 
     /// Destroys the application and resets the engine's singletons, so that another game can launch.
     void Shutdown()
@@ -72,12 +72,7 @@ public:
         if (!m_app)
             return;
         m_app.reset();
-        engine::Director::getInstance()->reset();
-        engine::NotificationCenter::destroyInstance();
-        engine::Device::getInstance()->reset();
-        engine::FileUtils::getInstance()->reset();
-        engine::SimpleAudioEngine::end();
-        Bramblewick::VisibleRect::ResetForTesting();
+        testsupport::ResetEngine();
     }
 
     /// Configures the engine again after a shut-down.

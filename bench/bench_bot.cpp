@@ -36,6 +36,24 @@ double CpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+/// Launches the game, or marks the benchmark failed.
+bool Launch(benchmark::State& state, BenchSupport::HeadlessGame& game)
+{
+    if (game.Launch())
+        return true;
+    state.SkipWithError("launch failed");
+    return false;
+}
+
+/// The bot of every play here: the same seed, so that each measures the same game.
+PondlightBot::BotOptions BenchBot(double skill)
+{
+    PondlightBot::BotOptions options;
+    options.seed = 11;
+    options.skill = skill;
+    return options;
+}
+
 void BM_HeadlessGameWithBot(benchmark::State& state)
 {
     const double skill = static_cast<double>(state.range(0)) / 100.0;
@@ -48,13 +66,9 @@ void BM_HeadlessGameWithBot(benchmark::State& state)
         BenchSupport::HeadlessGame game;
         const auto wallStart = std::chrono::steady_clock::now();
         const double cpuStart = CpuSeconds();
-        if (!game.Launch()) {
-            state.SkipWithError("launch failed");
+        if (!Launch(state, game))
             break;
-        }
-        PondlightBot::BotOptions options;
-        options.seed = 11;
-        options.skill = skill;
+        PondlightBot::BotOptions options = BenchBot(skill);
         options.seconds = 1200.0;
         PondlightBot::BotSession session(options, [&](float dt) { return game.Frame(dt); }, sink);
         session.Play();
@@ -158,13 +172,9 @@ void BM_HeadlessBotPlayPerFrame(benchmark::State& state)
     double bookkeeping = 0.0;
     for (auto _ : state) {
         BenchSupport::HeadlessGame game;
-        if (!game.Launch()) {
-            state.SkipWithError("launch failed");
+        if (!Launch(state, game))
             break;
-        }
-        PondlightBot::BotOptions options;
-        options.seed = 11;
-        options.skill = 1.0;
+        PondlightBot::BotOptions options = BenchBot(1.0);
         options.runs = runs;
         std::size_t runsFinished = 0;
         long touches = 0;

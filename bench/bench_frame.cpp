@@ -14,6 +14,7 @@
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/GameObjectManager/GameObjectManager.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
+#include "engine/time/FrameTime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,6 @@
 
 namespace {
 
-using BenchSupport::kFrame;
 using Clock = std::chrono::steady_clock;
 
 /// Steps of the raw copy before its steady step is timed: the first builds the contacts, the next settle them.
@@ -33,7 +33,7 @@ constexpr int kPositionIterations = 2;
 double TimedStep(b2World& world)
 {
     const Clock::time_point start = Clock::now();
-    world.Step(kFrame, kVelocityIterations, kPositionIterations);
+    world.Step(engine::kFrameTime, kVelocityIterations, kPositionIterations);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -75,7 +75,7 @@ void BM_BusyRunFrame(benchmark::State& state)
     skill.lapsePerSecond = 0.0;
     PondlightBot::AutoPlayer player(skill, 7);
     auto botFrame = [&] {
-        player.BeforeFrame(game.Scene(), kFrame);
+        player.BeforeFrame(game.Scene(), engine::kFrameTime);
         return game.Frame();
     };
 
@@ -104,7 +104,7 @@ void BM_BusyRunFrame(benchmark::State& state)
             TimedStep(*raw);
         rawSeconds += TimedStep(*raw);
 
-        player.BeforeFrame(game.Scene(), kFrame);
+        player.BeforeFrame(game.Scene(), engine::kFrameTime);
         const std::set<const void*> before = ItemsInScene();
         const int scoreBefore = profile->getScore();
         const int flowersBefore = profile->getFlowerNum();

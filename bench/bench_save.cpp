@@ -28,7 +28,7 @@ void LaunchAndSave(benchmark::State& state)
     for (long i = 0; i < state.range(0); ++i)
         contents += " extra" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
     contents += "/>\n";
-    const std::string path = (folder / "mainCharacter.xml").string();
+    const std::string path = SaveGameLogic::FilePath();
     for (auto _ : state) {
         state.PauseTiming();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << contents;

@@ -134,7 +134,7 @@ void Director::purge()
 void Director::reset()
 {
     purge();
-    m_animationInterval = 1.0 / 60.0;
+    m_animationInterval = kFrameInterval;
     m_deltaTime = 0.0f;
     m_totalFrames = 0;
     m_animating = true;

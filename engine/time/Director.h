@@ -4,6 +4,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
+#include "engine/time/FrameTime.h"
 
 namespace engine {
 
@@ -91,7 +92,7 @@ private:
     Scheduler* m_scheduler = nullptr;
     ActionManager* m_actionManager = nullptr;
     EventDispatcher* m_eventDispatcher = nullptr;
-    double m_animationInterval = 1.0 / 60.0;
+    double m_animationInterval = kFrameInterval;
     float m_deltaTime = 0.0f;
     unsigned int m_totalFrames = 0;
     bool m_animating = true;

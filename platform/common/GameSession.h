@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "LaunchOptions.h"
+#include "engine/time/FrameTime.h"
 
 namespace Bramblewick {
 class AppDelegate;
@@ -15,7 +16,7 @@ class AppDelegate;
 class GameSession
 {
 public:
-    static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr float kFrameTime = engine::kFrameTime;
 
     explicit GameSession(const LaunchOptions& options);
     /// Shuts the game down if that has not happened yet.

@@ -9,6 +9,7 @@
 #include "engine/effects/Armature.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/time/FrameTime.h"
 
 #include <algorithm>
 
@@ -221,7 +222,7 @@ TEST_F(SunKiteTest, CatchZoneIsAwayInEveryStateButActiveAndHappy)
     };
     for (const auto& [seconds, action] : script) {
         action();
-        for (float t = 0; t < seconds; t += FrameTime) {
+        for (float t = 0; t < seconds; t += engine::kFrameTime) {
             Frame();
             check();
         }

@@ -4,6 +4,7 @@
 // sound exists, and not one log line (the engine's report of a missing or
 // malformed file) is written on the way.
 #include "AssetFiles.h"
+#include "support/ResourceRoots.h"
 
 #include "engine/effects/Armature.h"
 #include "engine/effects/ArmatureAnimation.h"
@@ -39,12 +40,9 @@ class EngineCatalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->reset();
+        engine::FileUtils::getInstance()->reset();
         // As the game runs: art put into the source folder first, the generated placeholders second.
-        files->setResourceRoots({std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", resourceRoot()});
-        files->setSearchPaths({"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish", "Font",
-                               "SFX"});
+        testsupport::UseGameResources({std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", resourceRoot()});
         resetPictureCaches();
         m_catalogue = loadCatalogue();
         m_log = std::make_unique<engine::LogCapture>();

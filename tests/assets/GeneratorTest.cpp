@@ -4,6 +4,8 @@
 #include "CaptionLayout.h"
 #include "Catalogue.h"
 
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 namespace assettest {
 namespace {
@@ -25,21 +26,6 @@ fs::path generatorPath()
 {
     return fs::path(resourceRoot()).parent_path() / "tools" / "assetgen" / "assetgen";
 }
-
-class TempDir {
-public:
-    TempDir()
-    {
-        std::random_device seed;
-        m_path = fs::temp_directory_path() / ("assetgen-test-" + std::to_string(seed()));
-        fs::create_directories(m_path);
-    }
-    ~TempDir() { fs::remove_all(m_path); }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 int runGenerator(const fs::path& catalogue, const fs::path& root, const fs::path& log)
 {
@@ -60,7 +46,7 @@ protected:
     {
         if (!fs::exists(generatorPath())) GTEST_SKIP() << "no generator at " << generatorPath();
     }
-    TempDir m_dir;
+    testsupport::TemporaryFolder m_dir{"assetgen"};
 };
 
 TEST_F(Generator, TwoRunsWriteIdenticalFiles)

@@ -1,6 +1,7 @@
 // Which halves the bot holds for what it sees falling, without delays or mistakes.
 
 #include "bot/HoldPlanner.h"
+#include "engine/time/FrameTime.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(HoldPlanner, TheFingersFollowAfterTheReactionDelay)
     HoldPlanner planner(skill, random);
     const std::vector<ItemSighting> ring = {Falling(kRing, 150, 0.3)};
     int framesUntilHeld = 0;
-    while (!planner.Plan(ring, Heroine(), 1.0f / 60.0f)[0] && framesUntilHeld < 60)
+    while (!planner.Plan(ring, Heroine(), engine::kFrameTime)[0] && framesUntilHeld < 60)
         ++framesUntilHeld;
     EXPECT_EQ(framesUntilHeld, 6); // 0.1 s at 60 frames a second
 }

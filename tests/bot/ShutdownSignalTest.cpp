@@ -14,6 +14,9 @@
 #include <tinyxml2.h>
 #include <unistd.h>
 
+#include "support/SaveFile.h"
+#include "support/TemporaryFolder.h"
+
 namespace {
 
 #ifdef PONDLIGHT_EXE
@@ -33,11 +36,9 @@ class ShutdownSignal : public testing::TestWithParam<int>
 TEST_P(ShutdownSignal, SavesThePlayBeforeTheSignalAndExitsWithItsCode)
 {
     const int signal = GetParam();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pondlight-signal-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string profile = (folder / "mainCharacter.xml").string();
+    const testsupport::TemporaryFolder temporary("signal");
+    const std::filesystem::path& folder = temporary.path();
+    const std::string profile = testsupport::SaveFileIn(folder).string();
 
     int output[2];
     ASSERT_EQ(::pipe(output), 0);
@@ -71,7 +72,6 @@ TEST_P(ShutdownSignal, SavesThePlayBeforeTheSignalAndExitsWithItsCode)
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
     EXPECT_GT(BestScoreIn(profile), 0) << "the runs played before the signal are in the file";
-    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ShutdownSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),

@@ -1,39 +1,16 @@
 #include "DesktopGame.h"
 
 #include "Scene/SceneMainMenu.h"
-#include "VisibleRect.h"
 
-#include "engine/device/AdsPluginRegistry.h"
-#include "engine/device/Device.h"
 #include "engine/time/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/events/NotificationCenter.h"
-#include "engine/audio/SimpleAudioEngine.h"
 
-#include <atomic>
+#include <cmath>
 #include <cstdlib>
-#include <unistd.h>
-
-void DesktopGame::ResetEngine()
-{
-    engine::Director::getInstance()->reset();
-    engine::NotificationCenter::destroyInstance();
-    engine::Device::getInstance()->reset();
-    engine::FileUtils::getInstance()->reset();
-    engine::SimpleAudioEngine::end();
-    engine::AdsPluginRegistry::getInstance()->reset();
-    Bramblewick::VisibleRect::ResetForTesting();
-}
 
 void DesktopGame::SetUp()
 {
-    static std::atomic<int> counter{0};
-    m_folder = std::filesystem::temp_directory_path() /
-               ("pondlight-desktop-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(m_folder);
-    std::filesystem::create_directories(m_folder);
-    ResetEngine();
-    m_options.dataDir = m_folder.string() + "/";
+    testsupport::ResetEngine();
+    m_options.dataDir = m_folder.slashed();
     m_options.language = "en";
     m_options.seed = 7;
     m_options.resourceRoots = {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
@@ -50,9 +27,7 @@ void DesktopGame::TearDown()
     m_session.reset();
     m_canvas.reset();
     m_sdl.reset();
-    ResetEngine();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
+    testsupport::ResetEngine();
 }
 
 void DesktopGame::Launch()

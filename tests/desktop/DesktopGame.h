@@ -12,6 +12,9 @@
 #include "SurfaceCanvas.h"
 #include "GamePainter.h"
 
+#include "support/EngineReset.h"
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,10 +28,6 @@ class SceneMainMenu;
 
 class DesktopGame : public testing::Test
 {
-public:
-    /// Every engine singleton back to its defaults.
-    static void ResetEngine();
-
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -51,10 +50,10 @@ protected:
     void Paint();
     SurfaceCanvas& Canvas() { return *m_canvas; }
     ScreenFit Fit() const { return m_painter->FitToCanvas(); }
-    const std::filesystem::path& Folder() const { return m_folder; }
+    const std::filesystem::path& Folder() const { return m_folder.path(); }
 
 private:
-    std::filesystem::path m_folder;
+    testsupport::TemporaryFolder m_folder{"desktop"};
     LaunchOptions m_options;
     std::unique_ptr<SdlSystem> m_sdl;
     std::unique_ptr<GameSession> m_session;

@@ -3,6 +3,7 @@
 #include "DesktopGame.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Scene/SceneMainMenu.h"
 
 #include "engine/time/Director.h"
@@ -70,7 +71,7 @@ TEST_F(InputTest, LosingFocusGoesToTheBackgroundAndSavesTheProfile)
 {
     StartRun();
     Push(Key(SDLK_LEFT, true));
-    const std::string profile = engine::FileUtils::getInstance()->getWritablePath() + "mainCharacter.xml";
+    const std::string profile = Bramblewick::SaveGameLogic::FilePath();
     ASSERT_TRUE(std::filesystem::exists(profile));
     Bramblewick::MainCharacter::Singleton()->setBestScore(4321);
 

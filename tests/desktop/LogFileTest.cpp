@@ -4,6 +4,7 @@
 #include "LogFile.h"
 
 #include "engine/core/Log.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <iterator>
 #include <string>
 
-#include <unistd.h>
 
 namespace {
 
@@ -28,16 +28,10 @@ std::string ReadAll(const fs::path& path)
 class LogFileTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() / ("pondlight-log-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-    std::string Folder() const { return m_folder.string() + "/"; }
+    std::string Folder() const { return m_temporary.slashed(); }
 
-    fs::path m_folder;
+    testsupport::TemporaryFolder m_temporary{"log"};
+    fs::path m_folder = m_temporary.path();
 };
 
 TEST_F(LogFileTest, TheGamesLinesGoToTheFileAndNotToTheTerminal)

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
 
 namespace {
 
@@ -27,9 +26,9 @@ std::pair<int, int> PictureSize(const std::filesystem::path& file)
 
 TEST(ScreenshotTest, ASeriesHasOnePictureForEachIntervalAtTheAskedScale)
 {
-    DesktopGame::ResetEngine();
-    const auto folder = std::filesystem::temp_directory_path() / ("pondlight-shots-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    testsupport::ResetEngine();
+    const testsupport::TemporaryFolder shotsFolder("shots");
+    const auto& folder = shotsFolder.path();
 
     LaunchOptions options;
     options.dataDir = (folder / "data").string() + "/";
@@ -51,6 +50,5 @@ TEST(ScreenshotTest, ASeriesHasOnePictureForEachIntervalAtTheAskedScale)
         EXPECT_EQ(PictureSize(folder / "shots" / name), std::make_pair(180, 320)) << name;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "shots"), {}), 4);
 
-    DesktopGame::ResetEngine();
-    std::filesystem::remove_all(folder);
+    testsupport::ResetEngine();
 }

@@ -1,6 +1,7 @@
 // The window on a display (run by ctest under Xvfb as desktop_window_under_xvfb; skipped without a display).
 
 #include "DesktopGame.h"
+#include "support/SaveFile.h"
 #include "WindowRunner.h"
 
 #include "Layers/ExitGameLayer.h"
@@ -15,41 +16,45 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
-/// A fresh profile folder and an engine reset, with sound off, for a window run.
-std::filesystem::path FreshWindowFolder(const std::string& prefix)
+/// A window run (skipped without a display): the engine reset and sound off while it lasts, a profile folder of
+/// its own, and the options both runs share: English, a fixed seed, the software renderer.
+class WindowTest : public testing::Test
 {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    DesktopGame::ResetEngine();
-    const auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display";
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        testsupport::ResetEngine();
+        m_prepared = true;
+        m_options.dataDir = m_folder.slashed();
+        m_options.language = "en";
+        m_options.seed = 7;
+        m_options.software = true;
+        m_options.resourceRoots = {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
+    }
 
-/// The options both window runs share: that folder, English, a fixed seed, the software renderer.
-LaunchOptions WindowOptions(const std::filesystem::path& folder)
-{
-    LaunchOptions options;
-    options.dataDir = folder.string() + "/";
-    options.language = "en";
-    options.seed = 7;
-    options.software = true;
-    options.resourceRoots = {std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR};
-    return options;
-}
+    void TearDown() override
+    {
+        if (!m_prepared)
+            return;
+        testsupport::ResetEngine();
+        SDL_setenv("SDL_AUDIODRIVER", "", 1);
+    }
+
+    testsupport::TemporaryFolder m_folder{"window"};
+    LaunchOptions m_options;
+    bool m_prepared = false;
+};
 
 } // namespace
 
-TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSaved)
+TEST_F(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSaved)
 {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        GTEST_SKIP() << "no display";
-    const auto folder = FreshWindowFolder("pondlight-window-test-");
-    LaunchOptions options = WindowOptions(folder);
+    LaunchOptions options = m_options;
     options.script = "play,tutorial,wait:0.3,left:0.6,wait:0.2,quit";
     options.frames = 60 * 120; // a safety net: the script closes the window long before
 
@@ -70,19 +75,12 @@ TEST(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfileSa
     EXPECT_TRUE(ranARound);          // the click reached the play button (and the tutorial's close button)
     EXPECT_EQ(mostLeftFingers, 1);   // the arrow key held one finger on the left half
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
-    EXPECT_TRUE(std::filesystem::exists(folder / "mainCharacter.xml"));
-
-    DesktopGame::ResetEngine();
-    SDL_setenv("SDL_AUDIODRIVER", "", 1);
-    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(std::filesystem::exists(testsupport::SaveFileIn(m_folder.path())));
 }
 
-TEST(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
+TEST_F(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
 {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        GTEST_SKIP() << "no display";
-    const auto folder = FreshWindowFolder("pondlight-window-card-");
-    LaunchOptions options = WindowOptions(folder);
+    LaunchOptions options = m_options;
     options.frames = 60 * 30; // a safety net: the hook closes the window
 
     auto plugin = [] {
@@ -135,8 +133,4 @@ TEST(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(closed);                  // the key closed the card
     EXPECT_EQ(promptsAfterClosing, 0);    // and did not go on to ask whether to quit
-
-    DesktopGame::ResetEngine();
-    SDL_setenv("SDL_AUDIODRIVER", "", 1);
-    std::filesystem::remove_all(folder);
 }

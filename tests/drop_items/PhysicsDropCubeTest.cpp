@@ -12,6 +12,7 @@
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/FrameTime.h"
 
 #include <box2d/box2d.h>
 
@@ -61,6 +62,23 @@ protected:
         PhysicsStage::TearDown();
     }
 
+    /// The first second from the stage's clock on whose generator the second of two draws from 0 to `top` (the
+    /// off-centre point's y) satisfies `wanted`; the clock is set to it and the draw returned.
+    template <class Wanted>
+    int SetClockToOffCentreDraw(int top, Wanted wanted)
+    {
+        for (long seconds = kClockSeconds;; ++seconds) {
+            std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(seconds));
+            std::uniform_int_distribution<int> distribution(0, top);
+            distribution(generator);
+            const int b = distribution(generator);
+            if (wanted(b)) {
+                SetClockSeconds(seconds);
+                return b;
+            }
+        }
+    }
+
     void SetClockSeconds(long seconds)
     {
         engine::Device::getInstance()->setClock(std::make_unique<engine::ManualClock>(seconds));
@@ -82,7 +100,7 @@ protected:
     }
 
     /// Frames until the item is dead; returns the frames run.
-    int RunUntilDead(PhysicsDropCube* item, int limit, float dt = kFrame)
+    int RunUntilDead(PhysicsDropCube* item, int limit, float dt = engine::kFrameTime)
     {
         int frames = 0;
         while (!item->IsDead() && frames < limit) {
@@ -230,18 +248,7 @@ TEST_F(PhysicsDropCubeTest, TheLaunchImpulseIsAppliedOnceOnTheFirstUpdate)
 TEST_F(PhysicsDropCubeTest, HeartsSpinFromAnOffCentrePointDrawnFromTheTimeInSeconds)
 {
     // Pick a second whose first draw pair gives the heart a spin.
-    long seconds = kClockSeconds;
-    int b = 0;
-    for (;; ++seconds) {
-        std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(seconds));
-        std::uniform_int_distribution<int> distribution(0, 2);
-        distribution(generator);
-        b = distribution(generator);
-        if (b != 0) {
-            break;
-        }
-    }
-    SetClockSeconds(seconds);
+    const int b = SetClockToOffCentreDraw(2, [](int draw) { return draw != 0; });
     const float speed = -3.0f;
     PhysicsDropCube* first = Throw(DROP_ITEM_TYPE_HEART, engine::Vec2(300.0f, 1100.0f), speed);
     PhysicsDropCube* second = Throw(DROP_ITEM_TYPE_HEART, engine::Vec2(500.0f, 1100.0f), speed);
@@ -257,18 +264,7 @@ TEST_F(PhysicsDropCubeTest, HeartsSpinFromAnOffCentrePointDrawnFromTheTimeInSeco
 TEST_F(PhysicsDropCubeTest, RingsSpinFromAnOffCentrePointDrawnFromZeroToFive)
 {
     // A second whose draw pair puts the ring's point beyond the heart's range of 0 to 2.
-    long seconds = kClockSeconds;
-    int b = 0;
-    for (;; ++seconds) {
-        std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(seconds));
-        std::uniform_int_distribution<int> distribution(0, 5);
-        distribution(generator);
-        b = distribution(generator);
-        if (b >= 3) {
-            break;
-        }
-    }
-    SetClockSeconds(seconds);
+    const int b = SetClockToOffCentreDraw(5, [](int draw) { return draw >= 3; });
     Character()->setMhShowIndex(6); // this costume's ring has no tail, so the body spins alone
     const float speed = -3.0f;
     PhysicsDropCube* ring = Throw(DROP_ITEM_TYPE_RING, engine::Vec2(300.0f, 1100.0f), speed);
@@ -360,7 +356,7 @@ TEST_F(PhysicsDropCubeTest, ASideFireBallJumpsOntoTheOppositePart)
         EXPECT_EQ(ball->GetBody(), nullptr) << "a side fire ball has no body";
         SunKite* target = fromLeft ? right : left;
         const engine::Vec2 top = target->getPosition() + engine::Vec2(0.0f, target->GetCollisionRadius());
-        const int frames = static_cast<int>(std::ceil(ball->getTime() / kFrame));
+        const int frames = static_cast<int>(std::ceil(ball->getTime() / engine::kFrameTime));
         Frames(frames - 2);
         EXPECT_FALSE(ball->IsDead());
         // The jump ends on the part's head; the glide starts from there at the next frame.
@@ -387,7 +383,7 @@ TEST_F(PhysicsDropCubeTest, ASideFireBallGlidesPastAHiddenPartAndDiesAtTheEndOfI
     ball->retain();
     const int frames = RunUntilDead(ball, 600);
     EXPECT_TRUE(ball->IsDead());
-    EXPECT_GE(frames * kFrame, ball->getTime());
+    EXPECT_GE(frames * engine::kFrameTime, ball->getTime());
     EXPECT_TRUE(hits.userData().empty());
     EXPECT_EQ(Count("throw_fireball.mp3"), 1);
     Frame(); // the glide's end switched it to dead; its next update removes it

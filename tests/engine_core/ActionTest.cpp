@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "engine/time/FrameTime.h"
 
 #include <cmath>
 #include <vector>
@@ -51,9 +52,9 @@ TEST_F(Actions, InstantActionsTakeEffectOnTheirFirstStep)
     int calls = 0;
     node->runAction(CallFunc::create([&] { ++calls; }));
     EXPECT_EQ(calls, 0);
-    step(1.0f / 60.0f);
+    step(engine::kFrameTime);
     EXPECT_EQ(calls, 1);
-    step(1.0f / 60.0f);
+    step(engine::kFrameTime);
     EXPECT_EQ(calls, 1);
 
     // A zero-length orbit turns at once.
@@ -105,9 +106,9 @@ TEST_F(Actions, IntervalActionsReachTheirTargets)
         Node* n = Node::create();
         scene->addChild(n);
         n->runAction(c.make());
-        steps(29, 1.0f / 60.0f);
+        steps(29, engine::kFrameTime);
         EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
-        step(1.0f / 60.0f);
+        step(engine::kFrameTime);
         EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
         c.check(n);
     }
@@ -307,8 +308,8 @@ TEST_F(Actions, LongActionsEndOnTheirFrameAt60Hz)
 {
     bool done = false;
     node->runAction(Sequence::create(DelayTime::create(10.0f), CallFunc::create([&] { done = true; }), nullptr));
-    steps(599, 1.0f / 60.0f);
+    steps(599, engine::kFrameTime);
     EXPECT_FALSE(done);
-    step(1.0f / 60.0f);
+    step(engine::kFrameTime);
     EXPECT_TRUE(done);
 }

@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "engine/time/FrameTime.h"
 
 #include <string>
 #include <vector>
@@ -90,7 +91,7 @@ TEST_F(Directing, AutoreleasedObjectsLiveUntilTheEndOfTheFrame)
     bool otherGone = false;
     (new Tracked(&otherGone))->autorelease();
     EXPECT_FALSE(otherGone);
-    step(1.0f / 60.0f);
+    step(engine::kFrameTime);
     EXPECT_TRUE(otherGone);
     EXPECT_FALSE(gone);
     EXPECT_EQ(kept->getReferenceCount(), 1u);
@@ -199,12 +200,12 @@ TEST_F(Directing, ApplicationDrivesLaunchAndFrames)
     App app(&journal);
     EXPECT_EQ(Application::getInstance(), &app);
     EXPECT_TRUE(app.launch());
-    EXPECT_EQ(app.runFrames(3, 1.0f / 60.0f), 3);
+    EXPECT_EQ(app.runFrames(3, engine::kFrameTime), 3);
     app.enterBackground();
     EXPECT_FALSE(director()->isAnimating());
     app.enterForeground();
-    EXPECT_TRUE(app.stepFrame(1.0f / 60.0f));
+    EXPECT_TRUE(app.stepFrame(engine::kFrameTime));
     director()->end();
-    EXPECT_FALSE(app.stepFrame(1.0f / 60.0f));
+    EXPECT_FALSE(app.stepFrame(engine::kFrameTime));
     EXPECT_EQ(journal, (std::vector<std::string>{"attrs", "launch", "enter game", "exit game", "dtor game"}));
 }

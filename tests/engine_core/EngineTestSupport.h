@@ -1,19 +1,18 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "support/EngineReset.h"
 
 #include <gtest/gtest.h>
 
 namespace enginetest {
 
-/// Every engine test starts from a fresh director with a 720 x 1280 view.
+/// Every engine test starts from a fresh engine with a 720 x 1280 view.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::Director::getInstance()->reset();
-        engine::NotificationCenter::destroyInstance();
-        engine::Device::getInstance()->reset();
+        testsupport::ResetEngine();
         auto* view = engine::GLView::create("test");
         view->setFrameSize(720, 1280);
         view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::SHOW_ALL);
@@ -22,8 +21,7 @@ protected:
 
     void TearDown() override
     {
-        engine::Director::getInstance()->reset();
-        engine::NotificationCenter::destroyInstance();
+        testsupport::ResetEngine();
         engine::AutoreleasePool::getInstance()->clear();
     }
 

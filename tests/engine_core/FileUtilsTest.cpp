@@ -1,22 +1,14 @@
 #include "EngineTestSupport.h"
+#include "support/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path makeTempFolder()
-{
-    std::random_device rd;
-    fs::path dir = fs::temp_directory_path() / ("engine_core_files_" + std::to_string(rd()));
-    fs::create_directories(dir);
-    return dir;
-}
 
 void writeFile(const fs::path& path, const std::string& text)
 {
@@ -31,19 +23,17 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        root = makeTempFolder();
         files()->reset();
     }
     void TearDown() override
     {
         files()->reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
         EngineTest::TearDown();
     }
     static FileUtils* files() { return FileUtils::getInstance(); }
 
-    fs::path root;
+    testsupport::TemporaryFolder m_folder{"files"};
+    fs::path root = m_folder.path();
 };
 
 TEST_F(Files, FirstHitOverRootsThenSearchPaths)

@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "engine/time/FrameTime.h"
 
 #include <string>
 #include <vector>
@@ -56,10 +57,10 @@ TEST_F(LocalAds, LoadsAfterTheDelayOfFrameTime)
 {
     plugin->cache("PopUpAds");
     EXPECT_FALSE(plugin->isAvailable("PopUpAds"));
-    steps(29, 1.0f / 60.0f);
+    steps(29, engine::kFrameTime);
     EXPECT_FALSE(plugin->isAvailable("PopUpAds"));
     EXPECT_TRUE(listener.calls.empty());
-    step(1.0f / 60.0f);
+    step(engine::kFrameTime);
     EXPECT_TRUE(plugin->isAvailable("PopUpAds"));
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"received PopUpAds"}));
     EXPECT_FALSE(plugin->isAvailable("Other"));
@@ -80,7 +81,7 @@ TEST_F(LocalAds, ShowingNeedsALoadedAdAndClosingCallsBackFromTheFrameLoop)
     plugin->closeAd();
     EXPECT_FALSE(plugin->isShowing());
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"received PopUpAds"})) << "nothing until the next frame";
-    step(1.0f / 60.0f);
+    step(engine::kFrameTime);
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"received PopUpAds", "present PopUpAds",
                                                         "will dismiss PopUpAds", "dismissed PopUpAds"}));
 }

@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 
 #include "engine/core/RecycledMemory.h"
+#include "engine/time/FrameTime.h"
 
 #include <vector>
 
@@ -64,7 +65,7 @@ TEST_F(RecycledActions, LegsStartedFromTheEndOfTheLastRunToTheirPlaces)
     };
     nextLeg();
     for (int frame = 0; frame < 20 * 6 + 10; ++frame)
-        step(1.0f / 60.0f);
+        step(engine::kFrameTime);
     ASSERT_EQ(endsX.size(), 21u);
     for (std::size_t i = 1; i < endsX.size(); ++i)
         EXPECT_FLOAT_EQ(endsX[i], i % 2 ? 100.0f : 0.0f) << "leg " << i;

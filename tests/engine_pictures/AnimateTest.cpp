@@ -73,20 +73,6 @@ TEST_F(AnimateTest, WithoutARendererOnlyTheFrameReachedAtTheEndIsShown)
     EXPECT_FLOAT_EQ(shownX(stopped), 900);
 }
 
-TEST_F(AnimateTest, WithoutARendererTheOriginalFrameIsStillRestored)
-{
-    m_drawing.reset();
-    writePng("rest.png", 30, 20);
-    m_sprite->setTexture("rest.png");
-    Animation* animation = explosion(0.1f);
-    animation->setRestoreOriginalFrame(true);
-    m_sprite->runAction(Animate::create(animation));
-    step(3, 0.05f);
-    EXPECT_EQ(m_sprite->getContentSize(), Size(30, 20));
-    step(20, 0.05f);
-    EXPECT_EQ(m_sprite->getContentSize(), Size(30, 20));
-}
-
 TEST_F(AnimateTest, DurationIsFramesTimesDelayTimesLoops)
 {
     Animation* animation = explosion(0.1f);
@@ -160,18 +146,35 @@ TEST_F(AnimateTest, SequencedCallComesWhenTheAnimationEnds)
     EXPECT_EQ(calledAtFrame, 12);
 }
 
-TEST_F(AnimateTest, RestoresTheOriginalFrameWhenAsked)
+struct RestoreCase {
+    const char* name;
+    bool drawn;
+    Size shownHalfWay; ///< what the sprite shows 0.15 s in: a frame when drawn, else still the original
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+
+class AnimateRestoreTest : public AnimateTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(AnimateRestoreTest, RestoresTheOriginalFrameWhenAsked)
 {
+    if (!GetParam().drawn)
+        m_drawing.reset();
     writePng("rest.png", 30, 20);
     m_sprite->setTexture("rest.png");
     Animation* animation = explosion(0.1f);
     animation->setRestoreOriginalFrame(true);
     m_sprite->runAction(Animate::create(animation));
     step(3, 0.05f);
-    EXPECT_EQ(m_sprite->getContentSize(), Size(300, 400));
+    EXPECT_EQ(m_sprite->getContentSize(), GetParam().shownHalfWay);
     step(20, 0.05f);
     EXPECT_EQ(m_sprite->getContentSize(), Size(30, 20));
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderer, AnimateRestoreTest,
+                         ::testing::Values(RestoreCase{"Drawn", true, Size(300, 400)},
+                                           RestoreCase{"WithoutARenderer", false, Size(30, 20)}),
+                         [](const ::testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
 
 TEST_F(AnimateTest, MissingPictureStillTakesItsTime)
 {

@@ -1,6 +1,7 @@
 // Loads every generated sheet, armature and particle effect through the engine, so that the generator and
 // the engine's parsers cannot drift apart unnoticed.
 #include "PictureTestSupport.h"
+#include "support/ResourceRoots.h"
 
 #include "engine/effects/Armature.h"
 #include "engine/effects/ArmatureAnimation.h"
@@ -15,6 +16,7 @@
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/FrameTime.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -60,10 +62,7 @@ protected:
         if (!std::filesystem::exists(std::filesystem::path(PONDLIGHT_RESOURCE_DIR) / "Image")) {
             GTEST_SKIP() << "no generated resources in " << PONDLIGHT_RESOURCE_DIR;
         }
-        FileUtils* files = FileUtils::getInstance();
-        files->setResourceRoots({std::string(PONDLIGHT_SOURCE_DIR) + "/Resources", PONDLIGHT_RESOURCE_DIR});
-        files->setSearchPaths({"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish",
-                               "Font", "SFX"});
+        testsupport::UseGameResources();
         runScene();
     }
 };
@@ -124,7 +123,7 @@ TEST_F(GeneratedAssetsTest, EveryParticleEffectLoadsAndEmits)
         LogCapture capture;
         ParticleSystemQuad* system = ParticleSystemQuad::create(effect);
         m_scene->addChild(system);
-        step(10, 1.0f / 60.0f);
+        step(10, engine::kFrameTime);
         EXPECT_TRUE(capture.lines().empty()) << effect << ": " << logText(capture);
         EXPECT_NE(system->getTexture(), nullptr) << effect;
         EXPECT_GT(system->getParticleCount(), 0) << effect;

@@ -1,14 +1,16 @@
 #include "PictureTestSupport.h"
 
+#include "support/EngineReset.h"
+
 #include "engine/effects/ArmatureDataManager.h"
 #include "engine/core/FileUtils.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
+#include "engine/time/FrameTime.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -27,17 +29,13 @@ void resetPictureCaches()
 
 void PictureTest::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pictures-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_root = pattern;
+    testsupport::ResetEngine();
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->reset();
     files->setResourceRoots({m_root.string()});
     files->setSearchPaths({"Image", "Animation", "SFX", ""});
     std::filesystem::create_directories(m_root / "Image");
 
     engine::Director* director = engine::Director::getInstance();
-    director->reset();
     resetPictureCaches();
     m_view = engine::GLView::createWithRect("pictures", engine::Rect(0, 0, 720, 1280));
     director->setOpenGLView(m_view);
@@ -46,11 +44,8 @@ void PictureTest::SetUp()
 
 void PictureTest::TearDown()
 {
-    engine::Director::getInstance()->reset();
+    testsupport::ResetEngine();
     resetPictureCaches();
-    engine::FileUtils::getInstance()->reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
 }
 
 void PictureTest::writePng(const std::string& name, int width, int height, Rgba colour)
@@ -111,7 +106,7 @@ engine::Scene* PictureTest::runScene()
 {
     m_scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(m_scene);
-    step(1, 1.0f / 60.0f);
+    step(1, engine::kFrameTime);
     return m_scene;
 }
 

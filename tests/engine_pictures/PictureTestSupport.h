@@ -3,6 +3,7 @@
 #include "engine/time/Director.h"
 #include "engine/device/GLView.h"
 #include "engine/nodes/Scene.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ protected:
     /// Steps the director `frames` times by `dt` seconds.
     void step(int frames, float dt);
 
-    std::filesystem::path m_root;
+    testsupport::TemporaryFolder m_folder{"pictures"};
+    std::filesystem::path m_root = m_folder.path();
     engine::Scene* m_scene{nullptr};
     engine::GLView* m_view{nullptr};
 };

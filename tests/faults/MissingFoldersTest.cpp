@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "support/HeadlessGame.h"
+#include "support/SaveFile.h"
 #include "ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Scene.h"
@@ -54,7 +56,7 @@ TEST(MissingFolders, TheWritableFolderVanishingDuringPlayLosesNothingInMemory)
     {
         HeadlessGame game(options);
         ASSERT_TRUE(game.launched());
-        ASSERT_TRUE(std::filesystem::exists(options.writableFolder + "mainCharacter.xml"));
+        ASSERT_TRUE(std::filesystem::exists(Bramblewick::SaveGameLogic::FilePath()));
         Bramblewick::MainCharacter::Singleton()->setBestScore(37);
         Bramblewick::MainCharacter::Singleton()->setFlowerNum(120);
 
@@ -65,7 +67,7 @@ TEST(MissingFolders, TheWritableFolderVanishingDuringPlayLosesNothingInMemory)
         EXPECT_GE(Bramblewick::MainCharacter::Singleton()->getFlowerNum(), 120);
     } // shut-down saves once more
     // A deleted file is not recreated behind the player's back; the next launch starts a new one.
-    EXPECT_FALSE(std::filesystem::exists(options.writableFolder + "mainCharacter.xml"));
+    EXPECT_FALSE(std::filesystem::exists(testsupport::SaveFileIn(options.writableFolder)));
 }
 
 TEST(MissingFolders, AWritableFolderThatCannotExistStillLetsThePlayerPlay)

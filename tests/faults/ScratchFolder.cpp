@@ -1,27 +1,18 @@
 #include "ScratchFolder.h"
 
+#include "support/SaveFile.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <vector>
 
 namespace Faults {
 
-ScratchFolder::ScratchFolder()
+std::string ScratchFolder::profilePath() const
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pondlight-faults-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern + "/";
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    return testsupport::SaveFileIn(m_path).string();
 }
 
 std::string ScratchFolder::listing() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TemporaryFolder.h"
+
 #include <string>
 
 namespace Faults {
@@ -7,19 +9,15 @@ namespace Faults {
 /// A fresh temporary folder, removed with everything in it when the object goes.
 class ScratchFolder {
 public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
     /// Ends with '/'.
     const std::string& path() const { return m_path; }
-    std::string profilePath() const { return m_path + "mainCharacter.xml"; }
+    std::string profilePath() const;
     /// The folder's file names, sorted.
     std::string listing() const;
 
 private:
-    std::string m_path;
+    testsupport::TemporaryFolder m_folder{"faults"};
+    std::string m_path = m_folder.slashed();
 };
 
 std::string ReadFile(const std::string& path);

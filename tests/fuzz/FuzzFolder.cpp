@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 
 namespace Fuzz {
@@ -49,6 +50,12 @@ std::string WriteScratchFile(const std::string& name, const unsigned char* data,
 void QuietLog()
 {
     engine::setLogSink([](engine::LogLevel, const std::string&) {});
+}
+
+void ReadResourcesFromScratch()
+{
+    QuietLog();
+    engine::FileUtils::getInstance()->setResourceRoots({ScratchFolder()});
 }
 
 } // namespace Fuzz

@@ -14,4 +14,8 @@ std::string WriteScratchFile(const std::string& name, const unsigned char* data,
 /// Silences the engine's log for the fuzzer's sake (a malformed input logs a line each time).
 void QuietLog();
 
+/// The start of a data-file parser's target: a quiet log and the scratch folder as the one resource root, so
+/// that a written file is found by its bare name.
+void ReadResourcesFromScratch();
+
 } // namespace Fuzz

@@ -11,12 +11,10 @@
 #include "engine/effects/ArmatureData.h"
 #include "engine/effects/ArmatureDataManager.h"
 #include "engine/core/AutoreleasePool.h"
-#include "engine/core/FileUtils.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Fuzz::QuietLog();
-    engine::FileUtils::getInstance()->setResourceRoots({Fuzz::ScratchFolder()});
+    Fuzz::ReadResourcesFromScratch();
     return 0;
 }
 

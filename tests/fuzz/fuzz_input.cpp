@@ -17,6 +17,8 @@
 
 #include "FuzzFolder.h"
 #include "support/HeadlessGame.h"
+#include "support/SaveFile.h"
+#include "engine/time/FrameTime.h"
 
 namespace {
 
@@ -67,10 +69,10 @@ const char* ProfileFile(std::uint8_t choice)
 
 void PrepareProfile(const std::string& folder, std::uint8_t choice)
 {
-    const std::string path = folder + "mainCharacter.xml";
+    const std::filesystem::path path = testsupport::SaveFileIn(folder);
     std::filesystem::remove(path);
     if (const char* contents = ProfileFile(choice))
-        Fuzz::WriteScratchFile("mainCharacter.xml", reinterpret_cast<const unsigned char*>(contents),
+        Fuzz::WriteScratchFile(path.filename().string(), reinterpret_cast<const unsigned char*>(contents),
                                std::strlen(contents));
 }
 
@@ -96,7 +98,7 @@ void Play(Reader& input, Reliability::HeadlessGame& game)
         case 7: {
             const int count = 1 + input.byte();
             // Odd frame times too: a long stall, or a frame of nothing.
-            const float dt = op & 0x80 ? (op & 0x40 ? 2.0f : 0.0f) : Reliability::HeadlessGame::kFrame;
+            const float dt = op & 0x80 ? (op & 0x40 ? 2.0f : 0.0f) : engine::kFrameTime;
             game.frames(count, dt);
             frames += count;
             break;
@@ -132,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } // shut-down saves the profile
 
     tinyxml2::XMLDocument saved;
-    if (saved.LoadFile((folder + "mainCharacter.xml").c_str()) != tinyxml2::XML_SUCCESS
+    if (saved.LoadFile(testsupport::SaveFileIn(folder).c_str()) != tinyxml2::XML_SUCCESS
         || saved.FirstChildElement("MainCharacter") == nullptr)
         std::abort(); // the game lost its own profile file
     return 0;

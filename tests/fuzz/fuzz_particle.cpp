@@ -7,15 +7,13 @@
 
 #include "FuzzFolder.h"
 #include "engine/core/AutoreleasePool.h"
-#include "engine/core/FileUtils.h"
 #include "engine/effects/ParticleConfig.h"
 #include "engine/effects/ParticleSystemQuad.h"
 #include "engine/core/PlistReader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Fuzz::QuietLog();
-    engine::FileUtils::getInstance()->setResourceRoots({Fuzz::ScratchFolder()});
+    Fuzz::ReadResourcesFromScratch();
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "FuzzFolder.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
+#include "support/SaveFile.h"
 #include "engine/core/FileUtils.h"
 
 using namespace Bramblewick;
@@ -123,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++data;
         --size;
     }
-    const std::string path = Fuzz::ScratchFolder() + "mainCharacter.xml";
+    const std::string path = testsupport::SaveFileIn(Fuzz::ScratchFolder()).string();
     Make(kind, path, data, size);
     const std::string kindBefore = KindOnDisk(path);
     const bool plainFile = kind == Kind::File || kind == Kind::LinkToFile || (kind == Kind::Unreadable && ::geteuid() == 0);

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "FuzzFolder.h"
-#include "engine/core/FileUtils.h"
 #include "engine/nodes/Image.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
@@ -20,8 +19,7 @@ engine::Texture2D* s_texture = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Fuzz::QuietLog();
-    engine::FileUtils::getInstance()->setResourceRoots({Fuzz::ScratchFolder()});
+    Fuzz::ReadResourcesFromScratch();
     s_texture = new engine::Texture2D();
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "engine/device/GLView.h"
 #include "engine/device/LocalInterstitialPlugin.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/time/FrameTime.h"
 
 using namespace Bramblewick;
 
@@ -137,7 +138,7 @@ TEST_F(AppDelegateTest, LaunchRunsItsStepsInOrderAndTheSceneEntersAtTheNextFrame
     engine::Director* director = engine::Director::getInstance();
     EXPECT_EQ(director->getOpenGLView()->getResolutionPolicy(), engine::ResolutionPolicy::SHOW_ALL);
     EXPECT_EQ(director->getRunningScene(), nullptr) << "nothing runs before the first frame";
-    m_application->stepFrame(1.0f / 60.0f);
+    m_application->stepFrame(engine::kFrameTime);
     EXPECT_NE(dynamic_cast<SceneMainMenu*>(director->getRunningScene()), nullptr);
     EXPECT_EQ(director->getRunningScene(), SceneManager::Singleton()->GetCurrentScene());
     EXPECT_EQ(SceneManager::Singleton()->GetCurrentSceneType(), EScene_MainMenu);
@@ -171,7 +172,7 @@ TEST_F(AppDelegateTest, EveryTripToTheBackgroundStopsTheLoopAndSavesTheProfile)
 {
     SetScreen(720, 1280);
     LaunchWithSavedBestScore(0);
-    m_application->stepFrame(1.0f / 60.0f);
+    m_application->stepFrame(engine::kFrameTime);
     engine::Director* director = engine::Director::getInstance();
 
     for (int bestScore : {37, 38, 120}) {
@@ -181,12 +182,12 @@ TEST_F(AppDelegateTest, EveryTripToTheBackgroundStopsTheLoopAndSavesTheProfile)
         EXPECT_FALSE(director->isAnimating());
         EXPECT_EQ(SavedBestScore(), bestScore);
         const unsigned int frames = director->getTotalFrames();
-        m_application->stepFrame(1.0f / 60.0f);
+        m_application->stepFrame(engine::kFrameTime);
         EXPECT_EQ(director->getTotalFrames(), frames) << "no frame runs in the background";
 
         m_application->enterForeground();
         EXPECT_TRUE(director->isAnimating());
-        m_application->stepFrame(1.0f / 60.0f);
+        m_application->stepFrame(engine::kFrameTime);
         EXPECT_EQ(director->getTotalFrames(), frames + 1);
     }
 }
@@ -195,7 +196,7 @@ TEST_F(AppDelegateTest, ShutDownSavesAndDestroysEverySingletonThenEndsTheDirecto
 {
     SetScreen(720, 1280);
     LaunchWithSavedBestScore(5);
-    m_application->stepFrame(1.0f / 60.0f);
+    m_application->stepFrame(engine::kFrameTime);
     MainCharacter::Singleton()->setBestScore(64);
 
     m_application.reset();
@@ -214,11 +215,11 @@ TEST_F(AppDelegateTest, ShutDownDestroysTheGameObjectsStillInTheScene)
 {
     SetScreen(720, 1280);
     LaunchWithSavedBestScore(0);
-    m_application->stepFrame(1.0f / 60.0f);
+    m_application->stepFrame(engine::kFrameTime);
     bool destroyed = false;
     // Created with new and handed to the scene; the registry holds the creation reference.
     engine::Director::getInstance()->getRunningScene()->addChild(new CountedObject(destroyed));
-    m_application->stepFrame(1.0f / 60.0f);
+    m_application->stepFrame(engine::kFrameTime);
     ASSERT_FALSE(destroyed);
 
     m_application.reset();

@@ -11,6 +11,7 @@
 #include "ShellFixture.h"
 #include "engine/time/Director.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/time/FrameTime.h"
 
 using namespace Bramblewick;
 
@@ -37,7 +38,7 @@ protected:
         ShellFixture::TearDown();
     }
 
-    static void Frame() { engine::Director::getInstance()->mainLoop(1.0f / 60.0f); }
+    static void Frame() { engine::Director::getInstance()->mainLoop(engine::kFrameTime); }
 };
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "GameLogic/SaveGameLogic/SaveGameLogic.h"
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,12 +18,10 @@ protected:
     /// Gives the director the device screen a front-end would create before launching.
     static void SetScreen(float width, float height);
 
-    const std::string& WritablePath() const { return m_writablePath; }
-    std::string SaveFilePath() const { return m_writablePath + "mainCharacter.xml"; }
+    std::string WritablePath() const { return m_writable.slashed(); }
+    std::string SaveFilePath() const { return Bramblewick::SaveGameLogic::FilePath(); }
     std::string ReadSaveFile() const;
 
 private:
-    static void ResetEngine();
-
-    std::string m_writablePath;
+    testsupport::TemporaryFolder m_writable{"shell"};
 };

@@ -10,6 +10,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/time/FrameTime.h"
 
 namespace layertest {
 namespace {
@@ -248,9 +249,9 @@ TEST_F(NightBackgroundTest, CloudsCrossThePictureAgainAndAgain)
     // The first crossing starts farther right, so it is faster than the later ones.
     Step(9.9f);
     EXPECT_NEAR(nearCloud->getPositionX(), pastLeft + (start - pastLeft) * 0.01f, 0.5f);
-    Step(0.1f + kFrame);
-    EXPECT_NEAR(nearCloud->getPositionX(), pastRight - (pastRight - pastLeft) / 10.0f * kFrame, 0.5f);
-    Step(9.9f - kFrame);
+    Step(0.1f + engine::kFrameTime);
+    EXPECT_NEAR(nearCloud->getPositionX(), pastRight - (pastRight - pastLeft) / 10.0f * engine::kFrameTime, 0.5f);
+    Step(9.9f - engine::kFrameTime);
     EXPECT_NEAR(nearCloud->getPositionX(), pastLeft + (pastRight - pastLeft) * 0.01f, 0.5f);
     EXPECT_FLOAT_EQ(nearCloud->getPositionY(), y);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "LayerTestBed.h"
 #include "Layers/ExitGameLayer.h"
 #include "Layers/PauseLayer.h"
@@ -18,13 +19,13 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/device/GLView.h"
 #include "engine/ui/Button.h"
+#include "engine/time/FrameTime.h"
 #include "support/GameHarness.h"
 
 namespace layertest {
 namespace {
 
 using Bramblewick::SceneMainMenu;
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr long kClockSeconds = 1767052800;
 
 class LayersInTheGame : public ::testing::Test
@@ -36,7 +37,6 @@ protected:
         options.clockSeconds = kClockSeconds;
         options.clockMicroseconds = 250000;
         m_game = std::make_unique<testsupport::GameHarness>(options);
-        m_folder = m_game->writableFolder();
         ASSERT_TRUE(m_game->launch());
     }
 
@@ -46,10 +46,10 @@ protected:
     Bramblewick::MainCharacter* profile() const { return m_game->profile(); }
     engine::GLView* view() const { return m_game->view(); }
 
-    void Step(float seconds) { m_game->step(seconds, kFrame); }
+    void Step(float seconds) { m_game->step(seconds, engine::kFrameTime); }
     bool StepUntil(const std::function<bool()>& done, float maxSeconds)
     {
-        return m_game->stepUntil(done, maxSeconds, kFrame);
+        return m_game->stepUntil(done, maxSeconds, engine::kFrameTime);
     }
 
     void Down(int id, const engine::Vec2& point) { m_game->touchDown(id, point); }
@@ -74,36 +74,35 @@ protected:
     {
         profile()->setIsNeedTutorial(false);
         profile()->setLoginYearDay(engine::ManualClock(kClockSeconds, 0).localDate(kClockSeconds).yearDay);
-        Step(kFrame);
+        Step(engine::kFrameTime);
         ASSERT_TRUE(StepUntil([this] { return scene()->getPlayButton() != nullptr; }, 5.0f));
         Step(0.5f);
         TapNode(scene()->getPlayButton());
-        Step(kFrame);
+        Step(engine::kFrameTime);
         ASSERT_TRUE(Running());
     }
 
     std::unique_ptr<testsupport::GameHarness> m_game;
-    std::filesystem::path m_folder;
 };
 
 TEST_F(LayersInTheGame, FirstRunTutorialStartsTheRunWhenClosed)
 {
-    Step(kFrame);
+    Step(engine::kFrameTime);
     ASSERT_TRUE(StepUntil([this] { return scene()->getPlayButton() != nullptr; }, 5.0f));
     Step(0.5f);
     TapNode(scene()->getPlayButton());
-    Step(kFrame);
+    Step(engine::kFrameTime);
     auto* tutorial = Find<Bramblewick::TutorialLayer>();
     ASSERT_NE(tutorial, nullptr);
     Step(5.0f);
     TapNode(tutorial->getCloseButton());
-    Step(kFrame);
+    Step(engine::kFrameTime);
     EXPECT_EQ(Find<Bramblewick::TutorialLayer>(), tutorial);
     EXPECT_FALSE(Running());
 
     Step(5.5f);
     TapNode(tutorial->getCloseButton());
-    Step(kFrame);
+    Step(engine::kFrameTime);
     EXPECT_EQ(Find<Bramblewick::TutorialLayer>(), nullptr);
     EXPECT_TRUE(Running());
 }
@@ -178,7 +177,7 @@ TEST_F(LayersInTheGame, AcceptingToQuitSavesTheRunsBestScoreAndEnds)
     EXPECT_EQ(engine::Device::getInstance()->getQuitRequestCount(), 1);
     std::string saved;
     {
-        std::FILE* file = std::fopen((m_folder / "mainCharacter.xml").c_str(), "r");
+        std::FILE* file = std::fopen(Bramblewick::SaveGameLogic::FilePath().c_str(), "r");
         ASSERT_NE(file, nullptr);
         char buffer[4096];
         saved.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));

@@ -16,6 +16,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/nodes/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/time/FrameTime.h"
 
 namespace layertest {
 namespace {
@@ -105,11 +106,11 @@ TEST_F(PauseLayerTest, CountDownTicksOnceASecondWithItsSounds)
         const char* texts[] = {"2", "1"};
         for (int tick = 0; tick < 3; ++tick) {
             ClearAudio();
-            Step(1.0f - 2 * kFrame);
+            Step(1.0f - 2 * engine::kFrameTime);
             EXPECT_TRUE(Effects().empty()) << "tick " << tick << " came early";
             EXPECT_EQ(CountDownText(), tick == 0 ? "3" : texts[tick - 1]) << "tick " << tick << " came early";
             EXPECT_EQ(*continued, 0);
-            Step(2 * kFrame);
+            Step(2 * engine::kFrameTime);
             EXPECT_EQ(Effects(), *expected[tick]) << "tick " << tick;
             if (tick < 2) {
                 EXPECT_EQ(CountDownText(), texts[tick]);

@@ -11,6 +11,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/time/FrameTime.h"
 
 namespace layertest {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(TutorialLayerTest, CardPopsInToNinetyPercentOfTheScreen)
     const float s = kWidth * 0.9f / m_tutorial->getCard()->getContentSize().width;
     Frame();
     EXPECT_NEAR(container->getScale(), s - 0.1f, 1e-4f);
-    Step(0.05f + 0.3f - kFrame);
+    Step(0.05f + 0.3f - engine::kFrameTime);
     EXPECT_NEAR(container->getScale(), s + 0.1f, 1e-4f);
     Step(0.2f);
     EXPECT_NEAR(container->getScale(), s - 0.1f, 1e-4f);
@@ -125,12 +126,12 @@ TEST_F(TutorialLayerTest, FirstRunCloseButtonIsHiddenForTheFirstTenSeconds)
     EXPECT_EQ(m_tutorial->getParent(), scene());
     EXPECT_TRUE(Effects().empty());
 
-    Step(5.0f - kFrame);
+    Step(5.0f - engine::kFrameTime);
     EXPECT_FALSE(close->isVisible());
-    Step(2 * kFrame);
+    Step(2 * engine::kFrameTime);
     EXPECT_TRUE(close->isVisible());
     // Pulses between 1.0 and 1.2 once a second.
-    Step(0.5f - kFrame);
+    Step(0.5f - engine::kFrameTime);
     EXPECT_NEAR(close->getScale(), 1.2f, 1e-3f);
     Step(0.5f);
     EXPECT_NEAR(close->getScale(), 1.0f, 1e-3f);
@@ -151,7 +152,7 @@ TEST_F(TutorialLayerTest, FromThePauseLayerTheCloseButtonWorksAtOnceAndNothingIs
     engine::ui::Button* close = m_tutorial->getCloseButton();
     EXPECT_TRUE(close->isVisible());
     EXPECT_NEAR(close->getScale(), 1.0f, 1e-5f);
-    Step(9.4f + kFrame);
+    Step(9.4f + engine::kFrameTime);
     EXPECT_GT(close->getScale(), 1.0f); // pulsing after the first cycle
     TapNode(close);
     EXPECT_EQ(scene()->getChildrenCount(), 0u);

@@ -9,6 +9,7 @@
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/FrameTime.h"
 
 #include <box2d/box2d.h>
 
@@ -166,7 +167,7 @@ protected:
     {
         m_stepper->stepPhysics = false;
         for (int i = 0; i < 240; ++i) {
-            PhysicsLogic::Singleton()->Update(kFrame);
+            PhysicsLogic::Singleton()->Update(engine::kFrameTime);
             if (item->IsDead()) {
                 return true;
             }

@@ -2,6 +2,7 @@
 
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObject.h"
+#include "engine/time/FrameTime.h"
 
 #include <box2d/box2d.h>
 
@@ -72,7 +73,7 @@ TEST_F(PhysicsLogicTest, ABallDroppedOnTheGroundComesToRestOnIt)
     b2Body* ball = MakeBall(b2Vec2(5.0f, 3.0f));
     ball->GetFixtureList()->SetRestitution(0.0f);
     for (int i = 0; i < 240; ++i) {
-        Physics()->Update(kFrame);
+        Physics()->Update(engine::kFrameTime);
     }
     EXPECT_NEAR(ball->GetPosition().y, VisibleRect::bottom().y / PTM_RATIO + 0.1f, 0.02f);
     EXPECT_NEAR(ball->GetLinearVelocity().y, 0.0f, 0.05f);
@@ -105,7 +106,7 @@ TEST_F(PhysicsLogicTest, ABodyMovedFromAContactCallbackEndsExactlyWhereAsked)
         EXPECT_EQ(zone->GetPosition(), b2Vec2(5.0f, 2.0f)) << "nothing moves inside the step";
     };
     for (int i = 0; i < 30 && listener.contacts == 0; ++i) {
-        Physics()->Update(kFrame);
+        Physics()->Update(engine::kFrameTime);
     }
     ASSERT_EQ(listener.contacts, 1);
     EXPECT_TRUE(lockedInside);
@@ -120,7 +121,7 @@ TEST_F(PhysicsLogicTest, AMoveOutsideTheStepIsAppliedAtOnce)
     b2Body* zone = MakeBox(b2Vec2(5.0f, 2.0f));
     Physics()->SetBodyTransform(zone, b2Vec2(1.0f, -50.0f), 0.0f);
     EXPECT_EQ(zone->GetPosition(), b2Vec2(1.0f, -50.0f));
-    Physics()->Update(kFrame);
+    Physics()->Update(engine::kFrameTime);
     EXPECT_EQ(zone->GetPosition(), b2Vec2(1.0f, -50.0f));
 }
 
@@ -140,7 +141,7 @@ TEST_F(PhysicsLogicTest, ABodyDestroyedInsideTheStepGoesAfterItWithItsPendingMov
         Physics()->SetBodyTransform(zone, b2Vec2(5.0f, -50.0f), 0.0f);
     };
     for (int i = 0; i < 30 && listener.contacts == 0; ++i) {
-        Physics()->Update(kFrame);
+        Physics()->Update(engine::kFrameTime);
     }
     ASSERT_EQ(listener.contacts, 1);
     EXPECT_EQ(World()->GetBodyCount(), bodiesBefore - 1);
@@ -174,11 +175,11 @@ TEST_F(PhysicsLogicTest, APhysicsObjectCopiesItsBodyToItsNode)
     };
     auto* ball = new Ball();
     EXPECT_EQ(ball->GetGameObjectType(), GAMEOBJECT_TYPE_PHYSICS);
-    ball->StateUpdate(kFrame); // no body yet: nothing happens
+    ball->StateUpdate(engine::kFrameTime); // no body yet: nothing happens
     EXPECT_EQ(ball->getPosition(), engine::Vec2(0.0f, 0.0f));
     ball->Make(World());
     EXPECT_EQ(PhysicsObject::GetGameObjectFromBody(ball->GetBody()), ball);
-    ball->StateUpdate(kFrame);
+    ball->StateUpdate(engine::kFrameTime);
     EXPECT_EQ(ball->getPosition(), engine::Vec2(96.0f, 128.0f));
     EXPECT_FLOAT_EQ(ball->getRotation(), -0.5f * 57.29578f);
     Physics()->DestroyBody(ball->GetBody());

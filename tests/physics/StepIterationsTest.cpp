@@ -3,6 +3,7 @@
 #include "support/PhysicsStage.h"
 
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
+#include "engine/time/FrameTime.h"
 
 #include <box2d/box2d.h>
 
@@ -66,13 +67,13 @@ TEST_F(StepIterationsTest, APileSettlesAsWithSixVelocityAndTwoPositionIterations
     const int frames = 90;
     const std::vector<b2Body*> boxes = BuildPile(*World(), false);
     for (int i = 0; i < frames; ++i) {
-        PhysicsLogic::Singleton()->Update(kFrame);
+        PhysicsLogic::Singleton()->Update(engine::kFrameTime);
     }
     const std::vector<b2Vec2> game = Positions(boxes);
 
-    const std::vector<b2Vec2> expected = SettleReference(6, 2, frames, kFrame);
-    ASSERT_NE(SettleReference(8, 3, frames, kFrame), expected) << "the pile must tell the iteration counts apart";
-    ASSERT_NE(SettleReference(6, 3, frames, kFrame), expected);
+    const std::vector<b2Vec2> expected = SettleReference(6, 2, frames, engine::kFrameTime);
+    ASSERT_NE(SettleReference(8, 3, frames, engine::kFrameTime), expected) << "the pile must tell the iteration counts apart";
+    ASSERT_NE(SettleReference(6, 3, frames, engine::kFrameTime), expected);
     for (size_t i = 0; i < boxes.size(); ++i) {
         EXPECT_EQ(game[i].x, expected[i].x) << "box " << i;
         EXPECT_EQ(game[i].y, expected[i].y) << "box " << i;

@@ -1,10 +1,10 @@
 #include "SaveFolder.h"
 
-#include <cstdlib>
+#include "support/SaveFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
@@ -14,10 +14,6 @@ using namespace Bramblewick;
 
 SaveFolder::SaveFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pondlight-save-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern + "/";
     engine::FileUtils::getInstance()->setWritablePath(m_path);
     MainCharacter::CreateSingleton();
     SaveGameLogic::CreateSingleton();
@@ -27,8 +23,11 @@ SaveFolder::~SaveFolder()
 {
     SaveGameLogic::DestroySingleton();
     MainCharacter::DestroySingleton();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string SaveFolder::filePath() const
+{
+    return testsupport::SaveFileIn(m_path).string();
 }
 
 void SaveFolder::writeFile(const std::string& contents) const

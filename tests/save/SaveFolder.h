@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TemporaryFolder.h"
+
 #include <string>
 
 /// A fresh temporary writable folder with the profile and save-file reader created over it, as the scene
@@ -12,7 +14,7 @@ public:
 
     /// Folder path ending with '/'.
     const std::string& path() const { return m_path; }
-    std::string filePath() const { return m_path + "mainCharacter.xml"; }
+    std::string filePath() const;
 
     void writeFile(const std::string& contents) const;
     std::string readFile() const;
@@ -22,5 +24,6 @@ public:
     void relaunch() const;
 
 private:
-    std::string m_path;
+    testsupport::TemporaryFolder m_folder{"save"};
+    std::string m_path = m_folder.slashed();
 };

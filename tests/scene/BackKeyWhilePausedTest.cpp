@@ -3,6 +3,7 @@
 #include "SceneHarness.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/ExitGameLayer.h"
 #include "Layers/PauseLayer.h"
 
@@ -144,7 +145,7 @@ TEST(BackKeyWhilePaused, ConfirmingEndsTheApplicationWithTheProfileSaved) {
     game.step(0.6f);
     game.tapNode(FindButton(prompt, "Btn_yes_En.png"));
     EXPECT_EQ(engine::Device::getInstance()->getQuitRequestCount(), 1);
-    std::ifstream file(game.writableFolder() / "mainCharacter.xml");
+    std::ifstream file(Bramblewick::SaveGameLogic::FilePath());
     std::stringstream saved;
     saved << file.rdbuf();
     EXPECT_NE(saved.str().find("bestScore=\"77\""), std::string::npos) << saved.str();

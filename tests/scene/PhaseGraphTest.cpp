@@ -11,6 +11,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/ui/Button.h"
+#include "engine/time/FrameTime.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,10 @@ TEST(ScenePhases, FollowTheGraphWithTheirDurations) {
         }
         ASSERT_TRUE(edges.count({current, now})) << current << " -> " << now;
         seen.insert({current, now});
-        const float lasted = (frame - enteredFrame) * kFrame;
+        const float lasted = (frame - enteredFrame) * engine::kFrameTime;
         const auto [low, high] = durations.at(current);
         EXPECT_GT(lasted, low - 1e-3f) << current;
-        EXPECT_LE(lasted, high + 2 * kFrame) << current;
+        EXPECT_LE(lasted, high + 2 * engine::kFrameTime) << current;
         ++completed[current];
         current = now;
         enteredFrame = frame;

@@ -6,6 +6,7 @@
 #include "support/GameHarness.h"
 
 #include "Scene/SceneMainMenu.h"
+#include "engine/time/FrameTime.h"
 
 #include <functional>
 #include <string>
@@ -28,8 +29,6 @@ namespace SceneTest {
 
 using Bramblewick::SceneMainMenu;
 using State = SceneMainMenu::StateFsm::State;
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 /// "Start", "Easy", "Normal", "HarderThanNormal", "Crazy", "Happy" or "End".
 std::string PhaseName(State state);

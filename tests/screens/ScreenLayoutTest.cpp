@@ -73,12 +73,9 @@ struct ScreenBox {
     }
 };
 
-ScreenBox BoxOf(const engine::Node& node, const engine::AffineTransform& toWorld)
+/// The screen box around four corners (a turned or flipped rectangle's).
+ScreenBox Around(const engine::Vec2 (&corners)[4])
 {
-    const engine::Size size = node.getContentSize();
-    const engine::Vec2 corners[4] = {toWorld.apply(engine::Vec2{0, 0}), toWorld.apply(engine::Vec2{size.width, 0}),
-                                     toWorld.apply(engine::Vec2{0, size.height}),
-                                     toWorld.apply(engine::Vec2{size.width, size.height})};
     ScreenBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const engine::Vec2& c : corners) {
         box.x0 = std::min(box.x0, c.x);
@@ -87,6 +84,15 @@ ScreenBox BoxOf(const engine::Node& node, const engine::AffineTransform& toWorld
         box.y1 = std::max(box.y1, c.y);
     }
     return box;
+}
+
+ScreenBox BoxOf(const engine::Node& node, const engine::AffineTransform& toWorld)
+{
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 corners[4] = {toWorld.apply(engine::Vec2{0, 0}), toWorld.apply(engine::Vec2{size.width, 0}),
+                                     toWorld.apply(engine::Vec2{0, size.height}),
+                                     toWorld.apply(engine::Vec2{size.width, size.height})};
+    return Around(corners);
 }
 
 /// One thing on screen, in drawing order.
@@ -160,14 +166,7 @@ std::vector<ScreenBox> CaptionsOnScreen(const Drawn& picture)
             picture.toWorld.apply(engine::Vec2{float(area.x + area.w), float(h - area.y)}),
             picture.toWorld.apply(engine::Vec2{float(area.x), float(h - area.y - area.h)}),
             picture.toWorld.apply(engine::Vec2{float(area.x + area.w), float(h - area.y - area.h)})};
-        ScreenBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-        for (const engine::Vec2& c : corners) {
-            box.x0 = std::min(box.x0, c.x);
-            box.y0 = std::min(box.y0, c.y);
-            box.x1 = std::max(box.x1, c.x);
-            box.y1 = std::max(box.y1, c.y);
-        }
-        boxes.push_back(box);
+        boxes.push_back(Around(corners));
     }
     return boxes;
 }

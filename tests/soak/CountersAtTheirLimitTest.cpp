@@ -11,9 +11,10 @@
 #include <string>
 
 #include <tinyxml2.h>
-#include <unistd.h>
 
 #include "support/HeadlessGame.h"
+#include "support/SaveFile.h"
+#include "support/TemporaryFolder.h"
 #include "ScriptedPlayer.h"
 #include "engine/core/Log.h"
 
@@ -29,11 +30,9 @@ constexpr long kFrameLimit = 400000;
 
 TEST(CountersAtTheirLimit, RunsTheWheelAndTheShopHoldThemAndSaveSaneValues)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pondlight-limits-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string profile = (folder / "mainCharacter.xml").string();
+    const testsupport::TemporaryFolder temporary("limits");
+    const std::filesystem::path& folder = temporary.path();
+    const std::string profile = testsupport::SaveFileIn(folder).string();
     // Every costume owned but the two the wheel gives, so spins pay flowers; the daily spin is due.
     std::ofstream(profile) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MainCharacter bestScore=\"2147483647\" "
                               "followerNum=\"2147483647\" mhShowIndex=\"4\" skShowIndex=\"5\" "
@@ -78,5 +77,4 @@ TEST(CountersAtTheirLimit, RunsTheWheelAndTheShopHoldThemAndSaveSaneValues)
         EXPECT_GT(root->Unsigned64Attribute(love), UINT_MAX - 100000ULL) << love;
         EXPECT_LE(root->Unsigned64Attribute(love), UINT_MAX) << love;
     }
-    std::filesystem::remove_all(folder);
 }

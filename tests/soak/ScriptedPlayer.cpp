@@ -18,6 +18,7 @@
 #include "engine/time/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/time/FrameTime.h"
 
 using Bramblewick::SceneMainMenu;
 
@@ -118,7 +119,7 @@ void ScriptedPlayer::playFrame(HeadlessGame& game)
                 m_bot->LetGo();
         }
         if (m_botHasTheFingers)
-            m_bot->BeforeFrame(scene, HeadlessGame::kFrame);
+            m_bot->BeforeFrame(scene, engine::kFrameTime);
         else
             useScreen(game);
 

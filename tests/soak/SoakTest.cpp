@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "support/HeadlessGame.h"
+#include "support/SaveFile.h"
+#include "support/TemporaryFolder.h"
 #include "ProcessGauge.h"
 #include "ScriptedPlayer.h"
 #include "engine/core/Log.h"
@@ -74,12 +74,11 @@ TEST(Soak, HundredsOfRunsInOneProcessLeaveMemoryAndOpenFilesFlat)
     std::cout << "soak seed " << seed << " (repeat with PONDLIGHT_SOAK_SEED=" << seed << "), " << runs << " runs\n";
     RecordProperty("seed", std::to_string(seed));
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pondlight-soak-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const testsupport::TemporaryFolder temporary("soak");
+    const std::filesystem::path& folder = temporary.path();
     // A player with flowers to spend, so that the shop sells and costumes change; the first run shows the
     // tutorial as on a first launch.
-    std::ofstream(folder / "mainCharacter.xml")
+    std::ofstream(testsupport::SaveFileIn(folder))
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MainCharacter bestScore=\"0\" followerNum=\"50000\" "
            "mhShowIndex=\"4\" skShowIndex=\"5\" clothesUnlockedIndex=\"768\" isDisableAds=\"0\" isNeedTutorial=\"1\" "
            "isAppRated=\"0\" luckCircleCount=\"0\" loginYearDay=\"0\" loveStatusCorvane=\"0\" "
@@ -146,6 +145,4 @@ TEST(Soak, HundredsOfRunsInOneProcessLeaveMemoryAndOpenFilesFlat)
         EXPECT_GE(player.overlaysOpened().at("BigLuckLayer"), kLaunches - 1) << "the daily wheel, a day apart";
     } // shut-down: under the sanitizers, whatever is left is reported as a leak
     engine::resetLogSink();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }

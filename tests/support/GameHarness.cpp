@@ -1,8 +1,8 @@
 #include "GameHarness.h"
+#include "EngineReset.h"
 
 #include "AppDelegate.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "VisibleRect.h"
 
 #include "engine/device/AdsPluginRegistry.h"
 #include "engine/device/Clock.h"
@@ -11,41 +11,23 @@
 #include "engine/core/FileUtils.h"
 #include "engine/device/GLView.h"
 #include "engine/device/LocalInterstitialPlugin.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SimpleAudioEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <unistd.h>
 
 namespace testsupport {
 
-namespace {
-std::filesystem::path MakeFolder() {
-    static std::atomic<int> counter{0};
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("pondlight-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-} // namespace
-
-GameHarness::GameHarness(const GameLaunchOptions& options) : m_folder(MakeFolder()) {
-    engine::Director::getInstance()->reset();
-    engine::NotificationCenter::destroyInstance();
-    Bramblewick::VisibleRect::ResetForTesting();
+GameHarness::GameHarness(const GameLaunchOptions& options) : m_folder("game") {
+    ResetEngine();
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->reset();
     files->setResourceRoots(options.resourceRoots.empty() ? GameResourceRoots() : options.resourceRoots);
-    files->setWritablePath(m_folder.string() + "/");
+    files->setWritablePath(m_folder.slashed());
 
     engine::Device* device = engine::Device::getInstance();
-    device->reset();
     device->setClock(std::make_unique<engine::ManualClock>(options.clockSeconds, options.clockMicroseconds));
     device->setLanguageText(options.language);
 
@@ -58,14 +40,7 @@ GameHarness::GameHarness(const GameLaunchOptions& options) : m_folder(MakeFolder
 
 GameHarness::~GameHarness() {
     m_app.reset();
-    engine::Director::getInstance()->reset();
-    engine::NotificationCenter::destroyInstance();
-    engine::Device::getInstance()->reset();
-    engine::FileUtils::getInstance()->reset();
-    engine::SimpleAudioEngine::end();
-    Bramblewick::VisibleRect::ResetForTesting();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
+    ResetEngine();
 }
 
 bool GameHarness::launch() {

@@ -5,8 +5,10 @@
 // the view at design points. One at a time per process (the engine's singletons are shared).
 
 #include "ResourceRoots.h"
+#include "TemporaryFolder.h"
 
 #include "engine/core/Vec2.h"
+#include "engine/time/FrameTime.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,8 +30,6 @@ class SceneMainMenu;
 } // namespace Bramblewick
 
 namespace testsupport {
-
-inline constexpr float kGameFrame = 1.0f / 60.0f;
 
 struct GameLaunchOptions {
     float width = 720.0f;
@@ -62,11 +62,11 @@ public:
     engine::LocalInterstitialPlugin* ads() const;
     engine::GLView* view() const;
 
-    void frame(float dt = kGameFrame);
+    void frame(float dt = engine::kFrameTime);
     /// Frames of `dt` until about `seconds` have passed.
-    void step(float seconds, float dt = kGameFrame);
+    void step(float seconds, float dt = engine::kFrameTime);
     /// Steps frames until the predicate holds; false if it did not within `maxSeconds`.
-    bool stepUntil(const std::function<bool()>& predicate, float maxSeconds, float dt = kGameFrame);
+    bool stepUntil(const std::function<bool()>& predicate, float maxSeconds, float dt = engine::kFrameTime);
 
     // Touches at design points (origin bottom-left), through the view's dispatch.
     void touchDown(int id, const engine::Vec2& point);
@@ -82,10 +82,10 @@ public:
     template <class T>
     int countChildren() const;
 
-    const std::filesystem::path& writableFolder() const { return m_folder; }
+    const std::filesystem::path& writableFolder() const { return m_folder.path(); }
 
 private:
-    std::filesystem::path m_folder;
+    TemporaryFolder m_folder;
     std::unique_ptr<engine::Application> m_app;
 };
 

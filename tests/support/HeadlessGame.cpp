@@ -1,31 +1,16 @@
 #include "HeadlessGame.h"
+#include "EngineReset.h"
 
 #include "AppDelegate.h"
-#include "VisibleRect.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/time/Director.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/core/FileUtils.h"
 #include "engine/device/GLView.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/audio/SimpleAudioEngine.h"
 
 namespace Reliability {
-
-namespace {
-
-void ResetEngine()
-{
-    engine::Director::getInstance()->reset();
-    engine::NotificationCenter::destroyInstance();
-    engine::Device::getInstance()->reset();
-    engine::FileUtils::getInstance()->reset();
-    engine::SimpleAudioEngine::end();
-    Bramblewick::VisibleRect::ResetForTesting();
-}
-
-} // namespace
 
 std::vector<std::string> HeadlessGame::ProjectResourceRoots()
 {
@@ -34,7 +19,7 @@ std::vector<std::string> HeadlessGame::ProjectResourceRoots()
 
 HeadlessGame::HeadlessGame(const Options& options) : m_width(options.width), m_height(options.height)
 {
-    ResetEngine();
+    testsupport::ResetEngine();
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoots(options.resourceRoots.empty() ? ProjectResourceRoots() : options.resourceRoots);
     files->setWritablePath(options.writableFolder);
@@ -57,7 +42,7 @@ HeadlessGame::HeadlessGame(const Options& options) : m_width(options.width), m_h
 HeadlessGame::~HeadlessGame()
 {
     m_app.reset();
-    ResetEngine();
+    testsupport::ResetEngine();
 }
 
 void HeadlessGame::frame(float dt)

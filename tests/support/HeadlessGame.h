@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/time/FrameTime.h"
 
 namespace engine {
 class Application;
@@ -30,8 +31,6 @@ public:
         float height = 1280.0f;
     };
 
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     /// Launches the game and steps the first frame, in which the scene enters.
     explicit HeadlessGame(const Options& options);
     /// Shuts the game down (the profile is saved) and resets the engine's singletons for the next game.
@@ -43,8 +42,8 @@ public:
     static std::vector<std::string> ProjectResourceRoots();
 
     bool launched() const { return m_launched; }
-    void frame(float dt = kFrame);
-    void frames(int count, float dt = kFrame);
+    void frame(float dt = engine::kFrameTime);
+    void frames(int count, float dt = engine::kFrameTime);
 
     // Touches at screen points (origin bottom-left); any id, any point, on screen or off it.
     void touchDown(int id, const engine::Vec2& point);

@@ -1,8 +1,9 @@
 #pragma once
 
-// A running gameplay-like stage for physics and item tests: a 720 x 1280 screen, the profile, the registry
-// and the physics world, a scene whose per-frame update steps the world and then the registry (as the run
-// states do), an injected clock and the recording audio back-end. Frames are driven with injected times.
+// A running gameplay-like stage for physics, item and actor tests: a 720 x 1280 screen, the profile with the
+// heroine's home points, the registry and the real Box2D world, a scene whose per-frame update steps the world
+// and then the registry (the order of a run phase), an injected clock and the recording audio back-end. Frames
+// are driven with injected times.
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
@@ -22,10 +23,11 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/nodes/Scene.h"
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/time/FrameTime.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,96 +103,46 @@ private:
 };
 
 class PhysicsStage : public ::testing::Test {
-protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+public:
     static constexpr float kScreenWidth = 720.0f;
     static constexpr float kScreenHeight = 1280.0f;
 
-    void SetUp() override
-    {
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        engine::GLView* view = engine::GLView::createWithRect("physics", engine::Rect(0, 0, kScreenWidth, kScreenHeight));
-        view->setDesignResolutionSize(kScreenWidth, kScreenHeight, engine::ResolutionPolicy::SHOW_ALL);
-        director->setOpenGLView(view);
-        Bramblewick::VisibleRect::ResetForTesting();
-        engine::Device::getInstance()->setClock(std::make_unique<engine::ManualClock>(1767000000));
-        m_audio = engine::SimpleAudioEngine::getInstance()->useRecordingBackend();
+    PhysicsStage() = default;
+    /// A stage whose pictures and armatures are looked up in these folders (by default it has none, so every
+    /// picture is empty and the items' bodies keep their sizes of no picture).
+    explicit PhysicsStage(std::vector<std::string> resourceRoots) : m_resourceRoots(std::move(resourceRoots)) {}
 
-        Bramblewick::MainCharacter::CreateSingleton();
-        auto* character = Bramblewick::MainCharacter::Singleton();
-        character->setLeftSkPos(engine::Vec2(Bramblewick::VisibleRect::center().x * 0.4f, Bramblewick::VisibleRect::bottom().y));
-        character->setRightSkPos(engine::Vec2(Bramblewick::VisibleRect::center().x * 1.6f, Bramblewick::VisibleRect::bottom().y));
-        Bramblewick::GameObjectManager::CreateSingleton();
-        Bramblewick::PhysicsLogic::CreateSingleton();
-
-        m_scene = engine::Scene::create();
-        m_stepper = PhysicsStepNode::create();
-        m_scene->addChild(m_stepper);
-        director->runWithScene(m_scene);
-        director->mainLoop(0.0f); // the scene enters
-    }
-
-    void TearDown() override
-    {
-        engine::Director::getInstance()->reset(); // the scene leaves: objects give back their bodies
-        Bramblewick::GameObjectManager::DestroySingleton();
-        Bramblewick::PhysicsLogic::DestroySingleton();
-        Bramblewick::MainCharacter::DestroySingleton();
-        engine::SimpleAudioEngine::end();
-        engine::Device::getInstance()->reset();
-        Bramblewick::VisibleRect::ResetForTesting();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     /// One frame of the engine with the given frame time.
-    void Frame(float dt = kFrame) { engine::Director::getInstance()->mainLoop(dt); }
-    void Frames(int count, float dt = kFrame)
-    {
-        for (int i = 0; i < count; ++i) {
-            Frame(dt);
-        }
-    }
+    void Frame(float dt = engine::kFrameTime);
+    void Frames(int count, float dt = engine::kFrameTime);
+    /// Frames until `seconds` of game time have passed.
+    void RunFor(float seconds, float dt = engine::kFrameTime);
+    /// Frames until the condition holds (checked after each frame) or `maxSeconds` pass; true if it held.
+    bool RunUntil(const std::function<bool()>& condition, float maxSeconds, float dt = engine::kFrameTime);
 
     /// A heroine part at its home position, known to the profile, entering the scene.
-    Bramblewick::SunKite* SpawnPart(bool isLeft)
-    {
-        auto* part = new Bramblewick::SunKite();
-        part->setIsLeft(isLeft);
-        part->setPosition(isLeft ? Character()->getLeftSkPos() : Character()->getRightSkPos());
-        if (isLeft) {
-            Character()->setLeftSk(part);
-        } else {
-            Character()->setRightSk(part);
-        }
-        m_scene->addChild(part);
-        return part;
-    }
-
+    Bramblewick::SunKite* SpawnPart(bool isLeft);
     /// An item thrown from `position` with a horizontal speed in metres per second.
-    Bramblewick::PhysicsDropCube* Throw(Bramblewick::EDropItemType type, const engine::Vec2& position, float speed = 0.0f)
-    {
-        auto* item = new Bramblewick::PhysicsDropCube(type);
-        item->setPosition(position);
-        item->setSpeed(speed);
-        m_scene->addChild(item);
-        return item;
-    }
+    Bramblewick::PhysicsDropCube* Throw(Bramblewick::EDropItemType type, const engine::Vec2& position,
+                                        float speed = 0.0f);
 
     /// Whether the item is still registered among the falling items.
-    static bool IsAlive(Bramblewick::GameObject* item)
-    {
-        Bramblewick::GameObjectManager::GameObjectList items;
-        Bramblewick::GameObjectManager::Singleton()->GetGameObjectList(Bramblewick::GAMEOBJECT_TYPE_DROP_ITEM, items);
-        return std::find(items.begin(), items.end(), item) != items.end();
-    }
+    static bool IsAlive(Bramblewick::GameObject* item);
 
     b2World* World() const { return Bramblewick::PhysicsLogic::Singleton()->GetB2World(); }
-    Bramblewick::MainCharacter* Character() const { return Bramblewick::MainCharacter::Singleton(); }
+    static Bramblewick::MainCharacter* Character() { return Bramblewick::MainCharacter::Singleton(); }
+    /// Effects played, in order.
     std::vector<std::string> PlayedEffects() const { return m_audio->getPlayedEffects(); }
 
     engine::Scene* m_scene = nullptr;
     PhysicsStepNode* m_stepper = nullptr;
     engine::RecordingAudioBackend* m_audio = nullptr;
+
+private:
+    std::vector<std::string> m_resourceRoots;
 };
 
 } // namespace PondlightTest

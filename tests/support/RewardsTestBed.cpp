@@ -9,6 +9,7 @@
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/device/LocalInterstitialPlugin.h"
+#include "engine/time/FrameTime.h"
 
 namespace rewardstest {
 
@@ -42,7 +43,7 @@ LocalInterstitialPlugin* RewardsTestBase::ads() const
 
 void RewardsTestBase::LoadAd()
 {
-    Step(ads()->getLoadDelay() + kFrame);
+    Step(ads()->getLoadDelay() + engine::kFrameTime);
     ASSERT_TRUE(ads()->isAvailable(Bramblewick::AdPlacement::PopUpAds));
 }
 

@@ -1,7 +1,8 @@
 #include "SceneTestBed.h"
+#include "EngineReset.h"
+#include "ResourceRoots.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
@@ -16,6 +17,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/FrameTime.h"
 
 namespace testsupport {
 
@@ -23,10 +25,8 @@ using namespace engine;
 
 void SceneTestBed::SetUp()
 {
+    ResetEngine();
     Director* director = Director::getInstance();
-    director->reset();
-    NotificationCenter::destroyInstance();
-    Device::getInstance()->reset();
     Device::getInstance()->setLanguageText("en");
 
     m_view = GLView::createWithRect(m_name, Rect(0.0f, 0.0f, kWidth, kHeight));
@@ -34,14 +34,8 @@ void SceneTestBed::SetUp()
     director->setOpenGLView(m_view);
     Bramblewick::VisibleRect::ResetForTesting();
 
-    std::string folder = "/tmp/pondlight-" + m_name + "-XXXXXX";
-    m_writable = mkdtemp(folder.data());
-    FileUtils* files = FileUtils::getInstance();
-    files->reset();
-    files->setResourceRoots(m_resourceRoots);
-    files->setSearchPaths({"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish", "Font",
-                           "SFX"});
-    files->setWritablePath(m_writable.string() + "/");
+    UseGameResources(m_resourceRoots);
+    FileUtils::getInstance()->setWritablePath(m_writable.slashed());
 
     m_audio = SimpleAudioEngine::getInstance()->useRecordingBackend();
 
@@ -65,9 +59,7 @@ void SceneTestBed::TearDown()
         Bramblewick::SaveGameLogic::DestroySingleton();
     }
     Bramblewick::MainCharacter::DestroySingleton();
-    Device::getInstance()->reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_writable, ignored);
+    ResetEngine();
 }
 
 Bramblewick::MainCharacter* SceneTestBed::profile() const
@@ -84,7 +76,7 @@ void SceneTestBed::Step(float seconds)
 {
     float left = seconds;
     while (left > 1e-6f) {
-        const float dt = std::min(left, kFrame);
+        const float dt = std::min(left, engine::kFrameTime);
         Frame(dt);
         left -= dt;
     }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TemporaryFolder.h"
 #include "engine/core/Vec2.h"
+#include "engine/time/FrameTime.h"
 
 namespace engine {
 class GLView;
@@ -31,11 +33,10 @@ class SceneTestBed : public ::testing::Test
 protected:
     /// `name` names the view and the temporary folder.
     SceneTestBed(std::vector<std::string> resourceRoots, std::string name)
-        : m_resourceRoots(std::move(resourceRoots)), m_name(std::move(name))
+        : m_writable(name), m_resourceRoots(std::move(resourceRoots)), m_name(std::move(name))
     {
     }
 
-    static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr float kWidth = 720.0f;
     static constexpr float kHeight = 1280.0f;
 
@@ -52,8 +53,8 @@ protected:
     engine::RecordingAudioBackend* audio() const { return m_audio; }
 
     /// One frame of the given length.
-    void Frame(float dt = kFrame);
-    /// Frames of kFrame until the given time has passed (the last one shortened to land on it).
+    void Frame(float dt = engine::kFrameTime);
+    /// Frames of engine::kFrameTime until the given time has passed (the last one shortened to land on it).
     void Step(float seconds);
 
     /// A touch that begins and ends at a point (design points, origin bottom-left).
@@ -76,7 +77,7 @@ protected:
     /// Listens for the notification and counts its posts.
     int* CountPosts(const std::string& name);
 
-    std::filesystem::path m_writable;
+    TemporaryFolder m_writable;
 
 private:
     std::vector<std::string> m_resourceRoots;

@@ -8,6 +8,7 @@
 
 #include "engine/time/Director.h"
 #include "engine/core/Log.h"
+#include "engine/time/FrameTime.h"
 
 #include <cstdio>
 
@@ -56,15 +57,15 @@ int BotSession::Play()
         }
         // The running scene changes only inside a frame: one look serves both.
         Bramblewick::SceneMainMenu* shown = scene();
-        player.BeforeFrame(shown, kFrameTime);
+        player.BeforeFrame(shown, engine::kFrameTime);
         observer.BeforeFrame(shown);
-        if (!m_stepFrame(kFrameTime)) {
+        if (!m_stepFrame(engine::kFrameTime)) {
             std::fprintf(stderr, "pondlight: the game ended itself during the bot's session\n");
             result = 1;
             break;
         }
-        observer.AfterFrame(scene(), kFrameTime);
-        sinceLastRun += kFrameTime;
+        observer.AfterFrame(scene(), engine::kFrameTime);
+        sinceLastRun += engine::kFrameTime;
         for (RunRecord& run : observer.TakeFinished()) {
             sinceLastRun = 0.0;
             Print(m_options.json ? run.ToJson() : run.ToText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/RunRecord.h"
+#include "engine/time/FrameTime.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -28,8 +29,6 @@ struct BotOptions
 class BotSession
 {
 public:
-    static constexpr float kFrameTime = 1.0f / 60.0f;
-
     BotSession(const BotOptions& options, std::function<bool(float)> stepFrame, std::FILE* out);
     ~BotSession();
     BotSession(const BotSession&) = delete;

@@ -61,15 +61,20 @@ KindShares Only(int kind)
     return shares;
 }
 
+/// Two draws of the same shares where two fire balls make the second a ring; the second comes with the chance.
+ThrowCounts PairWhereTwoFireBallsMakeARing(const KindShares& draw, double secondChance)
+{
+    ThrowCounts counts;
+    counts.Add(draw, 1.0);
+    for (int first = 0; first < kKinds; ++first)
+        counts.Add(SecondItem(first, draw, Only(kRing), Only(first)), draw[first] * secondChance);
+    return counts;
+}
+
 ThrowCounts Easy()
 {
     // Two draws of (68, 2, 30); two fire balls make the second a ring; the second comes on an odd percentile.
-    ThrowCounts counts;
-    const KindShares draw = Draw(68, 2);
-    counts.Add(draw, 1.0);
-    for (int first = 0; first < kKinds; ++first)
-        counts.Add(SecondItem(first, draw, Only(kRing), Only(first)), draw[first] * 0.5);
-    return counts;
+    return PairWhereTwoFireBallsMakeARing(Draw(68, 2), 0.5);
 }
 
 ThrowCounts Normal()
@@ -89,12 +94,7 @@ ThrowCounts HarderThanNormal()
 {
     // (30, 2, 68) twice, two fire balls make the second a ring; the second comes unless a percentile is a multiple
     // of 3 (34 of the 100).
-    ThrowCounts counts;
-    const KindShares draw = Draw(30, 2);
-    counts.Add(draw, 1.0);
-    for (int first = 0; first < kKinds; ++first)
-        counts.Add(SecondItem(first, draw, Only(kRing), Only(first)), draw[first] * 0.66);
-    return counts;
+    return PairWhereTwoFireBallsMakeARing(Draw(30, 2), 0.66);
 }
 
 ThrowCounts Crazy()

@@ -76,6 +76,205 @@ std::string Card(const std::string& label, const std::string& value)
            Escape(label) + "</div></div>";
 }
 
+std::vector<double> Lengths(const std::vector<SimRun>& runs)
+{
+    std::vector<double> lengths;
+    for (const SimRun& run : runs)
+        lengths.push_back(run.seconds);
+    return lengths;
+}
+
+std::string Panel(const std::string& content)
+{
+    return "<div class=\"panel\">" + content + "</div>";
+}
+
+std::string PageHead()
+{
+    return R"(<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Pondlight balance report</title>
+<style>body{font-family:sans-serif;margin:24px auto;max-width:1360px;color:#222;background:#fafafa}
+h1{margin-bottom:4px}.sub{color:#666;margin-bottom:18px}.cards{display:flex;flex-wrap:wrap;gap:12px;margin:12px 0 20px}
+.card{background:#fff;border:1px solid #ddd;border-radius:8px;padding:10px 16px;min-width:120px}
+.value{font-size:24px;font-weight:bold}.label{color:#666;font-size:13px}
+.grid{display:flex;flex-wrap:wrap;gap:16px}.panel{background:#fff;border:1px solid #ddd;border-radius:8px;padding:8px}
+.note{color:#555;font-size:13px;max-width:640px;margin:4px 8px}table{border-collapse:collapse;background:#fff;margin-top:8px}
+td,th{border:1px solid #ddd;padding:4px 10px;text-align:right}th{background:#f0f0f0}.off{color:#c8453b;font-weight:bold}
+.fail{color:#c8453b}</style></head><body>)";
+}
+
+std::string Heading(const SimOptions& options, std::size_t runCount)
+{
+    return "<h1>Pondlight balance report</h1><div class=\"sub\">" + std::to_string(runCount) +
+           " runs played by the bot at skill " + Format("%.2f", options.skill) + ", seed " +
+           std::to_string(options.seed) + ", " + std::to_string(options.jobs) +
+           " processes, each starting from a fresh profile.</div>";
+}
+
+std::string FailureList(const std::vector<std::string>& failures)
+{
+    if (failures.empty())
+        return {};
+    std::string html = "<div class=\"fail\"><b>Problems:</b><ul>";
+    for (const std::string& failure : failures)
+        html += "<li>" + Escape(failure) + "</li>";
+    return html + "</ul></div>";
+}
+
+std::string SummaryCards(const std::vector<SimRun>& runs, const std::vector<double>& scores,
+                         const std::vector<double>& lengths, double n)
+{
+    int reachedCrazy = 0;
+    int fire = 0;
+    for (const SimRun& run : runs) {
+        reachedCrazy += run.DeepestPhase() >= 3;
+        fire += run.endedBy == "fire ball";
+    }
+    std::string html = "<div class=\"cards\">";
+    html += Card("median score", Format("%.0f", Quantile(scores, 0.5)));
+    html += Card("10th – 90th percentile", Format("%.0f", Quantile(scores, 0.1)) + " – " +
+                                               Format("%.0f", Quantile(scores, 0.9)));
+    html += Card("median run length", Format("%.1f s", Quantile(lengths, 0.5)));
+    html += Card("runs reaching Crazy", Format("%.0f%%", 100.0 * reachedCrazy / n));
+    html += Card("lost to a fire ball", Format("%.0f%%", 100.0 * fire / n));
+    return html + "</div>";
+}
+
+BarChart PhaseReachedChart(const std::vector<SimRun>& runs, double n)
+{
+    BarChart chart;
+    chart.title = "Phase reached";
+    chart.xLabel = "phase (runs that entered it at least once)";
+    chart.yLabel = "share of runs";
+    chart.percent = true;
+    BarSeries reached{"reached", kBlue, {}, {}};
+    BarSeries deepest{"deepest", kGrey, {}, {}};
+    for (int phase = 0; phase < kPhases; ++phase) {
+        int count = 0;
+        int last = 0;
+        for (const SimRun& run : runs) {
+            count += run.DeepestPhase() >= phase;
+            last += run.DeepestPhase() == phase;
+        }
+        chart.categories.push_back(kPhaseNames[phase]);
+        reached.values.push_back(count / n);
+        deepest.values.push_back(last / n);
+    }
+    chart.series = {reached, deepest};
+    return chart;
+}
+
+BarChart CausesOfLossChart(const std::vector<SimRun>& runs)
+{
+    BarChart chart;
+    chart.title = "Causes of loss, by the phase the run ended in";
+    chart.xLabel = "phase at the end of the run";
+    chart.yLabel = "runs";
+    BarSeries fireSeries{"fire ball", kRed, {}, {}};
+    BarSeries ringSeries{"ring dropped", kOrange, {}, {}};
+    for (int phase = 0; phase < kPhases; ++phase) {
+        int fires = 0;
+        int rings = 0;
+        for (const SimRun& run : runs) {
+            if (run.endPhase != kPhaseNames[phase])
+                continue;
+            fires += run.endedBy == "fire ball";
+            rings += run.endedBy == "ring dropped";
+        }
+        chart.categories.push_back(kPhaseNames[phase]);
+        fireSeries.values.push_back(fires);
+        ringSeries.values.push_back(rings);
+    }
+    chart.series = {fireSeries, ringSeries};
+    return chart;
+}
+
+/// The median and 90th-percentile score of the runs of each difficulty offset, as a chart and a table.
+std::string OffsetPanel(const std::vector<SimRun>& runs)
+{
+    std::map<double, std::vector<const SimRun*>> byOffset;
+    for (const SimRun& run : runs)
+        byOffset[std::round(run.difficultyOffset * 100) / 100].push_back(&run);
+    BarChart chart;
+    chart.title = "Per difficulty offset";
+    chart.xLabel = "difficulty offset of the run (tenths of a second added to the throw interval)";
+    chart.yLabel = "score";
+    BarSeries median{"median score", kBlue, {}, {}};
+    BarSeries p90{"90th percentile", kGrey, {}, {}};
+    std::string table = "<table><tr><th>offset</th><th>runs</th><th>median score</th><th>mean length (s)</th>"
+                        "<th>lost to fire</th></tr>";
+    for (const auto& [offset, group] : byOffset) {
+        std::vector<double> groupScores;
+        double length = 0;
+        int fires = 0;
+        for (const SimRun* run : group) {
+            groupScores.push_back(run->score);
+            length += run->seconds;
+            fires += run->endedBy == "fire ball";
+        }
+        chart.categories.push_back(Format("%+.1f", offset) + " (" + std::to_string(group.size()) + " runs)");
+        median.values.push_back(Quantile(groupScores, 0.5));
+        p90.values.push_back(Quantile(groupScores, 0.9));
+        table += "<tr><td>" + Format("%+.1f", offset) + "</td><td>" + std::to_string(group.size()) + "</td><td>" +
+                 Format("%.1f", Quantile(groupScores, 0.5)) + "</td><td>" +
+                 Format("%.1f", length / static_cast<double>(group.size())) + "</td><td>" +
+                 Format("%.0f%%", 100.0 * fires / static_cast<double>(group.size())) + "</td></tr>";
+    }
+    chart.series = {median, p90};
+    table += "</table>";
+    return Panel(chart.ToSvg() +
+                 "<p class=\"note\">The offset is set when a run starts from the results of the runs before: +0.5 "
+                 "after two low scores in a row (slower throws), 0 after two scores of 21 or more, −0.5 after two of "
+                 "51 or more.</p>" + table);
+}
+
+/// One chart a phase: the shares of the kinds thrown against the phase's percentages.
+std::string MixCharts(const std::array<PhaseMix, kPhases>& mixes)
+{
+    std::string html = "<h2>Items thrown in each phase against the phase's percentages</h2><div class=\"grid\">";
+    for (const PhaseMix& mix : mixes) {
+        BarChart chart;
+        chart.title = mix.phase + " — " + std::to_string(mix.items) + " items";
+        chart.xLabel = "kind (error bars: ±2 standard errors around the observed share)";
+        chart.yLabel = "share of items";
+        chart.percent = true;
+        chart.width = 420;
+        chart.height = 280;
+        BarSeries expected{"expected", kGrey, {}, {}};
+        BarSeries observed{"observed", kBlue, {}, {}};
+        for (int kind = 0; kind < kKinds; ++kind) {
+            chart.categories.push_back(kKindNames[kind]);
+            expected.values.push_back(mix.expected[kind]);
+            observed.values.push_back(mix.observed[kind]);
+            observed.errors.push_back(2 * mix.standardError[kind]);
+        }
+        chart.series = {expected, observed};
+        html += Panel(chart.ToSvg());
+    }
+    return html + "</div>";
+}
+
+std::string MixTable(const std::array<PhaseMix, kPhases>& mixes)
+{
+    std::string html = "<table><tr><th>phase</th><th>items</th><th>love books</th>";
+    for (const char* kind : kKindNames)
+        html += std::string("<th>") + kind + " expected</th><th>" + kind + " observed</th>";
+    html += "<th>largest deviation</th></tr>";
+    for (const PhaseMix& mix : mixes) {
+        html += "<tr><td>" + mix.phase + "</td><td>" + std::to_string(mix.items) + "</td><td>" +
+                std::to_string(mix.books) + "</td>";
+        for (int kind = 0; kind < kKinds; ++kind)
+            html += "<td>" + Format("%.1f%%", 100 * mix.expected[kind]) + "</td><td>" +
+                    Format("%.1f%%", 100 * mix.observed[kind]) + "</td>";
+        const bool off = mix.worstZ > 3.0;
+        html += std::string("<td") + (off ? " class=\"off\"" : "") + ">" + Format("%.1f", mix.worstZ) +
+                " σ</td></tr>";
+    }
+    return html + "</table><p class=\"note\">Expected shares follow from each phase's throw rule (its "
+                  "percentages, the pairing rules of the second item and how often one comes); love books replace "
+                  "a throw's first item when the love bar asks for one and are counted apart. A deviation above "
+                  "3 σ is marked.</p>";
+}
+
 } // namespace
 
 std::array<PhaseMix, kPhases> CompareMix(const std::vector<SimRun>& runs)
@@ -153,172 +352,23 @@ std::string BuildReport(const SimOptions& options, const std::vector<SimRun>& ru
                         const std::vector<std::string>& failures)
 {
     const std::vector<double> scores = Scores(runs);
-    std::vector<double> lengths;
-    for (const SimRun& run : runs)
-        lengths.push_back(run.seconds);
+    const std::vector<double> lengths = Lengths(runs);
     const double n = std::max<double>(1.0, static_cast<double>(runs.size()));
-
-    std::string html = R"(<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Pondlight balance report</title>
-<style>body{font-family:sans-serif;margin:24px auto;max-width:1360px;color:#222;background:#fafafa}
-h1{margin-bottom:4px}.sub{color:#666;margin-bottom:18px}.cards{display:flex;flex-wrap:wrap;gap:12px;margin:12px 0 20px}
-.card{background:#fff;border:1px solid #ddd;border-radius:8px;padding:10px 16px;min-width:120px}
-.value{font-size:24px;font-weight:bold}.label{color:#666;font-size:13px}
-.grid{display:flex;flex-wrap:wrap;gap:16px}.panel{background:#fff;border:1px solid #ddd;border-radius:8px;padding:8px}
-.note{color:#555;font-size:13px;max-width:640px;margin:4px 8px}table{border-collapse:collapse;background:#fff;margin-top:8px}
-td,th{border:1px solid #ddd;padding:4px 10px;text-align:right}th{background:#f0f0f0}.off{color:#c8453b;font-weight:bold}
-.fail{color:#c8453b}</style></head><body>)";
-    html += "<h1>Pondlight balance report</h1>";
-    html += "<div class=\"sub\">" + std::to_string(runs.size()) + " runs played by the bot at skill " +
-            Format("%.2f", options.skill) + ", seed " + std::to_string(options.seed) + ", " +
-            std::to_string(options.jobs) + " processes, each starting from a fresh profile.</div>";
-    if (!failures.empty()) {
-        html += "<div class=\"fail\"><b>Problems:</b><ul>";
-        for (const std::string& failure : failures)
-            html += "<li>" + Escape(failure) + "</li>";
-        html += "</ul></div>";
-    }
-
-    int reachedCrazy = 0;
-    int fire = 0;
-    for (const SimRun& run : runs) {
-        reachedCrazy += run.DeepestPhase() >= 3;
-        fire += run.endedBy == "fire ball";
-    }
-    html += "<div class=\"cards\">";
-    html += Card("median score", Format("%.0f", Quantile(scores, 0.5)));
-    html += Card("10th – 90th percentile", Format("%.0f", Quantile(scores, 0.1)) + " – " +
-                                               Format("%.0f", Quantile(scores, 0.9)));
-    html += Card("median run length", Format("%.1f s", Quantile(lengths, 0.5)));
-    html += Card("runs reaching Crazy", Format("%.0f%%", 100.0 * reachedCrazy / n));
-    html += Card("lost to a fire ball", Format("%.0f%%", 100.0 * fire / n));
-    html += "</div><div class=\"grid\">";
-
-    html += "<div class=\"panel\">" + Histogram("Score distribution", "score", scores, kBlue).ToSvg() + "</div>";
-    html += "<div class=\"panel\">" + Histogram("Run length", "seconds of game time", lengths, kGreen).ToSvg() +
-            "</div>";
-
-    {
-        BarChart chart;
-        chart.title = "Phase reached";
-        chart.xLabel = "phase (runs that entered it at least once)";
-        chart.yLabel = "share of runs";
-        chart.percent = true;
-        BarSeries reached{"reached", kBlue, {}, {}};
-        BarSeries deepest{"deepest", kGrey, {}, {}};
-        for (int phase = 0; phase < kPhases; ++phase) {
-            int count = 0;
-            int last = 0;
-            for (const SimRun& run : runs) {
-                count += run.DeepestPhase() >= phase;
-                last += run.DeepestPhase() == phase;
-            }
-            chart.categories.push_back(kPhaseNames[phase]);
-            reached.values.push_back(count / n);
-            deepest.values.push_back(last / n);
-        }
-        chart.series = {reached, deepest};
-        html += "<div class=\"panel\">" + chart.ToSvg() + "</div>";
-    }
-    {
-        BarChart chart;
-        chart.title = "Causes of loss, by the phase the run ended in";
-        chart.xLabel = "phase at the end of the run";
-        chart.yLabel = "runs";
-        BarSeries fireSeries{"fire ball", kRed, {}, {}};
-        BarSeries ringSeries{"ring dropped", kOrange, {}, {}};
-        for (int phase = 0; phase < kPhases; ++phase) {
-            int fires = 0;
-            int rings = 0;
-            for (const SimRun& run : runs) {
-                if (run.endPhase != kPhaseNames[phase])
-                    continue;
-                fires += run.endedBy == "fire ball";
-                rings += run.endedBy == "ring dropped";
-            }
-            chart.categories.push_back(kPhaseNames[phase]);
-            fireSeries.values.push_back(fires);
-            ringSeries.values.push_back(rings);
-        }
-        chart.series = {fireSeries, ringSeries};
-        html += "<div class=\"panel\">" + chart.ToSvg() + "</div>";
-    }
-    {
-        std::map<double, std::vector<const SimRun*>> byOffset;
-        for (const SimRun& run : runs)
-            byOffset[std::round(run.difficultyOffset * 100) / 100].push_back(&run);
-        BarChart chart;
-        chart.title = "Per difficulty offset";
-        chart.xLabel = "difficulty offset of the run (tenths of a second added to the throw interval)";
-        chart.yLabel = "score";
-        BarSeries median{"median score", kBlue, {}, {}};
-        BarSeries p90{"90th percentile", kGrey, {}, {}};
-        std::string table = "<table><tr><th>offset</th><th>runs</th><th>median score</th><th>mean length (s)</th>"
-                            "<th>lost to fire</th></tr>";
-        for (const auto& [offset, group] : byOffset) {
-            std::vector<double> groupScores;
-            double length = 0;
-            int fires = 0;
-            for (const SimRun* run : group) {
-                groupScores.push_back(run->score);
-                length += run->seconds;
-                fires += run->endedBy == "fire ball";
-            }
-            chart.categories.push_back(Format("%+.1f", offset) + " (" + std::to_string(group.size()) + " runs)");
-            median.values.push_back(Quantile(groupScores, 0.5));
-            p90.values.push_back(Quantile(groupScores, 0.9));
-            table += "<tr><td>" + Format("%+.1f", offset) + "</td><td>" + std::to_string(group.size()) + "</td><td>" +
-                     Format("%.1f", Quantile(groupScores, 0.5)) + "</td><td>" +
-                     Format("%.1f", length / static_cast<double>(group.size())) + "</td><td>" +
-                     Format("%.0f%%", 100.0 * fires / static_cast<double>(group.size())) + "</td></tr>";
-        }
-        chart.series = {median, p90};
-        table += "</table>";
-        html += "<div class=\"panel\">" + chart.ToSvg() +
-                "<p class=\"note\">The offset is set when a run starts from the results of the runs before: +0.5 "
-                "after two low scores in a row (slower throws), 0 after two scores of 21 or more, −0.5 after two of "
-                "51 or more.</p>" + table + "</div>";
-    }
-    html += "</div>";
-
-    // The thrown mix per phase against the phases' percentages.
     const auto mixes = CompareMix(runs);
-    html += "<h2>Items thrown in each phase against the phase's percentages</h2><div class=\"grid\">";
-    for (const PhaseMix& mix : mixes) {
-        BarChart chart;
-        chart.title = mix.phase + " — " + std::to_string(mix.items) + " items";
-        chart.xLabel = "kind (error bars: ±2 standard errors around the observed share)";
-        chart.yLabel = "share of items";
-        chart.percent = true;
-        chart.width = 420;
-        chart.height = 280;
-        BarSeries expected{"expected", kGrey, {}, {}};
-        BarSeries observed{"observed", kBlue, {}, {}};
-        for (int kind = 0; kind < kKinds; ++kind) {
-            chart.categories.push_back(kKindNames[kind]);
-            expected.values.push_back(mix.expected[kind]);
-            observed.values.push_back(mix.observed[kind]);
-            observed.errors.push_back(2 * mix.standardError[kind]);
-        }
-        chart.series = {expected, observed};
-        html += "<div class=\"panel\">" + chart.ToSvg() + "</div>";
-    }
-    html += "</div><table><tr><th>phase</th><th>items</th><th>love books</th>";
-    for (const char* kind : kKindNames)
-        html += std::string("<th>") + kind + " expected</th><th>" + kind + " observed</th>";
-    html += "<th>largest deviation</th></tr>";
-    for (const PhaseMix& mix : mixes) {
-        html += "<tr><td>" + mix.phase + "</td><td>" + std::to_string(mix.items) + "</td><td>" +
-                std::to_string(mix.books) + "</td>";
-        for (int kind = 0; kind < kKinds; ++kind)
-            html += "<td>" + Format("%.1f%%", 100 * mix.expected[kind]) + "</td><td>" +
-                    Format("%.1f%%", 100 * mix.observed[kind]) + "</td>";
-        const bool off = mix.worstZ > 3.0;
-        html += std::string("<td") + (off ? " class=\"off\"" : "") + ">" + Format("%.1f", mix.worstZ) +
-                " σ</td></tr>";
-    }
-    html += "</table><p class=\"note\">Expected shares follow from each phase's throw rule (its percentages, the "
-            "pairing rules of the second item and how often one comes); love books replace a throw's first item "
-            "when the love bar asks for one and are counted apart. A deviation above 3 σ is marked.</p>";
+
+    std::string html = PageHead();
+    html += Heading(options, runs.size());
+    html += FailureList(failures);
+    html += SummaryCards(runs, scores, lengths, n);
+    html += "<div class=\"grid\">";
+    html += Panel(Histogram("Score distribution", "score", scores, kBlue).ToSvg());
+    html += Panel(Histogram("Run length", "seconds of game time", lengths, kGreen).ToSvg());
+    html += Panel(PhaseReachedChart(runs, n).ToSvg());
+    html += Panel(CausesOfLossChart(runs).ToSvg());
+    html += OffsetPanel(runs);
+    html += "</div>";
+    html += MixCharts(mixes);
+    html += MixTable(mixes);
     html += "</body></html>\n";
     return html;
 }
