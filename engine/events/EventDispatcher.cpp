@@ -63,7 +63,7 @@ bool isDescendantOf(const Node* node, const Node* ancestor)
 /// Holds a list of listeners for the duration of a dispatch.
 struct Held {
     std::vector<EventListener*> listeners;
-    explicit Held(std::vector<EventListener*> l) : listeners(std::move(l))
+    explicit Held(const std::vector<EventListener*>& l) : listeners(l)
     {
         for (EventListener* e : listeners)
             e->retain();
@@ -105,6 +105,7 @@ EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 void EventDispatcher::addListener(EventListener* listener)
 {
+    ++m_listenersVersion;
     bool held = std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end() ||
                 std::find(m_pendingAdds.begin(), m_pendingAdds.end(), listener) != m_pendingAdds.end();
     if (held) {
@@ -166,6 +167,11 @@ void EventDispatcher::flushRemoved()
 {
     if (m_dispatching > 0)
         return;
+    const bool unchanged = m_pendingAdds.empty() &&
+                           std::all_of(m_listeners.begin(), m_listeners.end(), [](EventListener* l) { return l->isRegistered(); });
+    if (unchanged)
+        return;
+    ++m_listenersVersion;
     std::vector<EventListener*> removed;
     auto keep = [&removed](EventListener* l) {
         if (l->isRegistered())
@@ -194,6 +200,7 @@ void EventDispatcher::removeEventListener(EventListener* listener)
                  std::find(m_pendingAdds.begin(), m_pendingAdds.end(), listener) != m_pendingAdds.end();
     if (!known)
         return;
+    ++m_listenersVersion;
     listener->setRegistered(false);
     listener->setAssociatedNode(nullptr);
     if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener))
@@ -294,7 +301,27 @@ bool EventDispatcher::isCallable(EventListener* listener) const
     return !node || node->isRunning();
 }
 
-std::vector<EventListener*> EventDispatcher::sortedListeners(const std::string& listenerID) const
+const std::vector<EventListener*>& EventDispatcher::sortedListeners(const std::string& listenerID)
+{
+    // A touch or a key asks every frame of a hold; the order changes only when a listener or the tree does.
+    const Node* scene = Director::getInstance()->getRunningScene();
+    auto order = std::find_if(m_orders.begin(), m_orders.end(),
+                              [&listenerID](const DeliveryOrder& o) { return o.listenerID == listenerID; });
+    if (order == m_orders.end()) {
+        m_orders.emplace_back().listenerID = listenerID;
+        order = m_orders.end() - 1;
+    } else if (order->listenersVersion == m_listenersVersion && order->treeVersion == Node::treeVersion() &&
+               order->scene == scene) {
+        return order->listeners;
+    }
+    sortListeners(listenerID, order->listeners);
+    order->listenersVersion = m_listenersVersion;
+    order->treeVersion = Node::treeVersion();
+    order->scene = scene;
+    return order->listeners;
+}
+
+void EventDispatcher::sortListeners(const std::string& listenerID, std::vector<EventListener*>& into) const
 {
     std::vector<EventListener*> negative, sceneGraph, positive;
     for (EventListener* l : m_listeners) {
@@ -330,12 +357,10 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(const std::string& 
         });
     }
 
-    std::vector<EventListener*> all;
-    all.reserve(negative.size() + sceneGraph.size() + positive.size());
-    all.insert(all.end(), negative.begin(), negative.end());
-    all.insert(all.end(), sceneGraph.begin(), sceneGraph.end());
-    all.insert(all.end(), positive.begin(), positive.end());
-    return all;
+    into.clear();
+    into.insert(into.end(), negative.begin(), negative.end());
+    into.insert(into.end(), sceneGraph.begin(), sceneGraph.end());
+    into.insert(into.end(), positive.begin(), positive.end());
 }
 
 void EventDispatcher::dispatchEvent(Event* event)

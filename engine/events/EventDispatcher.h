@@ -63,15 +63,28 @@ public:
     size_t getListenerCount() const;
 
 private:
+    /// The order of delivery for one listener id, kept while the listeners, the tree and the running scene
+    /// stay as they were when it was worked out.
+    struct DeliveryOrder {
+        std::string listenerID;
+        std::vector<EventListener*> listeners;
+        unsigned long listenersVersion = 0;
+        unsigned long treeVersion = 0;
+        const Node* scene = nullptr;
+    };
+
     void addListener(EventListener* listener);
-    /// Listeners of the id in order of delivery, retained by the caller's vector.
-    std::vector<EventListener*> sortedListeners(const std::string& listenerID) const;
+    /// Listeners of the id in order of delivery; the caller retains them for the dispatch.
+    const std::vector<EventListener*>& sortedListeners(const std::string& listenerID);
+    void sortListeners(const std::string& listenerID, std::vector<EventListener*>& into) const;
     void dispatchTouchEvent(EventTouch* event);
     void flushRemoved();
     bool isCallable(EventListener* listener) const;
 
     std::vector<EventListener*> m_listeners;
     std::vector<EventListener*> m_pendingAdds;
+    std::vector<DeliveryOrder> m_orders;
+    unsigned long m_listenersVersion = 0; ///< changes whenever a listener joins or leaves
     int m_dispatching = 0;
     unsigned long m_orderCounter = 0;
     bool m_enabled = true;

@@ -61,6 +61,8 @@ Node::Node() = default;
 
 Node::~Node()
 {
+    if (!m_children.empty())
+        ++s_treeVersion;
     for (Node* child : m_children)
         child->setParent(nullptr);
     m_children.clear();
@@ -82,6 +84,7 @@ bool Node::init() { return true; }
 
 void Node::insertChild(Node* child, int z)
 {
+    ++s_treeVersion;
     child->m_localZOrder = z;
     child->m_orderOfArrival = nextOrderOfArrival();
     size_t index = m_children.size();
@@ -135,6 +138,7 @@ void Node::detachChild(Node* child, bool cleanup)
     if (child->m_parent == this) {
         child->setParent(nullptr);
         m_children.eraseObject(child);
+        ++s_treeVersion;
     }
     child->release();
 }

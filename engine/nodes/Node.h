@@ -57,6 +57,9 @@ public:
     T getChildByName(const std::string& name) const { return static_cast<T>(getChildByName(name)); }
     /// Children in drawing order (z-order, then order of addition).
     const Vector<Node*>& getChildren() const { return m_children; }
+    /// Changes whenever a child joins, leaves or moves in any node, so that what is worked out from the tree's
+    /// order (the touch order) knows when to work it out again.
+    static unsigned long treeVersion() { return s_treeVersion; }
     size_t getChildrenCount() const { return m_children.size(); }
     Node* getParent() const { return m_parent; }
     virtual void setParent(Node* parent) { m_parent = parent; }
@@ -236,6 +239,8 @@ protected:
 
 private:
     static std::string selectorKey(SEL_SCHEDULE selector);
+
+    static inline unsigned long s_treeVersion = 0;
 };
 
 } // namespace engine

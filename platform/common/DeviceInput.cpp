@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace platform {
+
 namespace {
 
 engine::GLView* View()
@@ -174,3 +176,5 @@ void DeviceInput::EnterForeground()
     m_inBackground = false;
     m_session.EnterForeground();
 }
+
+} // namespace platform

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 
+namespace platform {
+
 class GameSession;
 class InterstitialCard;
 
@@ -72,3 +74,5 @@ private:
     bool m_cardKeys[static_cast<int>(Key::Count)] = {}; ///< keys that closed the card and are still down
     int m_nextFinger = 100;
 };
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace platform {
+
 void DrawCanvas::FillRect(float x, float y, float width, float height, DrawColour colour)
 {
     const DrawCorner corners[4] = {
@@ -27,3 +29,5 @@ void DrawCanvas::FillLine(float x0, float y0, float x1, float y1, float thicknes
         {x0 - nx, y0 - ny, 0, 0}, {x1 - nx, y1 - ny, 0, 0}, {x1 + nx, y1 + ny, 0, 0}, {x0 + nx, y0 + ny, 0, 0}};
     AddQuad(nullptr, DrawBlend::Alpha, corners, colour);
 }
+
+} // namespace platform

@@ -6,6 +6,8 @@ namespace engine {
 class Texture2D;
 }
 
+namespace platform {
+
 struct DrawColour
 {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
@@ -50,3 +52,5 @@ public:
     /// A straight band of plain colour `thickness` pixels wide from (x0, y0) to (x1, y1).
     void FillLine(float x0, float y0, float x1, float y1, float thickness, DrawColour colour);
 };
+
+} // namespace platform

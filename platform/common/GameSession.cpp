@@ -7,6 +7,8 @@
 #include "engine/core/FileUtils.h"
 #include "engine/device/GLView.h"
 
+namespace platform {
+
 namespace {
 
 /// --seed N starts the clock N microseconds after this moment (2026-01-01 00:00:00 UTC), so that every seed
@@ -77,3 +79,5 @@ void GameSession::Shutdown()
 {
     m_application.reset();
 }
+
+} // namespace platform

@@ -10,6 +10,8 @@ namespace Bramblewick {
 class AppDelegate;
 }
 
+namespace platform {
+
 /// One run of the game in this process: sets the device up from the options (screen, writable folder,
 /// resources, language, clock), launches the application, steps frames and shuts it down. The headless
 /// runner and a window front-end drive the same session; they differ only in where frames and input come from.
@@ -42,3 +44,5 @@ private:
     std::function<void()> m_startListening;
     std::function<bool()> m_shutdownAsked;
 };
+
+} // namespace platform

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace platform {
+
 namespace {
 
 /// Capitals of 3 x 5 cells, one row per 3 bits (top row first), for the card's few words.
@@ -119,3 +121,5 @@ void InterstitialCard::Draw(DrawCanvas& canvas, const ScreenFit& fit) const
               DrawColour{90, 90, 100, 255});
     canvas.Flush();
 }
+
+} // namespace platform

@@ -7,6 +7,8 @@ namespace engine {
 class LocalInterstitialPlugin;
 }
 
+namespace platform {
+
 /// The local ad plug-in's interstitial as a front-end shows it: a card over the whole screen, closed by a
 /// click, a tap or a key.
 class InterstitialCard
@@ -25,3 +27,5 @@ public:
 private:
     static engine::LocalInterstitialPlugin* Plugin();
 };
+
+} // namespace platform

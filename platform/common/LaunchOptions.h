@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 /// What the player (the command line, the page's address) asks of one run of the game.
 struct LaunchOptions
 {
@@ -36,3 +38,5 @@ struct LaunchOptions
     std::optional<double> botSeconds;      ///< or after this much game time
     bool botJson = false;                  ///< JSON lines instead of text
 };
+
+} // namespace platform

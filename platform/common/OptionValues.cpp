@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+namespace platform {
+
 namespace {
 
 std::string NumberText(double value)
@@ -59,3 +61,5 @@ std::string ParseNumberIn(const std::string& text, double lowest, double highest
     value = parsed;
     return {};
 }
+
+} // namespace platform

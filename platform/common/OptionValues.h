@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+
 /// The checks of the option values that every front-end takes (the command line, the page's address); each
 /// returns the one-line reason a value is refused, or an empty text when it is good.
 
@@ -19,3 +21,5 @@ std::string ParseScreenSize(const std::string& text, int& width, int& height);
 std::string ParseWholeNumber(const std::string& text, std::uint64_t& value, std::uint64_t largest = UINT64_MAX);
 /// A finite number from `lowest` to `highest` ("nan" and "inf" are no numbers a range can hold).
 std::string ParseNumberIn(const std::string& text, double lowest, double highest, double& value);
+
+} // namespace platform

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace platform {
+
 namespace {
 
 int HexDigit(char c)
@@ -100,3 +102,5 @@ std::string ParseQueryOptions(const std::string& query, LaunchOptions& options)
         return "skill and runs are for the auto-player: add bot=1";
     return {};
 }
+
+} // namespace platform

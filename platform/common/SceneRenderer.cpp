@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace platform {
+
 namespace {
 
 using engine::AffineTransform;
@@ -262,3 +264,5 @@ void SceneRenderer::DrawParticles(const engine::ParticleSystem& particles, const
         Add(picture, blend, corners, colour);
     }
 }
+
+} // namespace platform

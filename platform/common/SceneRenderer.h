@@ -15,6 +15,8 @@ class Sprite;
 class Texture2D;
 } // namespace engine
 
+namespace platform {
+
 /// Walks the engine's node tree into quads on a drawing canvas (a window, a picture, a WebGL canvas): sprites
 /// (pictures and sheet frames, anchor, position, scale, rotation, flips, opacity, colour), colour layers, number
 /// labels, particles, and through their child sprites buttons, armatures and frame animations. A node turned by
@@ -54,3 +56,5 @@ private:
     int m_quadCount = 0;
     int m_lastQuadCount = 0;
 };
+
+} // namespace platform

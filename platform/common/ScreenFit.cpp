@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 ScreenFit ScreenFit::Fit(int screenWidth, int screenHeight, int outputWidth, int outputHeight)
 {
     ScreenFit fit;
@@ -31,3 +33,5 @@ bool ScreenFit::IsOnScreen(const engine::Vec2& screenPoint) const
     return screenPoint.x >= 0.0f && screenPoint.y >= 0.0f && screenPoint.x < static_cast<float>(screenWidth) &&
            screenPoint.y < static_cast<float>(screenHeight);
 }
+
+} // namespace platform

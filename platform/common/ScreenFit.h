@@ -2,6 +2,8 @@
 
 #include "engine/core/Vec2.h"
 
+namespace platform {
+
 /// Where the device screen (in pixels) lies on an output (a window or a picture), scaled uniformly to fit
 /// and centred, with bars where the aspects differ. Both sides use pixels with the origin at the top left.
 struct ScreenFit
@@ -20,3 +22,5 @@ struct ScreenFit
     engine::Vec2 ToOutput(float screenX, float screenY) const;
     bool IsOnScreen(const engine::Vec2& screenPoint) const;
 };
+
+} // namespace platform

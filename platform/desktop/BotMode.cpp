@@ -11,6 +11,8 @@
 #include "ShutdownSignals.h"
 #include "bot/BotSession.h"
 
+namespace platform::desktop {
+
 namespace {
 
 PondlightBot::BotOptions BotOptionsFrom(const LaunchOptions& options)
@@ -89,3 +91,5 @@ int RunBotMode(LaunchOptions options)
     session.Shutdown();
     return result;
 }
+
+} // namespace platform::desktop

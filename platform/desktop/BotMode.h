@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+namespace platform::desktop {
+
 /// pondlight --bot --headless: the auto-player plays the game in this process; returns the exit code.
 int RunBotMode(LaunchOptions options);
 
@@ -27,3 +29,5 @@ private:
     std::filesystem::path m_freshFolder;
     bool m_ready = true;
 };
+
+} // namespace platform::desktop

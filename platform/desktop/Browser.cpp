@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <sstream>
 
+namespace platform::desktop {
+
 namespace {
 
 /// Whether the desktop has the opener SDL hands addresses to. On Linux that is xdg-open on the PATH; SDL starts
@@ -56,3 +58,5 @@ bool OpenInBrowser(const std::string& url)
     std::fflush(stdout);
     return false;
 }
+
+} // namespace platform::desktop

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace platform::desktop {
+
 void Canvas::OutputSize(int& width, int& height) const
 {
     if (SDL_GetRendererOutputSize(Renderer(), &width, &height) != 0)
@@ -15,3 +17,5 @@ std::string Canvas::RendererName() const
         return "unknown";
     return info.name;
 }
+
+} // namespace platform::desktop

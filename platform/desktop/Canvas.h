@@ -4,6 +4,8 @@
 
 struct SDL_Renderer;
 
+namespace platform::desktop {
+
 /// Something the scene renderer draws into: a window or a picture in memory. Both are SDL renderers, so the
 /// same drawing code serves the window and the off-screen screenshots.
 class Canvas
@@ -18,3 +20,5 @@ public:
     /// The renderer's name ("software", "opengl", ...).
     std::string RendererName() const;
 };
+
+} // namespace platform::desktop

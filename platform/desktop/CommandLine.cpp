@@ -11,6 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
+namespace platform::desktop {
+
 namespace {
 
 /// Accepts the digits of a whole number up to `largest`, nothing else (no sign, no spaces).
@@ -124,3 +126,5 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
     options.resourceRoots = resources.empty() ? defaultResourceRoots : std::vector<std::string>{resources};
     return CommandLineResult::Run;
 }
+
+} // namespace platform::desktop

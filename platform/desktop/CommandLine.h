@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace platform::desktop {
+
 enum class CommandLineResult
 {
     Run,       ///< options are in `options`
@@ -16,3 +18,5 @@ enum class CommandLineResult
 /// --resources is given.
 CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std::string>& defaultResourceRoots,
                                    LaunchOptions& options);
+
+} // namespace platform::desktop

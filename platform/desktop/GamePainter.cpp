@@ -6,6 +6,8 @@
 #include "engine/device/GLView.h"
 #include "engine/nodes/Scene.h"
 
+namespace platform::desktop {
+
 namespace {
 constexpr unsigned kPruneEvery = 120; // frames between drops of pictures nobody shows any more
 }
@@ -35,6 +37,9 @@ void GamePainter::Paint(const ScreenFit& fit)
         m_drawing.Clear(DrawColour{0, 0, 0, 255});
     }
     m_card.Draw(m_drawing, fit);
+    m_drawing.Flush();
     if (++m_frames % kPruneEvery == 0)
         m_textures.Prune();
 }
+
+} // namespace platform::desktop

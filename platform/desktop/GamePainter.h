@@ -5,6 +5,8 @@
 #include "SdlDrawCanvas.h"
 #include "TextureStore.h"
 
+namespace platform::desktop {
+
 class Canvas;
 
 /// Paints one frame of the game onto a canvas: the running scene, and the ad card over it when an ad shows.
@@ -28,3 +30,5 @@ private:
     InterstitialCard m_card;
     unsigned m_frames = 0;
 };
+
+} // namespace platform::desktop

@@ -5,6 +5,8 @@
 
 #include "GameSession.h"
 
+namespace platform::desktop {
+
 long RunHeadless(GameSession& session, std::optional<long> frames, FramePacing pacing)
 {
     using Clock = std::chrono::steady_clock;
@@ -24,3 +26,5 @@ long RunHeadless(GameSession& session, std::optional<long> frames, FramePacing p
     }
     return ran;
 }
+
+} // namespace platform::desktop

@@ -2,7 +2,11 @@
 
 #include <optional>
 
+namespace platform {
 class GameSession;
+}
+
+namespace platform::desktop {
 
 /// How fast frames follow each other; every frame is 1/60 s of game time either way.
 enum class FramePacing
@@ -14,3 +18,5 @@ enum class FramePacing
 /// Steps a launched session with frames of 1/60 s: `frames` of them, or until the game ends itself.
 /// Returns how many frames ran.
 long RunHeadless(GameSession& session, std::optional<long> frames, FramePacing pacing);
+
+} // namespace platform::desktop

@@ -1,5 +1,7 @@
 #include "InputRouter.h"
 
+namespace platform::desktop {
+
 InputRouter::InputRouter(GameSession& session, InterstitialCard& card) : m_input(session, card) {}
 
 bool InputRouter::Handle(const SDL_Event& event)
@@ -103,3 +105,5 @@ void InputRouter::HandleKey(const SDL_KeyboardEvent& event)
     }
     m_input.KeyChanged(key, event.type == SDL_KEYDOWN);
 }
+
+} // namespace platform::desktop

@@ -5,8 +5,12 @@
 
 #include <SDL.h>
 
+namespace platform {
 class GameSession;
 class InterstitialCard;
+} // namespace platform
+
+namespace platform::desktop {
 
 /// Turns the window's events into the device's input (DeviceInput): the mouse, touch-screen fingers, the arrow
 /// keys and A and D, Escape and Backspace as the back key. Losing focus or being minimised sends the game to the
@@ -36,3 +40,5 @@ private:
 
     DeviceInput m_input;
 };
+
+} // namespace platform::desktop

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <sstream>
 
+namespace platform::desktop {
+
 namespace {
 
 constexpr float kButtonSettle = 0.7f; // a new button pops in with a short scale animation
@@ -230,3 +232,5 @@ bool InputScript::RunStep(const Step& step, float elapsed, const ScreenFit& fit)
     }
     return true;
 }
+
+} // namespace platform::desktop

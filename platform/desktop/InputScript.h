@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace platform::desktop {
+
 /// A scripted player for demos, screenshots and window tests: steps run one after another in game time and
 /// act only as a player would, through window events (clicks and keys) pushed into SDL's queue.
 ///
@@ -45,3 +47,5 @@ private:
     float m_shownSince = -1.0f; ///< when the awaited button was first seen shown
     bool m_holding = false;
 };
+
+} // namespace platform::desktop

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace platform::desktop {
+
 namespace {
 
 void SdlLine(void* userdata, int /*category*/, SDL_LogPriority priority, const char* message)
@@ -73,3 +75,5 @@ void LogFile::Write(bool error, const std::string& line)
         Open();
     }
 }
+
+} // namespace platform::desktop

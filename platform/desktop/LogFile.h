@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+namespace platform::desktop {
+
 /// The game's log lines (and SDL's) while the window runs: written to a small file in the writable folder
 /// and, when asked, printed as well. A file grown past its limit becomes "<name>.1" (the one before is
 /// dropped) and a fresh one is started, so the folder never holds more than two small logs.
@@ -33,3 +35,5 @@ private:
     void* m_sdlOutput = nullptr; ///< SDL's own output function, given back at the end
     void* m_sdlUserdata = nullptr;
 };
+
+} // namespace platform::desktop

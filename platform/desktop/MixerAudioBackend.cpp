@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform::desktop {
+
 namespace {
 
 constexpr int kChannels = 16;
@@ -231,3 +233,5 @@ void MixerAudioBackend::ApplyVolume(int channel)
 {
     Mix_Volume(channel, MixerVolume(m_voices[static_cast<std::size_t>(channel)].gain * m_effectsVolume));
 }
+
+} // namespace platform::desktop

@@ -10,6 +10,8 @@
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
+namespace platform::desktop {
+
 /// Plays the game's sounds through SDL2_mixer: effects on mixing channels with loop, gain and pan, and one
 /// background music. Files are found by bare name through FileUtils and recognised by their content, so
 /// the placeholder WAV sounds under ".mp3" names play too. Pitch is not supported and ignored.
@@ -65,3 +67,5 @@ private:
     float m_effectsVolume = 1.0f;
     float m_musicVolume = 1.0f;
 };
+
+} // namespace platform::desktop

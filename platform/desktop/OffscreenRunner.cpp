@@ -15,6 +15,8 @@
 #include <optional>
 #include <system_error>
 
+namespace platform::desktop {
+
 namespace {
 
 long FramesIn(float seconds)
@@ -114,3 +116,5 @@ int RunOffscreen(GameSession& session, const LaunchOptions& options, const Frame
                     static_cast<double>(frame) * GameSession::kFrameTime);
     return exitCode;
 }
+
+} // namespace platform::desktop

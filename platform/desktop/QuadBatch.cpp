@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
+
+namespace platform::desktop {
 
 namespace {
 
@@ -30,6 +33,15 @@ bool RectangleFrame(const QuadBatch::Corner (&c)[4], Frame& frame)
     return std::fabs(dot) <= 1e-3f * frame.width * frame.height;
 }
 
+/// The kept backgrounds in the output's own format where there is a window, so that showing them is a plain copy.
+Uint32 KeptFormat(SDL_Renderer* renderer)
+{
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(format) == 4 ? format
+                                                                              : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
+
 } // namespace
 
 QuadBatch::QuadBatch(SDL_Renderer* renderer, bool preferCopies) : m_renderer(renderer), m_preferCopies(preferCopies)
@@ -42,6 +54,7 @@ QuadBatch::~QuadBatch()
 {
     if (m_kept)
         SDL_DestroyTexture(m_kept);
+    DropScaledCopies(true);
 }
 
 bool QuadBatch::Quad::operator==(const Quad& other) const
@@ -52,16 +65,36 @@ bool QuadBatch::Quad::operator==(const Quad& other) const
 }
 
 void QuadBatch::Add(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
-                    bool opaque)
+                    bool opaque, SeeThroughMask mask)
 {
-    Quad quad{texture, blend, {corners[0], corners[1], corners[2], corners[3]}, colour, opaque};
+    Quad quad{texture, blend, {corners[0], corners[1], corners[2], corners[3]}, colour, opaque, mask};
     m_frame.push_back(quad);
     ++m_quadCount;
+}
+
+void QuadBatch::Clear(SDL_Color colour)
+{
+    FlushClear();
+    m_clearPending = true;
+    m_clearColour = colour;
+}
+
+void QuadBatch::FlushClear()
+{
+    if (!m_clearPending)
+        return;
+    m_clearPending = false;
+    SDL_SetRenderDrawColor(m_renderer, m_clearColour.r, m_clearColour.g, m_clearColour.b, m_clearColour.a);
+    SDL_RenderClear(m_renderer);
 }
 
 void QuadBatch::Flush(unsigned textures)
 {
     m_usedFromCache = 0;
+    if (textures != m_scaledTextures) {
+        DropScaledCopies(true); // a texture they were made from may be gone
+        m_scaledTextures = textures;
+    }
     bool useKept = false;
     if (m_preferCopies) {
         int width = 0, height = 0;
@@ -79,6 +112,10 @@ void QuadBatch::Flush(unsigned textures)
         }
         m_lastCandidates.swap(m_candidates);
     }
+    const SDL_Color black{0, 0, 0, 255};
+    if (useKept && m_clearPending && std::memcmp(&m_clearColour, &black, sizeof black) == 0)
+        m_clearPending = false; // the kept copy sets every pixel
+    FlushClear();
     if (useKept) {
         SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(m_renderer, m_kept, nullptr, nullptr);
@@ -90,6 +127,74 @@ void QuadBatch::Flush(unsigned textures)
     FlushGeometry();
     m_previous.swap(m_frame);
     m_frame.clear();
+    ++m_frameNumber;
+    DropScaledCopies(false);
+}
+
+void QuadBatch::DropScaledCopies(bool all)
+{
+    constexpr unsigned kUnusedFrames = 30; // an animation comes back to its frames within this
+    std::erase_if(m_scaled, [&](const Scaled& scaled) {
+        const bool drop = all || m_frameNumber - scaled.lastFrame > kUnusedFrames;
+        if (drop)
+            SDL_DestroyTexture(scaled.copy);
+        return drop;
+    });
+    m_scaledAskedBefore.swap(m_scaledAsked);
+    m_scaledAsked.clear();
+    if (all)
+        m_scaledAskedBefore.clear();
+}
+
+SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                                   SeeThroughMask& mask)
+{
+    const ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    const int words = (width + 63) / 64;
+    for (Scaled& scaled : m_scaled)
+        if (scaled.key == key) {
+            scaled.lastFrame = m_frameNumber;
+            if (!scaled.seeThrough.empty())
+                mask = SeeThroughMask{scaled.seeThrough.data(), words, width, height};
+            return scaled.copy;
+        }
+    // Only what stays at its size is worth a copy (a picture growing or shrinking would make one a frame).
+    constexpr std::size_t kMostCopies = 64;
+    if (std::find(m_scaledAskedBefore.begin(), m_scaledAskedBefore.end(), key) == m_scaledAskedBefore.end() ||
+        m_scaled.size() >= kMostCopies) {
+        m_scaledAsked.push_back(key);
+        return nullptr;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy)
+        return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, copy) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(m_renderer, texture, &source, nullptr);
+    // Which of its pixels show through, so that its opaque rows are copied without blending.
+    std::vector<std::uint64_t> seeThrough;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0) {
+        seeThrough.assign(static_cast<std::size_t>(words) * static_cast<std::size_t>(height), 0);
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                if ((pixels[static_cast<std::size_t>(row) * width + column] >> 24) != 255)
+                    seeThrough[static_cast<std::size_t>(row) * words + column / 64] |= std::uint64_t{1} << (column % 64);
+    }
+    SDL_SetRenderTarget(m_renderer, target);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    m_scaled.push_back(Scaled{key, copy, std::move(seeThrough), m_frameNumber});
+    if (!m_scaled.back().seeThrough.empty())
+        mask = SeeThroughMask{m_scaled.back().seeThrough.data(), words, width, height};
+    return copy;
 }
 
 void QuadBatch::FindKeepable()
@@ -135,7 +240,9 @@ bool QuadBatch::KeepBackgrounds()
     if (!m_kept || width != m_keptWidth || height != m_keptHeight) {
         if (m_kept)
             SDL_DestroyTexture(m_kept);
-        m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        m_kept = SDL_CreateTexture(m_renderer, KeptFormat(m_renderer), SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!m_kept)
+            m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         m_keptWidth = width;
         m_keptHeight = height;
         if (!m_kept)
@@ -159,8 +266,7 @@ bool QuadBatch::KeepBackgrounds()
 void QuadBatch::Draw(const Quad& quad)
 {
     if (m_preferCopies) {
-        const bool drawn = quad.texture ? TryCopy(quad.texture, quad.blend, quad.corners, quad.colour, quad.opaque)
-                                        : TryFill(quad.blend, quad.corners, quad.colour);
+        const bool drawn = quad.texture ? TryCopy(quad) : TryFill(quad.blend, quad.corners, quad.colour);
         if (drawn)
             return;
     }
@@ -189,9 +295,12 @@ void QuadBatch::FlushGeometry()
     m_indices.clear();
 }
 
-bool QuadBatch::TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&c)[4], SDL_Color colour,
-                        bool opaque)
+bool QuadBatch::TryCopy(const Quad& quad)
 {
+    SDL_Texture* texture = quad.texture;
+    SDL_BlendMode blend = quad.blend;
+    const Corner (&c)[4] = quad.corners;
+    const SDL_Color colour = quad.colour;
     Frame frame;
     if (!RectangleFrame(c, frame))
         return false;
@@ -233,8 +342,36 @@ bool QuadBatch::TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner 
         degrees = 0.0f;
     const float centreX = c[0].x + (frame.ex + frame.fx) * 0.5f, centreY = c[0].y + (frame.ey + frame.fy) * 0.5f;
     const SDL_FRect target{centreX - uLength * 0.5f, centreY - vLength * 0.5f, uLength, vLength};
-    if (opaque && blend == SDL_BLENDMODE_BLEND && colour.a == 255 && degrees == 0.0f && flip == SDL_FLIP_NONE)
+    const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+    const bool straight = degrees == 0.0f && flip == SDL_FLIP_NONE;
+    if (quad.opaque && blend == SDL_BLENDMODE_BLEND && colour.a == 255 && straight)
         blend = SDL_BLENDMODE_NONE; // nothing shows through: a plain copy
+    else if (blend == SDL_BLENDMODE_BLEND && plain && straight && quad.mask.Known() &&
+             CopyInBands(texture, source, target, quad.mask))
+        return true;
+    if (straight) {
+        // Scaling as it copies costs the software renderer several times a plain copy: a picture drawn at the
+        // same other size frame after frame is scaled once. The renderer truncates the place to whole pixels.
+        const SDL_Rect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                             static_cast<int>(target.h)};
+        SeeThroughMask scaledMask;
+        constexpr int kSmallestScaledCopy = 64 * 64; // pixels; below it the copy's own cost is most of a draw
+        if ((place.w != source.w || place.h != source.h) && place.w > 0 && place.h > 0 &&
+            place.w * place.h >= kSmallestScaledCopy)
+            if (SDL_Texture* scaled = ScaledCopy(texture, source, place.w, place.h, scaledMask)) {
+                const SDL_Rect whole{0, 0, place.w, place.h};
+                const SDL_FRect at{static_cast<float>(place.x), static_cast<float>(place.y),
+                                   static_cast<float>(place.w), static_cast<float>(place.h)};
+                if (blend == SDL_BLENDMODE_BLEND && plain && scaledMask.Known() &&
+                    CopyInBands(scaled, whole, at, scaledMask))
+                    return true;
+                SDL_SetTextureBlendMode(scaled, blend);
+                SDL_SetTextureColorMod(scaled, colour.r, colour.g, colour.b);
+                SDL_SetTextureAlphaMod(scaled, colour.a);
+                SDL_RenderCopy(m_renderer, scaled, nullptr, &place);
+                return true;
+            }
+    }
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
@@ -244,6 +381,57 @@ bool QuadBatch::TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner 
         SDL_RenderCopyExF(m_renderer, texture, &source, &target, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+bool QuadBatch::CopyInBands(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                             const SeeThroughMask& mask)
+{
+    // The renderer cuts a copy's place and size to whole pixels by truncation; the bands are cut on those same
+    // pixels, so together they cover exactly what the one copy would, row for row.
+    const SDL_Rect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                         static_cast<int>(target.h)};
+    if (place.w != source.w || place.h != source.h || !mask.Holds(source.x, source.y, source.w, source.h))
+        return false; // scaled: rows do not go one to one
+    // Opaque bands shorter than this are blended with their neighbours: a copy call costs more than it saves.
+    constexpr int kShortestOpaqueBand = 8;
+    m_opaqueRows.assign(static_cast<std::size_t>(source.h), false);
+    int opaqueRows = 0;
+    for (int row = 0; row < source.h; ++row)
+        if (mask.RowOpaque(source.y + row, source.x, source.w)) {
+            m_opaqueRows[static_cast<std::size_t>(row)] = true;
+            ++opaqueRows;
+        }
+    if (opaqueRows < kShortestOpaqueBand)
+        return false;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    auto copyRows = [&](int first, int count, SDL_BlendMode blend) {
+        if (count <= 0)
+            return;
+        const SDL_Rect from{source.x, source.y + first, source.w, count};
+        const SDL_Rect to{place.x, place.y + first, place.w, count};
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_RenderCopy(m_renderer, texture, &from, &to);
+    };
+    int blendedFrom = 0; // the first row not drawn yet
+    for (int row = 0; row < source.h;) {
+        if (!m_opaqueRows[static_cast<std::size_t>(row)]) {
+            ++row;
+            continue;
+        }
+        int end = row;
+        while (end < source.h && m_opaqueRows[static_cast<std::size_t>(end)])
+            ++end;
+        if (end - row >= kShortestOpaqueBand) {
+            copyRows(blendedFrom, row - blendedFrom, SDL_BLENDMODE_BLEND);
+            copyRows(row, end - row, SDL_BLENDMODE_NONE);
+            blendedFrom = end;
+        }
+        row = end;
+    }
+    copyRows(blendedFrom, source.h - blendedFrom, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -261,3 +449,5 @@ bool QuadBatch::TryFill(SDL_BlendMode blend, const Corner (&c)[4], SDL_Color col
     SDL_RenderFillRectF(m_renderer, &area);
     return true;
 }
+
+} // namespace platform::desktop

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "SeeThroughMask.h"
+
 #include <SDL.h>
 
 #include <vector>
+
+namespace platform::desktop {
 
 /// Textured or plain quads collected for one SDL_RenderGeometry call: consecutive quads of the same texture
 /// and blending go out together, so a label's glyphs or an effect's particles cost one call.
@@ -30,9 +34,16 @@ public:
     QuadBatch& operator=(const QuadBatch&) = delete;
 
     /// Corners in the order bottom-left, bottom-right, top-right, top-left (any winding draws).
-    /// `opaque`: the texture has no transparent pixel, so an untinted upright copy needs no blending.
+    /// `opaque`: the texture has no transparent pixel, so an untinted upright copy needs no blending. `mask`:
+    /// where the texture is see-through, so that an untinted upright copy at its own size blends only the bands
+    /// of rows that need it (it must stay good until the Flush).
     void Add(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
-             bool opaque = false);
+             bool opaque = false, SeeThroughMask mask = {});
+    /// Fills the whole output before the next quads; left out when the kept backgrounds (drawn over black) cover
+    /// the output anyway.
+    void Clear(SDL_Color colour);
+    /// Carries out a Clear no quads followed.
+    void FlushClear();
     /// Draws what was collected since the last Flush, over the cleared output. `textures` tells the textures'
     /// lives apart: when a texture may have been destroyed or made again since the last frame (a new value), the
     /// kept backgrounds are drawn afresh.
@@ -51,6 +62,7 @@ private:
         Corner corners[4];
         SDL_Color colour;
         bool opaque;
+        SeeThroughMask mask; ///< follows from the texture: not compared
         bool operator==(const Quad& other) const;
     };
 
@@ -60,9 +72,17 @@ private:
     void FindKeepable();
     /// Draws the candidates into the kept texture; false if the renderer cannot.
     bool KeepBackgrounds();
-    bool TryCopy(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
-                 bool opaque);
+    bool TryCopy(const Quad& quad);
+    /// An untinted upright copy at the texture's own size in bands of rows: the opaque ones copied, the rest
+    /// blended; false (nothing drawn) when that does not pay.
+    bool CopyInBands(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, const SeeThroughMask& mask);
     bool TryFill(SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour);
+    /// The rectangle of the texture scaled to `width` x `height`, made once it is drawn at that size two frames
+    /// running and kept while it is drawn so; null when there is none yet.
+    /// `mask` is set to where the copy is see-through (read back once when it is made).
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                            SeeThroughMask& mask);
+    void DropScaledCopies(bool all);
 
     SDL_Renderer* m_renderer;
     bool m_preferCopies;
@@ -70,6 +90,27 @@ private:
     SDL_BlendMode m_blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    std::vector<bool> m_opaqueRows; // CopyInBands' scratch
+
+    struct ScaledKey
+    {
+        SDL_Texture* texture;
+        int x, y, w, h; ///< the rectangle of the texture
+        int width, height; ///< the size it is drawn at
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct Scaled
+    {
+        ScaledKey key;
+        SDL_Texture* copy;
+        std::vector<std::uint64_t> seeThrough; ///< rows of (width + 63) / 64 words; empty when unknown
+        unsigned lastFrame;
+    };
+    std::vector<Scaled> m_scaled;
+    std::vector<ScaledKey> m_scaledAsked; // this frame's scaled draws without a copy
+    std::vector<ScaledKey> m_scaledAskedBefore;
+    unsigned m_frameNumber = 0;
+    unsigned m_scaledTextures = 0;
     int m_quadCount = 0;
 
     std::vector<Quad> m_frame;        // this frame's quads, in drawing order
@@ -79,6 +120,8 @@ private:
     std::vector<Quad> m_candidates;   // the keepable quads of this frame, in order
     std::vector<Quad> m_lastCandidates;
     std::vector<Quad> m_keptQuads;    // what m_kept shows, drawn over black
+    bool m_clearPending = false;
+    SDL_Color m_clearColour{0, 0, 0, 255};
     SDL_Texture* m_kept = nullptr;
     bool m_keptValid = false;
     int m_keptWidth = 0;
@@ -86,3 +129,5 @@ private:
     unsigned m_keptTextures = 0;
     std::size_t m_usedFromCache = 0;
 };
+
+} // namespace platform::desktop

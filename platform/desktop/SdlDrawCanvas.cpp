@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform::desktop {
+
 namespace {
 
 bool IsSoftware(SDL_Renderer* renderer)
@@ -31,8 +33,7 @@ void SdlDrawCanvas::OutputSize(int& width, int& height) const
 void SdlDrawCanvas::Clear(DrawColour colour)
 {
     Flush();
-    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderClear(m_renderer);
+    m_batch.Clear(SDL_Color{colour.r, colour.g, colour.b, colour.a});
 }
 
 bool SdlDrawCanvas::AddQuad(engine::Texture2D* picture, DrawBlend blend, const DrawCorner (&corners)[4],
@@ -54,6 +55,7 @@ bool SdlDrawCanvas::AddQuad(engine::Texture2D* picture, DrawBlend blend, const D
         bottom = std::max(bottom, corners[i].v);
     }
     bool opaque = false;
+    SeeThroughMask mask;
     if (picture && blend == DrawBlend::Alpha) {
         // The rectangle of the picture the quad shows, in whole pixels.
         const float width = static_cast<float>(picture->getPixelsWide());
@@ -63,9 +65,11 @@ bool SdlDrawCanvas::AddQuad(engine::Texture2D* picture, DrawBlend blend, const D
         const int x1 = static_cast<int>(std::ceil(right * width - 1e-3f));
         const int y1 = static_cast<int>(std::ceil(bottom * height - 1e-3f));
         opaque = m_textures.IsOpaque(picture, x0, y0, x1 - x0, y1 - y0);
+        if (!opaque)
+            mask = m_textures.Mask(picture);
     }
     m_batch.Add(texture, blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, quad,
-                SDL_Color{colour.r, colour.g, colour.b, colour.a}, opaque);
+                SDL_Color{colour.r, colour.g, colour.b, colour.a}, opaque, mask);
     ++m_pending;
     return true;
 }
@@ -74,8 +78,12 @@ void SdlDrawCanvas::Flush()
 {
     // The batch takes each flush for a frame and keeps the backgrounds that stay from one to the next: only a
     // flush with quads counts.
-    if (m_pending == 0)
+    if (m_pending == 0) {
+        m_batch.FlushClear();
         return;
+    }
     m_pending = 0;
     m_batch.Flush(m_textures.Generation());
 }
+
+} // namespace platform::desktop

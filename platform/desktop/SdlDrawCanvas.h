@@ -3,6 +3,8 @@
 #include "DrawCanvas.h"
 #include "QuadBatch.h"
 
+namespace platform::desktop {
+
 class TextureStore;
 
 /// The drawing canvas on an SDL renderer (a window or a picture in memory): quads go through a QuadBatch,
@@ -24,3 +26,5 @@ private:
     QuadBatch m_batch;
     int m_pending = 0; ///< quads added since the last flush
 };
+
+} // namespace platform::desktop

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace platform::desktop {
+
 SdlSystem::SdlSystem(std::uint32_t subsystems)
 {
     // Fingers come as fingers; the mouse stays the mouse.
@@ -26,3 +28,5 @@ SdlSystem::~SdlSystem()
         SDL_Quit();
     }
 }
+
+} // namespace platform::desktop

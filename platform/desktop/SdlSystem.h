@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace platform::desktop {
+
 /// SDL's subsystems for the life of this object (SDL_Init ... SDL_Quit), images (PNG) included.
 class SdlSystem
 {
@@ -17,3 +19,5 @@ public:
 private:
     bool m_ready = false;
 };
+
+} // namespace platform::desktop

@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+namespace platform::desktop {
+
 namespace {
 
 constexpr int kShutdownSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -41,3 +43,5 @@ void ListenForShutdownSignals(GameSession& session)
 {
     session.ListenForShutdown(InstallShutdownSignals, [] { return ShutdownSignal() != 0; });
 }
+
+} // namespace platform::desktop

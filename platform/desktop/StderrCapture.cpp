@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+namespace platform::desktop {
+
 StderrCapture::StderrCapture()
 {
     std::fflush(stderr);
@@ -54,3 +56,5 @@ std::vector<std::string> StderrCapture::Lines()
         lines.push_back(line);
     return lines;
 }
+
+} // namespace platform::desktop

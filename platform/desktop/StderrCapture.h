@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace platform::desktop {
+
 /// Catches what is written to the process's standard error while it lives (libraries that print their own
 /// complaints, such as the audio drivers, and the programs they start). Lines() hands the text back.
 class StderrCapture
@@ -23,3 +25,5 @@ private:
     int m_saved = -1;
     std::FILE* m_file = nullptr;
 };
+
+} // namespace platform::desktop

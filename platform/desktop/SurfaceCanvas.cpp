@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace platform::desktop {
+
 SurfaceCanvas::SurfaceCanvas(int width, int height)
 {
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -47,3 +49,5 @@ bool SurfaceCanvas::SavePng(const std::string& path) const
     }
     return true;
 }
+
+} // namespace platform::desktop

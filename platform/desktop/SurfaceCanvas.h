@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace platform::desktop {
+
 /// A picture in memory with a software renderer: draws without any display.
 class SurfaceCanvas : public Canvas
 {
@@ -31,3 +33,5 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
 };
+
+} // namespace platform::desktop

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace platform::desktop {
+
 TextureStore::TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
 TextureStore::~TextureStore()
@@ -70,26 +72,27 @@ bool TextureStore::IsOpaque(engine::Texture2D* texture, int x, int y, int width,
     Entry& entry = found->second;
     if (entry.opaque)
         return true;
-    if (entry.seeThrough.empty() || width <= 0 || height <= 0 || x < 0 || y < 0 ||
-        x + width > texture->getPixelsWide() || y + height > texture->getPixelsHigh())
+    const SeeThroughMask mask = Mask(texture);
+    if (!mask.Known() || !mask.Holds(x, y, width, height))
         return false;
     const std::uint64_t key = (static_cast<std::uint64_t>(x) << 48) | (static_cast<std::uint64_t>(y) << 32) |
                               (static_cast<std::uint64_t>(width) << 16) | static_cast<std::uint64_t>(height);
     if (const auto known = entry.rectangles.find(key); known != entry.rectangles.end())
         return known->second;
     bool opaque = true;
-    for (int row = y; row < y + height && opaque; ++row) {
-        const std::uint64_t* words = &entry.seeThrough[static_cast<std::size_t>(row) * entry.maskWords];
-        for (int column = x; column < x + width && opaque;) {
-            const int bit = column % 64;
-            const int span = std::min(64 - bit, x + width - column);
-            const std::uint64_t bits = span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
-            opaque = (words[column / 64] & bits) == 0;
-            column += span;
-        }
-    }
+    for (int row = y; row < y + height && opaque; ++row)
+        opaque = mask.RowOpaque(row, x, width);
     entry.rectangles.emplace(key, opaque);
     return opaque;
+}
+
+SeeThroughMask TextureStore::Mask(engine::Texture2D* texture) const
+{
+    const auto found = m_entries.find(texture);
+    if (found == m_entries.end() || found->second.seeThrough.empty())
+        return {};
+    const Entry& entry = found->second;
+    return SeeThroughMask{entry.seeThrough.data(), entry.maskWords, texture->getPixelsWide(), texture->getPixelsHigh()};
 }
 
 SDL_Texture* TextureStore::Upload(engine::Texture2D& picture, Entry& entry)
@@ -130,3 +133,5 @@ SDL_Texture* TextureStore::Upload(engine::Texture2D& picture, Entry& entry)
     picture.releasePixels();
     return texture;
 }
+
+} // namespace platform::desktop

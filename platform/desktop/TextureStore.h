@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeeThroughMask.h"
+
 #include "engine/time/Director.h"
 
 #include <cstdint>
@@ -12,6 +14,8 @@ struct SDL_Texture;
 namespace engine {
 class Texture2D;
 }
+
+namespace platform::desktop {
 
 /// The renderer's copies of the engine's pictures: one SDL texture per Texture2D, made from its RGBA pixels on
 /// first use (the engine's pixels of a file are dropped then) and made again when the pixels change. A picture is
@@ -33,6 +37,9 @@ public:
     /// Whether every pixel of a rectangle of the picture's copy is opaque (pixels, origin top left), such as an
     /// opaque frame of a sheet with transparent ones.
     bool IsOpaque(engine::Texture2D* texture, int x, int y, int width, int height);
+    /// The see-through pixels of the picture's copy; none known for an opaque picture or one without a copy.
+    /// Good until the copy is made again or dropped.
+    SeeThroughMask Mask(engine::Texture2D* texture) const;
     /// Drops the copies that only this store still holds.
     void Prune();
     std::size_t Size() const { return m_entries.size(); }
@@ -59,3 +66,5 @@ private:
     std::unordered_map<engine::Texture2D*, Entry> m_entries;
     unsigned m_generation = 0;
 };
+
+} // namespace platform::desktop

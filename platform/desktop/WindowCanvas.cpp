@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace platform::desktop {
+
 namespace {
 
 /// The device screen scaled down (never up) to fit the usable part of the display.
@@ -87,3 +89,5 @@ unsigned WindowCanvas::WindowId() const
 {
     return m_window ? SDL_GetWindowID(m_window) : 0;
 }
+
+} // namespace platform::desktop

@@ -6,6 +6,8 @@
 
 struct SDL_Window;
 
+namespace platform::desktop {
+
 /// The game's window, upright, sized to show the device screen as large as the display allows, with a
 /// hardware renderer where there is one (software otherwise, or when asked for).
 class WindowCanvas : public Canvas
@@ -26,3 +28,5 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
 };
+
+} // namespace platform::desktop

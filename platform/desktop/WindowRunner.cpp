@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace platform::desktop {
+
 namespace {
 
 constexpr double kLongestStep = 0.25; // a stall (a dragged window, a debugger) must not throw items through walls
@@ -168,3 +170,5 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
     }
     return exitCode;
 }
+
+} // namespace platform::desktop

@@ -6,7 +6,11 @@
 
 #include <functional>
 
+namespace platform {
 class GameSession;
+}
+
+namespace platform::desktop {
 
 /// Lets a test look at the game between frames, and the auto-player drive them.
 struct WindowHooks
@@ -19,3 +23,5 @@ struct WindowHooks
 /// frame time, routes input, plays sound, and shuts the game down when the window closes or the game ends.
 /// Returns the process exit code (1 when no window could be opened).
 int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHooks& hooks = {});
+
+} // namespace platform::desktop

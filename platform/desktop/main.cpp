@@ -14,6 +14,8 @@
 #include "ShutdownSignals.h"
 #include "WindowRunner.h"
 
+namespace platform::desktop {
+
 namespace {
 
 int Play(LaunchOptions& options)
@@ -54,8 +56,13 @@ int Play(LaunchOptions& options)
 
 } // namespace
 
+} // namespace platform::desktop
+
 int main(int argc, char** argv)
 {
+    using namespace platform;
+    using namespace platform::desktop;
+
     // The project's own resources wherever the executable is started from; the source folder wins.
     const std::vector<std::string> defaultResourceRoots{PONDLIGHT_SOURCE_RESOURCE_DIR, PONDLIGHT_RESOURCE_DIR};
     LaunchOptions options;

@@ -22,6 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace platform::web {
+
 namespace {
 
 using Bramblewick::SceneMainMenu;
@@ -143,3 +145,5 @@ std::string PageStateJson(const PageCounters& counters, const ScreenFit& fit, fl
     state["buttons"] = std::move(buttons);
     return state.dump();
 }
+
+} // namespace platform::web

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace platform::web {
+
 /// What the page's test hook (window.pondlight.state()) reports of the game: which screen shows, whether each
 /// heroine part is raised, the counters, and the buttons a player could press (at CSS pixels of the page).
 struct PageCounters
@@ -19,3 +21,5 @@ struct PageCounters
 /// The state as a JSON object. `fit` places the device screen on the canvas; `cssPerPixel` turns canvas pixels
 /// into the page's CSS pixels.
 std::string PageStateJson(const PageCounters& counters, const ScreenFit& fit, float cssPerPixel);
+
+} // namespace platform::web

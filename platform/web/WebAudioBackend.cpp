@@ -4,6 +4,8 @@
 
 #include "engine/core/FileUtils.h"
 
+namespace platform::web {
+
 namespace {
 
 /// The file's place in the page's file system, or empty when it is not there.
@@ -96,3 +98,5 @@ void WebAudioBackend::setEffectsVolume(float volume)
 {
     pondlight_audio_effects_volume(volume);
 }
+
+} // namespace platform::web

@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioBackend.h"
 
+namespace platform::web {
+
 /// Plays the game's sounds through the page's Web Audio (library.js): effects and looping music decoded from
 /// the same resource files as on the desktop, found by bare name through FileUtils. The first touch, click or key
 /// unlocks the sound, as browsers require. Pitch and pan are not supported and ignored.
@@ -29,3 +31,5 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     void setEffectsVolume(float volume) override;
 };
+
+} // namespace platform::web

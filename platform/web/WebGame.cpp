@@ -24,6 +24,8 @@
 #include <string_view>
 #include <sys/stat.h>
 
+namespace platform::web {
+
 namespace {
 
 constexpr double kLongestStepMs = 250.0; // a stalled tab must not throw items through walls
@@ -382,3 +384,5 @@ double WebGame::FrameCostMs(int frames)
     glFinish(); // the drawing counts too
     return (emscripten_get_now() - start) / frames;
 }
+
+} // namespace platform::web

@@ -15,6 +15,8 @@
 #include <string>
 #include <sys/types.h>
 
+namespace platform::web {
+
 /// The game in the page: the session on the page's canvas, fed by the browser's frames, touches, mouse, keys
 /// and visibility; the profile flushed to IndexedDB after every save; the auto-player when asked for.
 class WebGame
@@ -75,3 +77,5 @@ private:
     long long m_savedTime = 0;
     long long m_savedSize = -1;
 };
+
+} // namespace platform::web

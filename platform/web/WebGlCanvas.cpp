@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace platform::web {
+
 namespace {
 
 constexpr std::size_t kMostQuads = 16384 / 4; // 16-bit indices
@@ -238,3 +240,5 @@ void WebGlCanvas::Prune()
         }
     }
 }
+
+} // namespace platform::web

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace platform::web {
+
 /// The drawing canvas on the page's WebGL context: quads are collected into one vertex array and drawn with one
 /// call per run of the same picture and blending. Pictures are uploaded once per version of their pixels and kept
 /// (retained) until Prune() finds nobody else holds them.
@@ -64,3 +66,5 @@ private:
     std::unordered_map<engine::Texture2D*, Copy> m_copies;
     int m_drawCalls = 0;
 };
+
+} // namespace platform::web

@@ -16,6 +16,8 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace platform::web {
+
 namespace {
 
 constexpr const char* kResourceRoot = "/res";
@@ -93,8 +95,13 @@ EMSCRIPTEN_KEEPALIVE double pondlight_frame_cost_ms(int frames)
 
 } // extern "C"
 
+} // namespace platform::web
+
 int main()
 {
+    using namespace platform;
+    using namespace platform::web;
+
     LaunchOptions options;
     options.screenWidth = options.screenHeight = 0;
     const std::string error = ParseQueryOptions(TakeText(pondlight_query()), options);

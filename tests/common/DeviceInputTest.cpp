@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace platform {
+
 namespace {
 
 class DeviceInputTest : public testing::Test
@@ -141,3 +143,5 @@ TEST_F(DeviceInputTest, TheBackKeyThatClosesTheCardIsTheCardsDownAndUp)
 }
 
 } // namespace
+
+} // namespace platform

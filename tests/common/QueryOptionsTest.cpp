@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace platform {
+
 namespace {
 
 TEST(QueryOptions, GoodValuesSetTheirOptions)
@@ -77,3 +79,5 @@ TEST(QueryOptions, BadValuesAreRefusedWithTheParameterNamed)
 }
 
 } // namespace
+
+} // namespace platform

@@ -10,6 +10,8 @@
 #include "Layers/ExitGameLayer.h"
 #include "Scene/SceneMainMenu.h"
 
+namespace platform::desktop {
+
 namespace {
 
 engine::LocalInterstitialPlugin* Plugin()
@@ -112,3 +114,5 @@ TEST_F(AdCardTest, TheBackKeyClosesTheCardOnlyAndNoExitPromptFollows)
     Run(0.5f);
     EXPECT_TRUE(HasExitPrompt(*Scene()));
 }
+
+} // namespace platform::desktop

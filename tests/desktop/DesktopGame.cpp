@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace platform::desktop {
+
 void DesktopGame::SetUp()
 {
     testsupport::ResetEngine();
@@ -93,3 +95,5 @@ bool Near(SDL_Color a, SDL_Color b, int tolerance)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
+
+} // namespace platform::desktop

@@ -26,6 +26,8 @@ namespace Bramblewick {
 class SceneMainMenu;
 }
 
+namespace platform::desktop {
+
 class DesktopGame : public testing::Test
 {
 protected:
@@ -66,3 +68,5 @@ private:
 
 /// Colours equal within `tolerance` per channel.
 bool Near(SDL_Color a, SDL_Color b, int tolerance = 2);
+
+} // namespace platform::desktop

@@ -12,6 +12,8 @@
 
 #include <filesystem>
 
+namespace platform::desktop {
+
 namespace {
 
 SDL_Event Key(SDL_Keycode key, bool down)
@@ -120,3 +122,5 @@ TEST_F(InputTest, TheScriptRefusesTheContinuePageAndPressesTheEndPagesButtons)
     ASSERT_TRUE(RunUntil([this] { return Scene()->getClothesLayer() != nullptr; }, 90.0f));
     EXPECT_TRUE(Scene()->getPlayButton() != nullptr && !Scene()->getPlayButton()->isVisible());
 }
+
+} // namespace platform::desktop

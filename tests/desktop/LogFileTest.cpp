@@ -15,6 +15,8 @@
 #include <string>
 
 
+namespace platform::desktop {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -114,3 +116,5 @@ TEST_F(LogFileTest, AnAddressGoesToTheDesktopsOpenerOrOneLineSaysThereIsNone)
 }
 
 } // namespace
+
+} // namespace platform::desktop

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace platform::desktop {
+
 class MixerAudioTest : public testing::Test
 {
 protected:
@@ -71,3 +73,5 @@ TEST_F(MixerAudioTest, WithoutAnAudioDeviceThereIsNoBackEnd)
     SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_EQ(MixerAudioBackend::Open(), nullptr);
 }
+
+} // namespace platform::desktop

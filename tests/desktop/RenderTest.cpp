@@ -19,6 +19,8 @@
 
 #include <vector>
 
+namespace platform::desktop {
+
 namespace {
 
 constexpr int kGrid = 6; // pixels between samples
@@ -267,3 +269,5 @@ TEST_F(RenderTest, TheFlippedRightPartIsDrawnMirrored)
     EXPECT_GT(mirrored, compared * 9 / 10) << mirrored << " of " << compared;
     EXPECT_GT(differentFromPlain, compared / 10); // the picture is lopsided: flipping shows
 }
+
+} // namespace platform::desktop

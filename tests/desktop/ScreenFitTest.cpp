@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace platform::desktop {
+
 TEST(ScreenFitTest, TheScreenIsScaledToFitAndCentredWithBars)
 {
     struct Case
@@ -33,3 +35,5 @@ TEST(ScreenFitTest, ClicksOnTheBarsAreOffTheScreen)
     EXPECT_TRUE(fit.IsOnScreen(fit.ToScreen(500.0f, 500.0f)));
     EXPECT_FALSE(fit.IsOnScreen(fit.ToScreen(900.0f, 500.0f)));
 }
+
+} // namespace platform::desktop

@@ -9,6 +9,8 @@
 #include <string>
 
 
+namespace platform::desktop {
+
 namespace {
 
 /// Width and height of a PNG, or 0 x 0 when it does not load.
@@ -52,3 +54,5 @@ TEST(ScreenshotTest, ASeriesHasOnePictureForEachIntervalAtTheAskedScale)
 
     testsupport::ResetEngine();
 }
+
+} // namespace platform::desktop

@@ -19,6 +19,8 @@
 
 #include <optional>
 
+namespace platform::desktop {
+
 namespace {
 
 constexpr int kScreen = 200;
@@ -174,3 +176,5 @@ TEST_F(TurnAndFlipTest, OpacityAndColourTintThePicture)
     EXPECT_EQ(blue.b, 0); // blue under a red tint is black
     EXPECT_EQ(blue.r, 0);
 }
+
+} // namespace platform::desktop

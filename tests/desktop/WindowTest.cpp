@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <string>
 
+namespace platform::desktop {
+
 namespace {
 
 /// A window run (skipped without a display): the engine reset and sound off while it lasts, a profile folder of
@@ -134,3 +136,5 @@ TEST_F(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
     EXPECT_TRUE(closed);                  // the key closed the card
     EXPECT_EQ(promptsAfterClosing, 0);    // and did not go on to ask whether to quit
 }
+
+} // namespace platform::desktop

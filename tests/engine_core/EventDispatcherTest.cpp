@@ -61,6 +61,33 @@ TEST_F(Events, SceneGraphListenersGoFrontToBackBetweenFixedPriorities)
                                                  "behindBack began", "fixed+1 began", "fixed+5 began"}));
 }
 
+TEST_F(Events, TheOrderFollowsTheTreeAsItChangesBetweenTouches)
+{
+    Node* first = addNode(scene, 0);
+    Node* second = addNode(scene, 1);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchListener("first", false, false), first);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchListener("second", false, false), second);
+    auto touch = [this] {
+        journal.clear();
+        view()->handleTouchBeganInPoints(0, Vec2{10, 10});
+        view()->handleTouchEndedInPoints(0, Vec2{10, 10});
+        return journal;
+    };
+    using Journal = std::vector<std::string>;
+    EXPECT_EQ(touch(), (Journal{"second began", "first began"}));
+    EXPECT_EQ(touch(), (Journal{"second began", "first began"}));
+    first->setLocalZOrder(2); // moved to the front
+    EXPECT_EQ(touch(), (Journal{"first began", "second began"}));
+    Node* holder = addNode(scene, 3);
+    second->retain();
+    second->removeFromParentAndCleanup(false);
+    holder->addChild(second); // in front of everything, through its new parent
+    EXPECT_EQ(touch(), (Journal{"second began", "first began"}));
+    second->release();
+    first->removeFromParent(); // out of the scene: no longer asked
+    EXPECT_EQ(touch(), (Journal{"second began"}));
+}
+
 TEST_F(Events, ASwallowingClaimKeepsTheTouchFromTheListenersBelow)
 {
     Node* back = addNode(scene, 0);
