@@ -9,6 +9,7 @@
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/RewardAnimation.h"
+#include "Scene/EndPage.h"
 #include "Scene/GameEvents.h"
 #include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
@@ -58,7 +59,6 @@ constexpr std::array<CardEntry, ClothesLayer::kCardCount> kCardRow{{
 // Cards 10 and 11 are won on the luck wheel, never bought.
 constexpr int kFirstWheelCard = 10;
 constexpr int kWheelZOrder = 100;
-constexpr std::array<int, 3> kSceneEndPageTags{100, 101, 102};
 
 constexpr float kTurnPerCard = 30.0f;
 constexpr float kSideCardScale = 0.8f;
@@ -564,12 +564,8 @@ void ClothesLayer::touchReturnButtonCB(engine::Ref*, Widget::TouchEventType type
         return;
     if (SaveGameLogic::IsSingletonCreated())
         SaveGameLogic::Singleton()->SaveData();
-    if (engine::Node* parent = getParent()) {
-        for (int tag : kSceneEndPageTags) {
-            if (engine::Node* group = parent->getChildByTag(tag))
-                group->setVisible(true);
-        }
-    }
+    if (m_endPage)
+        m_endPage->Uncover();
     removeFromParent();
     PlayClickSound();
 }

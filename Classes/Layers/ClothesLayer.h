@@ -18,6 +18,8 @@ class Touch;
 
 namespace Bramblewick {
 
+class EndPage;
+
 /// What a costume card is to the player, and what the main button shows for it.
 enum class EBuybuttonState
 {
@@ -31,8 +33,8 @@ enum class EBuybuttonState
 /// (six). Swipes and taps near the edges flip through them; the main button buys the middle card with flowers,
 /// puts on an owned one, or (cards 10 and 11, won only on the wheel) opens the luck wheel. A player short of
 /// flowers is offered the pop-up ad instead; every pop-up closed while the shop is open pays 10 flowers.
-/// The scene adds it at z-order 200 with its end-page buttons (tags 100 to 102) hidden; the return button saves
-/// the profile, shows them again and removes the shop.
+/// The scene adds it at z-order 200 over its end page; the return button saves the profile, uncovers the end
+/// page and removes the shop.
 class ClothesLayer : public ModalLayer
 {
 public:
@@ -43,6 +45,9 @@ public:
 
     void onEnter() override;
     void onExit() override;
+
+    /// The end page the shop was opened from, uncovered when the shop closes.
+    void setEndPage(EndPage* endPage) { m_endPage = endPage; }
 
     void touchReturnButtonCB(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void touchBuyButtonCB(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
@@ -128,6 +133,7 @@ private:
     /// The panel was opened and not yet closed: only then do its buttons act, so a second tap on a shrinking
     /// confirm button cannot charge twice or buy a card the row has moved to meanwhile.
     bool m_isBuyDetailOpen = false;
+    EndPage* m_endPage = nullptr;
 };
 
 } // namespace Bramblewick

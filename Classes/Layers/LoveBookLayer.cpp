@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "Scene/EndPage.h"
 #include "VisibleRect.h"
 #include "utilities/Audio/EffectSound.h"
 #include "engine/nodes/LabelAtlas.h"
@@ -215,12 +216,8 @@ void LoveBookLayer::touchReturnButtonCB(engine::Ref*, engine::ui::Widget::TouchE
         return;
     }
     PlayClickSound();
-    if (engine::Node* parent = getParent()) {
-        for (int tag : kHiddenTags) {
-            if (engine::Node* node = parent->getChildByTag(tag)) {
-                node->setVisible(true);
-            }
-        }
+    if (m_endPage) {
+        m_endPage->Uncover();
     }
     removeFromParent();
 }

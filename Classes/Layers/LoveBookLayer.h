@@ -12,9 +12,10 @@ class Sprite;
 
 namespace Bramblewick {
 
+class EndPage;
+
 /// The gallery of the three love interests: one page picture at a time, unlocked at 200, 500 and 1000 love
-/// points, a tab per interest, page buttons and the page number. Closing shows the parent's nodes tagged 100 to
-/// 102 again.
+/// points, a tab per interest, page buttons and the page number. Closing uncovers the end page it was opened from.
 class LoveBookLayer : public ModalLayer
 {
 public:
@@ -39,8 +40,8 @@ public:
     engine::LabelAtlas* getPageLabel() const { return m_pageLabel; }
     engine::Sprite* getBookMark() const { return m_bookMark; }
 
-    /// The parent's nodes hidden while the book is open.
-    static constexpr int kHiddenTags[] = {100, 101, 102};
+    /// The end page the book was opened from, uncovered when the book closes.
+    void setEndPage(EndPage* endPage) { m_endPage = endPage; }
 
 private:
     LoveBookLayer() = default;
@@ -56,6 +57,7 @@ private:
     std::uint32_t m_pageIndex = 9999;
     engine::Sprite* m_picture = nullptr;
     engine::LabelAtlas* m_pageLabel = nullptr;
+    EndPage* m_endPage = nullptr;
 };
 
 } // namespace Bramblewick

@@ -2,6 +2,7 @@
 #include "Scene/SceneMainMenu.h"
 
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 
 #include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
@@ -34,7 +35,6 @@
 namespace Bramblewick {
 
 namespace {
-constexpr int kPromptZ = 1000;
 constexpr int kSheetBatchCapacity = 29;
 
 // The scene's observers, in the order they are added.
@@ -57,6 +57,15 @@ const char* const kRemovedObservations[] = {
     Notification::SkEnd,        Notification::ChangeSk,         Notification::ChangeMh,   Notification::ContinueGame, Notification::WillNotContinueGame,
     Notification::NeedUpdateNum, Notification::TutorialClose,    Notification::LuckCircleFinish, Notification::GameStart, Notification::GameContinueFromPauseLayer,
 };
+
+// The profile keeps its pointer to the actor: the next creation overwrites it.
+template <class Actor>
+void UnspawnAndClear(Actor*& actor) {
+    if (actor) {
+        actor->Unspawn();
+        actor = nullptr;
+    }
+}
 } // namespace
 
 SceneMainMenu::SceneMainMenu() = default;
@@ -101,7 +110,7 @@ void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
         m_isPaused = true;
         FreezeActions();
     }
-    addChild(ExitGameLayer::create(), kPromptZ);
+    addChild(ExitGameLayer::create(), ZOrder::kExitPrompt);
 }
 
 void SceneMainMenu::FreezeActions() {
@@ -117,14 +126,31 @@ void SceneMainMenu::resumeAllActions() {
 
 void SceneMainMenu::onEnter() {
     SceneBase::onEnter();
-    MainCharacter* profile = MainCharacter::Singleton();
+    PreloadEffects();
+    AddSpriteSheets();
+    const engine::LocalDate today = SeedRandomAndReadToday();
+    OpenDailyLuckWheelIfDue(today);
+    NoteWideScreen();
+    ShowSavedBackground();
+    PhysicsLogic::CreateSingleton();
+    CreateSunKite();
+    CreateMoonHeron();
+    CreateLoveStatus();
+    scheduleUpdate();
+    AddObservers();
+    AddPauseButton();
+    m_fsm.Init(this, &SceneMainMenu::Start_State);
+}
 
-    if (!profile->getIsDisableEffectMusic()) {
+void SceneMainMenu::PreloadEffects() {
+    if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
         for (const char* effect : {"comeon.mp3", "Eat.mp3", "EatHeart.mp3", "SkMove.mp3"}) {
             engine::SimpleAudioEngine::getInstance()->preloadEffect(effect);
         }
     }
+}
 
+void SceneMainMenu::AddSpriteSheets() {
     const char* const sheets[][2] = {{"sk_res1.plist", "sk_res1.png"},
                                      {"sk_res2.plist", "sk_res2.png"},
                                      {"sk_res3.plist", "sk_res3.png"},
@@ -133,34 +159,37 @@ void SceneMainMenu::onEnter() {
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
         addChild(engine::SpriteBatchNode::create(sheet[1], kSheetBatchCapacity));
     }
+}
 
+engine::LocalDate SceneMainMenu::SeedRandomAndReadToday() {
     const engine::Clock* clock = engine::Device::getInstance()->getClock();
     const engine::TimeOfDay now = clock->timeOfDay();
     GameSrand(static_cast<unsigned>(now.microseconds));
-    const engine::LocalDate today = clock->localDate(now.seconds);
+    return clock->localDate(now.seconds);
+}
 
+void SceneMainMenu::OpenDailyLuckWheelIfDue(const engine::LocalDate& today) {
+    const MainCharacter* profile = MainCharacter::Singleton();
     if (!profile->getIsNeedTutorial() && !IsFreeSpinUsedUp(*profile, today)) {
         OpenLuckWheel(true);
     }
+}
 
+void SceneMainMenu::NoteWideScreen() {
     if (VisibleRect::rightTop().x / VisibleRect::rightTop().y > 0.6f) {
-        profile->setIsWideScreen(true);
+        MainCharacter::Singleton()->setIsWideScreen(true);
     }
+}
 
-    if (profile->getSceneIndex() == 0) {
+void SceneMainMenu::ShowSavedBackground() {
+    if (MainCharacter::Singleton()->getSceneIndex() == 0) {
         ShowDayBackground();
     } else {
         ShowNightBackground();
     }
+}
 
-    PhysicsLogic::CreateSingleton();
-
-    CreateSunKite();
-    CreateMoonHeron();
-    CreateLoveStatus();
-
-    scheduleUpdate();
-
+void SceneMainMenu::AddObservers() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     for (const Observation& observation : kObservations) {
         auto handler = observation.handler;
@@ -171,17 +200,18 @@ void SceneMainMenu::onEnter() {
     m_loveStatusListener = engine::EventListenerCustom::create(
         CustomEvent::LoveStatusComplised, [this](engine::EventCustom* event) { OnLoveStatusComplised(event); });
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_loveStatusListener, 1);
+}
 
+void SceneMainMenu::AddPauseButton() {
     m_pauseButton = engine::ui::Button::create("Btn_pause.png");
     m_pauseButton->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { touchPauseButtonCB(sender, type); });
     m_pauseButton->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
     m_pauseButton->setScale(1.2f);
     m_pauseButton->setPosition(VisibleRect::leftTop());
-    addChild(m_pauseButton, 100);
+    addChild(m_pauseButton, ZOrder::kPauseButton);
+    // Shown only while a run is on.
     m_pauseButton->setVisible(false);
-
-    m_fsm.Init(this, &SceneMainMenu::Start_State);
 }
 
 void SceneMainMenu::onExit() {
@@ -233,12 +263,12 @@ void SceneMainMenu::CreateMoonHeron() {
     m_moonHeron->setLeftEdge(profile->getLeftSkPos().x);
     m_moonHeron->setRightEdge(profile->getRightSkPos().x);
     profile->setMh(m_moonHeron);
-    addChild(m_moonHeron, 10);
+    addChild(m_moonHeron, ZOrder::kMoonHeron);
 }
 
 void SceneMainMenu::CreateLoveStatus() {
     LoveStatusLayer* loveStatus = LoveStatusLayer::create();
-    addChild(loveStatus, 99);
+    addChild(loveStatus, ZOrder::kLoveStatus);
     // A stage already complete at launch raised its event while the bar was built, before this scene listens for
     // it: its love book comes all the same, once, as the first throw.
     if (loveStatus->getStageCompletedOnEntry() != 0) {
@@ -247,27 +277,12 @@ void SceneMainMenu::CreateLoveStatus() {
 }
 
 void SceneMainMenu::RemoveSunKite() {
-    if (m_leftSunKite) {
-        m_leftSunKite->Unspawn();
-        m_leftSunKite = nullptr;
-    }
-    if (m_rightSunKite) {
-        m_rightSunKite->Unspawn();
-        m_rightSunKite = nullptr;
-    }
+    UnspawnAndClear(m_leftSunKite);
+    UnspawnAndClear(m_rightSunKite);
 }
 
 void SceneMainMenu::RemoveMoonHeron() {
-    if (m_moonHeron) {
-        m_moonHeron->Unspawn();
-        m_moonHeron = nullptr;
-    }
-}
-
-void SceneMainMenu::PlayEffect(const char* file) {
-    if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
-        engine::SimpleAudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
-    }
+    UnspawnAndClear(m_moonHeron);
 }
 
 void SceneMainMenu::PlayBackgroundMusic(const char* file) {

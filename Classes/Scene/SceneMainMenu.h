@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Scene/EndPage.h"
+#include "Scene/HoldTracker.h"
 #include "Scene/RunPhase.h"
 #include "Scene/SceneBase.h"
 #include "Scene/ThrowDirector.h"
+#include "utilities/Audio/EffectSound.h"
 #include "utilities/FSM/Fsm.h"
 
 #include "engine/core/Vector.h"
@@ -17,14 +20,13 @@ class EventCustom;
 class EventKeyboard;
 class EventListenerCustom;
 class EventListenerKeyboard;
-class EventListenerTouchAllAtOnce;
 class LabelAtlas;
+struct LocalDate;
 class Layer;
 class Node;
 class ParticleSystemQuad;
 class Ref;
 class Sprite;
-class Touch;
 } // namespace engine
 
 namespace Bramblewick {
@@ -91,10 +93,10 @@ public:
     int GetRadomItemType(int ringPercent, int heartPercent, int firePercent);
     void CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemType, bool allowFromSide);
 
-    // Touch holds.
-    void AddTouchEventListener();
-    void RemoveTouchEventListener();
-    void ResetHold();
+    // Touch holds, counted by the hold tracker.
+    void AddTouchEventListener() { m_holds.AddTouchEventListener(); }
+    void RemoveTouchEventListener() { m_holds.RemoveTouchEventListener(); }
+    void ResetHold() { m_holds.ResetHold(); }
 
     // Title and start.
     void AddTitle();
@@ -106,7 +108,7 @@ public:
     void OnTutorialFinish(engine::Ref* object);
     void RunStartLogic();
 
-    // End page.
+    // End page: the rules here, the labels and buttons in `EndPage`.
     void OnSkEnd(engine::Ref* object);
     void OnEndWaitTimeFinish();
     void AddEndPageUi();
@@ -135,20 +137,20 @@ public:
     SunKite* getLeftSunKite() const { return m_leftSunKite; }
     SunKite* getRightSunKite() const { return m_rightSunKite; }
     MoonHeron* getMoonHeron() const { return m_moonHeron; }
-    engine::Layer* getAdsEndLayer() const { return m_adsEndLayer; }
-    engine::ui::Button* getPlayButton() const { return m_playButton; }
+    engine::Layer* getAdsEndLayer() const { return m_endPage.getAdsEndLayer(); }
+    engine::ui::Button* getPlayButton() const { return m_endPage.getPlayButton(); }
     engine::ui::Button* getPauseButton() const { return m_pauseButton; }
-    engine::ui::Button* getClothesButton() const { return m_clothesButton; }
-    engine::ui::Button* getSceneButton() const { return m_sceneButton; }
-    engine::ui::Button* getLoveBookButton() const { return m_loveBookButton; }
-    engine::ParticleSystemQuad* getLoveBookEffect() const { return m_loveBookEffect; }
-    engine::LabelAtlas* getScoreLabel() const { return m_scoreLabel; }
-    engine::LabelAtlas* getBestScoreLabel() const { return m_bestScoreLabel; }
-    engine::Sprite* getBestScoreTitle() const { return m_bestScoreTitle; }
-    engine::Sprite* getFlowerIcon() const { return m_flowerIcon; }
+    engine::ui::Button* getClothesButton() const { return m_endPage.getClothesButton(); }
+    engine::ui::Button* getSceneButton() const { return m_endPage.getSceneButton(); }
+    engine::ui::Button* getLoveBookButton() const { return m_endPage.getLoveBookButton(); }
+    engine::ParticleSystemQuad* getLoveBookEffect() const { return m_endPage.getLoveBookEffect(); }
+    engine::LabelAtlas* getScoreLabel() const { return m_endPage.getScoreLabel(); }
+    engine::LabelAtlas* getBestScoreLabel() const { return m_endPage.getBestScoreLabel(); }
+    engine::Sprite* getBestScoreTitle() const { return m_endPage.getBestScoreTitle(); }
+    engine::Sprite* getFlowerIcon() const { return m_endPage.getFlowerIcon(); }
     engine::Node* getTitleNode() const { return m_titleNode; }
-    /// The costume shop last opened; valid only while it is open (the shop removes itself).
-    engine::Layer* getClothesLayer() const { return m_clothesLayer; }
+    /// The costume shop while it is open over the end page, else null.
+    engine::Layer* getClothesLayer() const;
     BackgroundLayer* getDayBackground() const { return m_dayBackground; }
     Background_MarrigeLayer* getNightBackground() const { return m_nightBackground; }
     float getSpawnTimer() const { return m_throwDirector.getSpawnTimer(); }
@@ -159,9 +161,9 @@ public:
     bool getFirstSpawnPending() const { return m_throwDirector.getFirstSpawnPending(); }
     bool getLuckWheelOnNextPlay() const { return m_luckWheelOnNextPlay; }
     int getLoveBookPending() const { return m_throwDirector.getLoveBookPending(); }
-    int getLeftTouchCount() const { return m_leftTouchCount; }
-    int getRightTouchCount() const { return m_rightTouchCount; }
-    bool hasTouchListener() const { return m_touchListener != nullptr; }
+    int getLeftTouchCount() const { return m_holds.getLeftTouchCount(); }
+    int getRightTouchCount() const { return m_holds.getRightTouchCount(); }
+    bool hasTouchListener() const { return m_holds.hasTouchListener(); }
 
 private:
     /// A uniform draw in [0, 1) from the C library's generator.
@@ -187,50 +189,47 @@ private:
     std::vector<int> KillDropItems(bool includeGroundedRings);
 
     void FreezeActions();
-    void PlayEffect(const char* file);
     void PlayBackgroundMusic(const char* file);
     void ShowDayBackground();
     void ShowNightBackground();
-    void HideEndPageButtons();
+
+    // The end page's rules: the count that brings pop-up ads, the sound, what its buttons do.
+    void CountEndPage();
+    void ScheduleButtonSpreadSound();
+    EndPage::ButtonHandlers EndPageButtonHandlers();
+
+    // Entering the running scene, step by step.
+    void PreloadEffects();
+    void AddSpriteSheets();
+    /// Seeds the game's generator from the clock's microseconds; today's local date.
+    engine::LocalDate SeedRandomAndReadToday();
+    void OpenDailyLuckWheelIfDue(const engine::LocalDate& today);
+    void NoteWideScreen();
+    void ShowSavedBackground();
+    void AddObservers();
+    void AddPauseButton();
 
     void onKeyReleased(int keyCode, engine::Event* event);
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
-    void PublishHolds();
 
     // Openers of the layers built by the rewards-and-ads work.
     void OpenLuckWheel(bool dailySignPage);
     void OpenContinuePage();
-    void OpenRewardOfferPage();
     void OpenClothesShop();
     void RequestPopUpAd();
 
     StateFsm m_fsm;
-    engine::EventListenerTouchAllAtOnce* m_touchListener = nullptr;
+    HoldTracker m_holds{this}; ///< the touch listener and the two hold counts
     SunKite* m_leftSunKite = nullptr;
     SunKite* m_rightSunKite = nullptr;
     MoonHeron* m_moonHeron = nullptr;
-    engine::Layer* m_adsEndLayer = nullptr;
-    engine::ui::Button* m_playButton = nullptr;
     engine::ui::Button* m_pauseButton = nullptr;
-    engine::ui::Button* m_clothesButton = nullptr;
-    engine::ui::Button* m_sceneButton = nullptr;
-    engine::ui::Button* m_loveBookButton = nullptr;
-    engine::ParticleSystemQuad* m_loveBookEffect = nullptr;
-    engine::LabelAtlas* m_scoreLabel = nullptr;
-    engine::LabelAtlas* m_bestScoreLabel = nullptr;
-    engine::Sprite* m_bestScoreTitle = nullptr;
-    engine::Sprite* m_flowerIcon = nullptr;
+    EndPage m_endPage{this}; ///< the end page's labels and buttons, and the title's play button
     engine::Node* m_titleNode = nullptr;
-    engine::Layer* m_clothesLayer = nullptr;
     ThrowDirector m_throwDirector;
     bool m_isPaused = false;
     bool m_isExiting = false;
     engine::Vector<engine::Node*> m_pausedTargets;
     bool m_luckWheelOnNextPlay = false;
-    int m_rightTouchCount = 0;
-    int m_leftTouchCount = 0;
     engine::EventListenerCustom* m_loveStatusListener = nullptr;
     Background_MarrigeLayer* m_nightBackground = nullptr;
     BackgroundLayer* m_dayBackground = nullptr;

@@ -2,6 +2,7 @@
 #include "Scene/SceneMainMenu.h"
 
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/BackgroundLayer.h"
@@ -12,39 +13,18 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/time/Director.h"
 #include "engine/events/EventCustom.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/nodes/Sprite.h"
-
-#include <string>
 
 namespace Bramblewick {
-
-namespace {
-constexpr int kFlowerLabelTag = 1;
-constexpr int kBackgroundZ = -10;
-} // namespace
 
 void SceneMainMenu::touchPauseButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::ENDED || m_isPaused) {
         return;
     }
-    PlayEffect("btn.mp3");
+    PlayClickSound();
     m_isPaused = true;
     FreezeActions();
-    addChild(PauseLayer::create(), 200);
-}
-
-void SceneMainMenu::HideEndPageButtons() {
-    if (m_playButton) {
-        m_playButton->setVisible(false);
-    }
-    if (m_clothesButton) {
-        m_clothesButton->setVisible(false);
-    }
-    if (m_sceneButton) {
-        m_sceneButton->setVisible(false);
-    }
+    addChild(PauseLayer::create(), ZOrder::kPauseLayer);
 }
 
 void SceneMainMenu::touchClothesButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
@@ -52,27 +32,28 @@ void SceneMainMenu::touchClothesButtonCB(engine::Ref* /*sender*/, engine::ui::Wi
         return;
     }
     OpenClothesShop();
-    HideEndPageButtons();
-    PlayEffect("btn.mp3");
+    PlayClickSound();
 }
 
 void SceneMainMenu::touchLoveBookButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
-    addChild(LoveBookLayer::create(), 200);
-    HideEndPageButtons();
-    PlayEffect("btn.mp3");
+    LoveBookLayer* book = LoveBookLayer::create();
+    book->setEndPage(&m_endPage);
+    addChild(book, ZOrder::kLoveBook);
+    m_endPage.Cover(book);
+    PlayClickSound();
 }
 
 void SceneMainMenu::touchDisableAdsBtnCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
-    PlayEffect("btn.mp3");
+    PlayClickSound();
     MainCharacter* profile = MainCharacter::Singleton();
     if (!profile->getIsAppRated()) {
-        addChild(RatingLayer::create(), 500);
+        addChild(RatingLayer::create(), ZOrder::kRatingPrompt);
         return;
     }
     if (m_dayBackground) {
@@ -98,12 +79,14 @@ void SceneMainMenu::touchDisableAdsBtnCB(engine::Ref* /*sender*/, engine::ui::Wi
 
 void SceneMainMenu::ShowDayBackground() {
     m_dayBackground = BackgroundLayer::create();
-    addChild(m_dayBackground, kBackgroundZ);
+    m_dayBackground->setLeaveCallback([this] { m_dayBackground = nullptr; });
+    addChild(m_dayBackground, ZOrder::kBackground);
 }
 
 void SceneMainMenu::ShowNightBackground() {
     m_nightBackground = Background_MarrigeLayer::create();
-    addChild(m_nightBackground, kBackgroundZ);
+    m_nightBackground->setLeaveCallback([this] { m_nightBackground = nullptr; });
+    addChild(m_nightBackground, ZOrder::kBackground);
 }
 
 void SceneMainMenu::OnGameStart(engine::Ref* /*object*/) {
@@ -148,12 +131,7 @@ void SceneMainMenu::OnChangeMh(engine::Ref* /*object*/) {
 }
 
 void SceneMainMenu::OnNeedUpdateNum(engine::Ref* /*object*/) {
-    if (!m_flowerIcon) {
-        return;
-    }
-    if (auto* label = dynamic_cast<engine::LabelAtlas*>(m_flowerIcon->getChildByTag(kFlowerLabelTag))) {
-        label->setString(std::to_string(MainCharacter::Singleton()->getFlowerNum()));
-    }
+    m_endPage.UpdateFlowerCount();
 }
 
 void SceneMainMenu::OnLoveStatusComplised(engine::EventCustom* event) {

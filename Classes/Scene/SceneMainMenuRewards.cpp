@@ -1,40 +1,34 @@
-// The pages of the rewards and ads that the scene opens: the luck wheel, the continue page, the reward offer,
-// the costume shop and the pop-up ad.
+// The pages of the rewards and ads that the scene opens: the luck wheel, the continue page, the costume shop and
+// the pop-up ad.
 #include "Scene/SceneMainMenu.h"
 
 #include "GameLogic/AdsLogic/AdsLogic.h"
-#include "Layers/AdsEndLayer.h"
 #include "Layers/AdsRetryLayer.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/ClothesLayer.h"
+#include "Scene/ZOrdersAndTags.h"
 
 namespace Bramblewick {
-
-namespace {
-constexpr int kLuckWheelZ = 1000;
-constexpr int kContinuePageZ = 200;
-constexpr int kRewardOfferZ = 100;
-constexpr int kClothesShopZ = 200;
-} // namespace
 
 void SceneMainMenu::OpenLuckWheel(bool dailySignPage) {
     BigLuckLayer* wheel = BigLuckLayer::create();
     wheel->setIsDailySignPage(dailySignPage);
-    addChild(wheel, kLuckWheelZ);
+    addChild(wheel, ZOrder::kLuckWheel);
 }
 
 void SceneMainMenu::OpenContinuePage() {
-    addChild(AdsRetryLayer::create(), kContinuePageZ);
-}
-
-void SceneMainMenu::OpenRewardOfferPage() {
-    m_adsEndLayer = AdsEndLayer::create();
-    addChild(m_adsEndLayer, kRewardOfferZ);
+    addChild(AdsRetryLayer::create(), ZOrder::kContinuePage);
 }
 
 void SceneMainMenu::OpenClothesShop() {
-    m_clothesLayer = ClothesLayer::create();
-    addChild(m_clothesLayer, kClothesShopZ);
+    ClothesLayer* shop = ClothesLayer::create();
+    shop->setEndPage(&m_endPage);
+    addChild(shop, ZOrder::kClothesShop);
+    m_endPage.Cover(shop);
+}
+
+engine::Layer* SceneMainMenu::getClothesLayer() const {
+    return dynamic_cast<ClothesLayer*>(m_endPage.getCover());
 }
 
 void SceneMainMenu::RequestPopUpAd() {

@@ -2,6 +2,7 @@
 #include "Scene/SceneMainMenu.h"
 
 #include "Scene/GameEvents.h"
+#include "Scene/ZOrdersAndTags.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/TutorialLayer.h"
@@ -30,7 +31,7 @@ void SceneMainMenu::AddTitle() {
     }
     m_titleNode = engine::Node::create();
     m_titleNode->setPosition(VisibleRect::top() + engine::Vec2(0.0f, 360.0f));
-    addChild(m_titleNode, 100);
+    addChild(m_titleNode, ZOrder::kTitle);
 
     const engine::Vec2 screenTarget(VisibleRect::center().x,
                                     VisibleRect::center().y + (VisibleRect::top().y - VisibleRect::center().y) * 0.2f);
@@ -74,15 +75,17 @@ void SceneMainMenu::OnTitleNeedSound() {
 
 void SceneMainMenu::OnTitleFinish() {
     PlayEffect("showStartBtn.mp3");
-    m_playButton = engine::ui::Button::create("UI_PlayBtn.png", "", "", engine::ui::Widget::TextureResType::PLIST);
-    m_playButton->addTouchEventListener(
+    auto* playButton = engine::ui::Button::create("UI_PlayBtn.png", "", "", engine::ui::Widget::TextureResType::PLIST);
+    playButton->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { touchStarButtonCB(sender, type); });
-    m_playButton->setPosition(engine::Vec2(
+    playButton->setPosition(engine::Vec2(
         VisibleRect::center().x, VisibleRect::center().y - (VisibleRect::center().y - VisibleRect::bottom().y) * 0.5f));
-    m_playButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    playButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.3f, 1.1f), engine::ScaleTo::create(0.3f, 0.9f), engine::ScaleTo::create(0.1f, 1.0f),
         engine::DelayTime::create(1.0f), nullptr)));
-    addChild(m_playButton, 100);
+    addChild(playButton, ZOrder::kTitle);
+    // Kept with the end page's buttons, whose removal takes it away when the run starts.
+    m_endPage.KeepPlayButton(playButton);
 }
 
 void SceneMainMenu::RemoveTitle() {
@@ -97,7 +100,7 @@ void SceneMainMenu::touchStarButtonCB(engine::Ref* /*sender*/, engine::ui::Widge
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
-    PlayEffect("btn.mp3");
+    PlayClickSound();
     if (m_luckWheelOnNextPlay) {
         m_luckWheelOnNextPlay = false;
         OpenLuckWheel(true);
@@ -107,7 +110,7 @@ void SceneMainMenu::touchStarButtonCB(engine::Ref* /*sender*/, engine::ui::Widge
         engine::NotificationCenter::getInstance()->addObserver(
             this, [this](engine::Ref* object) { OnLuckCircleFinish(object); }, Notification::LuckCircleFinish);
     } else if (MainCharacter::Singleton()->getIsNeedTutorial()) {
-        addChild(TutorialLayer::create(), 200);
+        addChild(TutorialLayer::create(), ZOrder::kTutorial);
         RemoveEndPageUi();
         RemoveEndPageBtn();
         RemoveTitle();

@@ -3,6 +3,7 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "LayerTestBed.h"
 #include "Layers/LoveBookLayer.h"
+#include "Scene/EndPage.h"
 #include "VisibleRect.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -196,17 +197,19 @@ TEST_F(LoveBookLayerTest, PageSoundAndClicksFollowTheEffectSetting)
 
 TEST_F(LoveBookLayerTest, ReturnShowsTheHiddenSceneButtonsAndCloses)
 {
-    engine::Node* hidden[3];
-    for (int i = 0; i < 3; ++i) {
-        hidden[i] = engine::Node::create();
-        hidden[i]->setVisible(false);
-        scene()->addChild(hidden[i], 1, 100 + i);
-    }
+    Bramblewick::EndPage endPage(scene());
+    endPage.AddButtons({});
+    engine::Node* hidden[] = {endPage.getPlayButton(), endPage.getClothesButton(), endPage.getSceneButton()};
     engine::Node* other = engine::Node::create();
     other->setVisible(false);
     scene()->addChild(other, 1, 103);
 
     Open();
+    m_book->setEndPage(&endPage);
+    endPage.Cover(m_book);
+    for (engine::Node* node : hidden) {
+        ASSERT_FALSE(node->isVisible());
+    }
     m_book->retain();
     Press("BtnReturn.png");
     EXPECT_EQ(m_book->getParent(), nullptr);

@@ -10,6 +10,7 @@
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/ClothesLayer.h"
+#include "Scene/EndPage.h"
 #include "Scene/GameEvents.h"
 #include "Scene/ZOrdersAndTags.h"
 #include "engine/device/Device.h"
@@ -37,18 +38,17 @@ protected:
     void SetUp() override
     {
         RewardsTest::SetUp();
-        // The end page's button groups, hidden while the shop is open.
-        for (int tag : {100, 101, 102}) {
-            engine::Node* group = engine::Node::create();
-            group->setVisible(false);
-            scene()->addChild(group, 100, tag);
-        }
+        // The end page the shop is opened from, with its buttons (tags 100 to 102).
+        m_endPage = std::make_unique<Bramblewick::EndPage>(scene());
+        m_endPage->AddButtons({});
     }
 
     ClothesLayer* OpenShop()
     {
         m_shop = ClothesLayer::create();
+        m_shop->setEndPage(m_endPage.get());
         scene()->addChild(m_shop, 200);
+        m_endPage->Cover(m_shop); // its buttons hidden while the shop is open
         Step(2.0f); // the row has moved to card 2 and the main button has settled
         return m_shop;
     }
@@ -67,6 +67,7 @@ protected:
     std::string MainButtonPicture() const { return m_shop->getBuyButton()->getNormalFile(); }
 
     ClothesLayer* m_shop = nullptr;
+    std::unique_ptr<Bramblewick::EndPage> m_endPage;
 };
 
 TEST_F(ClothesLayerTest, AFreshProfileOpensOnCard2WithCards8And9Worn)

@@ -180,6 +180,36 @@ TEST(EndPage, CostumeButtonOpensTheShopAndHidesTheButtons) {
     EXPECT_FALSE(scene->getSceneButton()->isVisible());
 }
 
+enum class PageOverTheEndPage { ClothesShop, LoveBook };
+
+void PrintTo(PageOverTheEndPage page, std::ostream* os) {
+    *os << (page == PageOverTheEndPage::ClothesShop ? "costume shop" : "love book");
+}
+
+class PagesOverTheEndPage : public ::testing::TestWithParam<PageOverTheEndPage> {};
+
+TEST_P(PagesOverTheEndPage, ClosingOneBringsTheButtonsBackAndLeavesNoShopBehind) {
+    const bool isShop = GetParam() == PageOverTheEndPage::ClothesShop;
+    GameHarness game(Ready());
+    OpenEndPage(game);
+    SceneMainMenu* scene = game.scene();
+    game.tapNode(isShop ? scene->getClothesButton() : scene->getLoveBookButton());
+    engine::Layer* page = isShop ? static_cast<engine::Layer*>(game.findChild<Bramblewick::ClothesLayer>())
+                                 : game.findChild<Bramblewick::LoveBookLayer>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(scene->getClothesLayer(), isShop ? page : nullptr);
+    game.step(2.0f); // popped in
+    game.tapNode(FindButton(page, "BtnReturn.png"));
+    EXPECT_EQ(game.countChildren<Bramblewick::ClothesLayer>() + game.countChildren<Bramblewick::LoveBookLayer>(), 0);
+    EXPECT_EQ(scene->getClothesLayer(), nullptr);
+    EXPECT_TRUE(scene->getPlayButton()->isVisible());
+    EXPECT_TRUE(scene->getClothesButton()->isVisible());
+    EXPECT_TRUE(scene->getSceneButton()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PagesOverTheEndPage,
+                         ::testing::Values(PageOverTheEndPage::ClothesShop, PageOverTheEndPage::LoveBook));
+
 struct CounterCase {
     int score;
     int reduce, increase, hard; // after the run, from 1, 1, 1

@@ -1,5 +1,5 @@
 // Multi-touch holds: the left and right halves of the screen, counted per finger.
-#include "Scene/SceneMainMenu.h"
+#include "Scene/HoldTracker.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "VisibleRect.h"
@@ -17,7 +17,7 @@ bool IsOnRightHalf(const engine::Vec2& location) {
 }
 } // namespace
 
-void SceneMainMenu::AddTouchEventListener() {
+void HoldTracker::AddTouchEventListener() {
     if (m_touchListener) {
         return;
     }
@@ -34,10 +34,10 @@ void SceneMainMenu::AddTouchEventListener() {
     m_touchListener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
         onTouchesEnded(touches, event);
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, m_owner);
 }
 
-void SceneMainMenu::RemoveTouchEventListener() {
+void HoldTracker::RemoveTouchEventListener() {
     if (!m_touchListener) {
         return;
     }
@@ -45,7 +45,7 @@ void SceneMainMenu::RemoveTouchEventListener() {
     m_touchListener = nullptr;
 }
 
-void SceneMainMenu::ResetHold() {
+void HoldTracker::ResetHold() {
     RemoveTouchEventListener();
     AddTouchEventListener();
     m_rightTouchCount = 0;
@@ -54,12 +54,12 @@ void SceneMainMenu::ResetHold() {
     MainCharacter::Singleton()->setIsLeftHold(false);
 }
 
-void SceneMainMenu::PublishHolds() {
+void HoldTracker::PublishHolds() {
     MainCharacter::Singleton()->setIsRightHold(m_rightTouchCount > 0);
     MainCharacter::Singleton()->setIsLeftHold(m_leftTouchCount > 0);
 }
 
-void SceneMainMenu::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
+void HoldTracker::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
     for (engine::Touch* touch : touches) {
         if (IsOnRightHalf(touch->getLocation())) {
             ++m_rightTouchCount;
@@ -70,7 +70,7 @@ void SceneMainMenu::onTouchesBegan(const std::vector<engine::Touch*>& touches, e
     PublishHolds();
 }
 
-void SceneMainMenu::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
+void HoldTracker::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
     for (engine::Touch* touch : touches) {
         const bool nowRight = IsOnRightHalf(touch->getLocation());
         const bool wasRight = IsOnRightHalf(touch->getPreviousLocation());
@@ -85,7 +85,7 @@ void SceneMainMenu::onTouchesMoved(const std::vector<engine::Touch*>& touches, e
     PublishHolds();
 }
 
-void SceneMainMenu::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
+void HoldTracker::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
     for (engine::Touch* touch : touches) {
         if (IsOnRightHalf(touch->getLocation())) {
             --m_rightTouchCount;
