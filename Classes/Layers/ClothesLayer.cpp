@@ -58,7 +58,6 @@ constexpr std::array<CardEntry, ClothesLayer::kCardCount> kCardRow{{
 
 // Cards 10 and 11 are won on the luck wheel, never bought.
 constexpr int kFirstWheelCard = 10;
-constexpr int kWheelZOrder = 100;
 
 constexpr float kTurnPerCard = 30.0f;
 constexpr float kSideCardScale = 0.8f;
@@ -450,7 +449,7 @@ void ClothesLayer::touchBuyButtonCB(engine::Ref*, Widget::TouchEventType type)
     if (m_currentCard >= kFirstWheelCard) {
         BigLuckLayer* wheel = BigLuckLayer::create();
         wheel->setIsDailySignPage(false);
-        addChild(wheel, kWheelZOrder);
+        addChild(wheel, ZOrder::kLuckWheelInShop);
         return;
     }
     OpenBuyDetail();
