@@ -124,7 +124,7 @@ engine::Sprite* BigLuckLayer::BuildWheel(engine::Node* container, const engine::
     // The wheel's own captions of segments 7 and 2 are Chinese.
     const int deviceLanguage =
         MainCharacter::LanguageTypeFromText(engine::Device::getInstance()->getCurrentLanguageText());
-    if (deviceLanguage != MainCharacter::LanguageChinese) {
+    if (deviceLanguage != MainCharacter::kLanguageChinese) {
         engine::Sprite* empty = engine::Sprite::create("empty_En.png");
         empty->setPosition(centre + engine::Vec2(-81.0f, 185.5f));
         container->addChild(empty, 0);

@@ -85,9 +85,9 @@ int DeviceLanguageNumber()
 std::string TwoVariantPicture(const std::string& baseName)
 {
     const int language = DeviceLanguageNumber();
-    const bool plain = language == MainCharacter::LanguageChinese ||
-                       language == MainCharacter::LanguageChineseTaiwan ||
-                       language == MainCharacter::LanguageJapanese;
+    const bool plain = language == MainCharacter::kLanguageChinese ||
+                       language == MainCharacter::kLanguageChineseTaiwan ||
+                       language == MainCharacter::kLanguageJapanese;
     return baseName + (plain ? ".png" : "_En.png");
 }
 
@@ -213,7 +213,7 @@ void ClothesLayer::BuildButtons()
     const engine::Size tip = m_flowerTip->getContentSize();
     m_flowerTipPrice->setPosition(engine::Vec2(0.53f * tip.width, 0.5f * tip.height));
     // The Japanese tip carries its own price line.
-    if (DeviceLanguageNumber() == MainCharacter::LanguageJapanese)
+    if (DeviceLanguageNumber() == MainCharacter::kLanguageJapanese)
         m_flowerTipPrice->setVisible(false);
     m_flowerTip->addChild(m_flowerTipPrice, 1);
 

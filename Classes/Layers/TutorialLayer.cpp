@@ -66,11 +66,11 @@ SideCaptions SideCaptionsForDevice()
 {
     const int language = MainCharacter::LanguageTypeFromText(engine::Device::getInstance()->getCurrentLanguageText());
     switch (language) {
-    case MainCharacter::LanguageJapanese:
+    case MainCharacter::kLanguageJapanese:
         return {"Sprite_tutorial_bothSideTip_Jp.png", "Sprite_tutorial_bothSideTip_Jp.png"};
-    case MainCharacter::LanguageChinese:
+    case MainCharacter::kLanguageChinese:
         return {"Sprite_tutorial_leftTip.png", "Sprite_tutorial_rightTip.png"};
-    case MainCharacter::LanguageChineseTaiwan:
+    case MainCharacter::kLanguageChineseTaiwan:
         return {"Sprite_tutorial_leftSideTip_Tw.png", "Sprite_tutorial_rightSideTip_Tw.png"};
     default:
         return {"Sprite_tutorial_leftSideTip_En.png", "Sprite_tutorial_rightSideTip_En.png"};

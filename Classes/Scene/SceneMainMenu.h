@@ -60,7 +60,7 @@ public:
     void onExit() override;
     void update(float dt) override;
 
-    // Run phases, in the order of their virtual slots.
+    // The scene's states: the start, the five run phases, the end.
     virtual E_FsmStateResult Start_State(int __functionName);
     virtual E_FsmStateResult Run_Easy_State(int __functionName);
     virtual E_FsmStateResult Run_Normal_State(int __functionName);
@@ -166,10 +166,6 @@ public:
     bool hasTouchListener() const { return m_holds.hasTouchListener(); }
 
 private:
-    /// A uniform draw in [0, 1) from the C library's generator.
-    static float RandomUnit();
-    /// The integer part of 100 × RandomUnit().
-    static int RandomPercentile();
     /// A span's value shifted by `shift`; a draw unless its spread is 0.
     static float Drawn(const DrawnSpan& span, float shift = 0.0f);
     int DrawItem(const ItemDraw& draw);

@@ -39,22 +39,10 @@ float DropHeight(const engine::Vec2& from, const SunKite* target, float sunKiteS
 }
 } // namespace
 
-float SceneMainMenu::RandomUnit() {
-    // GameRand() / 2^31 in double precision lies in [0, 1); rounding it to float may reach 1.0f, which the
-    // callers' "less than one" contract does not allow, so keep it just below.
-    const double unit = static_cast<double>(GameRand()) / 2147483648.0;
-    const float value = static_cast<float>(unit);
-    return value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
-}
-
-int SceneMainMenu::RandomPercentile() {
-    return static_cast<int>(100.0 * RandomUnit());
-}
-
 // The fire-ball share is never read: a fire ball is whatever the ring and heart shares leave, and a heart takes
 // one percentile more than its share, so (68, 2, 30) throws 68 rings, 3 hearts and 29 fire balls in 100.
 int SceneMainMenu::GetRadomItemType(int ringPercent, int heartPercent, int /*firePercent*/) {
-    const int p = RandomPercentile();
+    const int p = GameRandomPercentile();
     if (p < ringPercent) {
         return kRing;
     }
@@ -69,7 +57,7 @@ float SceneMainMenu::Drawn(const DrawnSpan& span, float shift) {
     if (span.spread == 0.0f) {
         return shift + span.base;
     }
-    return shift + span.base + span.spread * RandomUnit();
+    return shift + span.base + span.spread * GameRandomUnit();
 }
 
 int SceneMainMenu::DrawItem(const ItemDraw& draw) {
@@ -114,7 +102,7 @@ E_FsmStateResult SceneMainMenu::RunPhaseStep(RunPhase phase, int __functionName,
         const bool phaseOver = m_throwDirector.CountDownPhase(dt);
         // A branching phase draws its percentile on every frame, not only on its last one: every draw moves the
         // game's one random sequence, so drawing it only when needed would change all the throws after it.
-        const int branch = rule.nextOnOddPercentile ? RandomPercentile() : 0;
+        const int branch = rule.nextOnOddPercentile ? GameRandomPercentile() : 0;
         if (phaseOver) {
             StateFsm::AssertSwitchFromUpdate(__functionName, stateName);
             const RunPhase next = branch % 2 == 1 ? *rule.nextOnOddPercentile : rule.next;
@@ -150,7 +138,7 @@ void SceneMainMenu::EnterRunPhase(RunPhase phase) {
 
 void SceneMainMenu::ThrowFor(RunPhase phase) {
     const RunPhaseRule& rule = RunPhaseRuleOf(phase);
-    const int side = RandomPercentile();
+    const int side = GameRandomPercentile();
     if (rule.singleOnEvenSide && side % 2 == 0) {
         CreatePhysicsCube(MOVE_BY_COMPANION, DrawItem(*rule.singleOnEvenSide), rule.fromSide);
         return;
@@ -172,7 +160,7 @@ void SceneMainMenu::ThrowFor(RunPhase phase) {
     // A second item that may stay out is drawn before the first is thrown, and its chance after.
     const int second = DrawSecondItem(phase, first, side);
     CreatePhysicsCube(toFirst, first, rule.fromSide);
-    if (SecondItemComes(rule.secondThrow, RandomPercentile())) {
+    if (SecondItemComes(rule.secondThrow, GameRandomPercentile())) {
         CreatePhysicsCube(toSecond, second, rule.fromSide);
     }
 }
@@ -324,7 +312,8 @@ void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemT
             if (target) {
                 const float h = DropHeight(from, target, profile->getSkScale());
                 item->setPosition(engine::Vec2(from.x, from.y - companion->GetCollisionRadius()));
-                const float t = static_cast<float>(std::sqrt(2.0 * h / 15.0));
+                const double g = -PhysicsLogic::Singleton()->GetB2World()->GetGravity().y;
+                const float t = static_cast<float>(std::sqrt(2.0 * h / g));
                 item->setSpeed((homeX - from.x) / (t * PTM_RATIO));
                 item->setTime(t);
             }

@@ -37,7 +37,7 @@ bool ActionInterval::initWithDuration(float duration)
     return true;
 }
 
-bool ActionInterval::isDone() const { return m_elapsed + TIME_EPSILON >= m_duration; }
+bool ActionInterval::isDone() const { return m_elapsed + kTimeEpsilon >= m_duration; }
 
 void ActionInterval::startWithTarget(Node* target)
 {

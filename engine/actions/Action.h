@@ -13,7 +13,7 @@ class Node;
 /// stepped by the action manager until isDone(); each carries a tag.
 class Action : public Ref {
 public:
-    static constexpr int INVALID_TAG = -1;
+    static constexpr int kInvalidTag = -1;
 
     // Actions are made and dropped every few frames (a flight leg, a turn): their memory is recycled.
     static void* operator new(std::size_t size) { return recycledAllocate(size); }
@@ -41,7 +41,7 @@ protected:
 
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
-    int m_tag = INVALID_TAG;
+    int m_tag = kInvalidTag;
 };
 
 /// An action with a duration in seconds.
@@ -79,7 +79,7 @@ class ActionInterval : public FiniteTimeAction {
 public:
     /// Time within which a nearly finished action counts as finished: frame times summed from
     /// floats drift a little, and 0.1 ms is far below any frame.
-    static constexpr float TIME_EPSILON = 1e-4f;
+    static constexpr float kTimeEpsilon = 1e-4f;
 
     bool initWithDuration(float duration);
     /// The body of a `create()`: `action`, just made with `new`, gets its duration and is auto-released.

@@ -93,7 +93,7 @@ void Sequence::update(float t)
         }
         float start = m_steps[m_current].start;
         float duration = action->getDuration();
-        if (t >= 1.0f || now + TIME_EPSILON >= start + duration) {
+        if (t >= 1.0f || now + kTimeEpsilon >= start + duration) {
             action->update(1.0f);
             // The call may have stopped this sequence (its node was cleaned up).
             if (!m_target)
@@ -168,7 +168,7 @@ void Spawn::update(float t)
             m_started[i] = 1;
         }
         float duration = action->getDuration();
-        bool ends = t >= 1.0f || now + TIME_EPSILON >= duration;
+        bool ends = t >= 1.0f || now + kTimeEpsilon >= duration;
         action->update(ends || duration <= 0.0f ? 1.0f : std::clamp(now / duration, 0.0f, 1.0f));
         if (!m_target)
             return;
@@ -221,7 +221,7 @@ void Repeat::update(float t)
             m_innerStarted = true;
         }
         float start = each * static_cast<float>(m_count);
-        if (t >= 1.0f || now + TIME_EPSILON >= start + each) {
+        if (t >= 1.0f || now + kTimeEpsilon >= start + each) {
             m_inner->update(1.0f);
             if (!m_target)
                 return;

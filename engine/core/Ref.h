@@ -23,9 +23,8 @@ private:
     unsigned int m_referenceCount = 1;
 };
 
-/// Member-function handlers: of the notification centre, and of a node's timers.
+/// Member-function handlers of the notification centre.
 using SEL_CallFuncO = void (Ref::*)(Ref*);
-using SEL_SCHEDULE = void (Ref::*)(float);
 
 /// Hands an object just made with `new` to the autorelease pool; returns it.
 template <class T>

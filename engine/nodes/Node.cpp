@@ -99,7 +99,7 @@ void Node::insertChild(Node* child, int z)
 
 void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder : 0); }
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG); }
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->m_tag : kInvalidTag); }
 
 void Node::addChild(Node* child, int localZOrder, int tag)
 {
@@ -122,7 +122,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name)
 {
     if (child)
         child->setName(name);
-    addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG);
+    addChild(child, localZOrder, child ? child->m_tag : kInvalidTag);
 }
 
 void Node::detachChild(Node* child, bool cleanup)
@@ -430,7 +430,7 @@ void Node::update(float) {}
 
 void Node::schedule(const SchedulerFunc& callback, float interval, const std::string& key)
 {
-    scheduler()->schedule(held(this, callback), this, interval, Scheduler::REPEAT_FOREVER, 0.0f, !m_running, key);
+    scheduler()->schedule(held(this, callback), this, interval, Scheduler::kRepeatForever, 0.0f, !m_running, key);
 }
 
 void Node::schedule(const SchedulerFunc& callback, const std::string& key) { schedule(callback, 0.0f, key); }
@@ -446,34 +446,7 @@ void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::s
     scheduler()->schedule(held(this, callback), this, 0.0f, 0, delay, !m_running, key);
 }
 
-std::string Node::selectorKey(SEL_SCHEDULE selector)
-{
-    unsigned char bytes[sizeof(selector)];
-    std::memcpy(bytes, &selector, sizeof(selector));
-    std::string key = "selector:";
-    char hex[3];
-    for (unsigned char b : bytes) {
-        std::snprintf(hex, sizeof(hex), "%02x", b);
-        key += hex;
-    }
-    return key;
-}
-
-void Node::schedule(SEL_SCHEDULE selector, float interval)
-{
-    schedule([this, selector](float dt) { (this->*selector)(dt); }, interval, selectorKey(selector));
-}
-
-void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.0f); }
-
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay)
-{
-    scheduleOnce([this, selector](float dt) { (this->*selector)(dt); }, delay, selectorKey(selector));
-}
-
 void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, this); }
-
-void Node::unschedule(SEL_SCHEDULE selector) { unschedule(selectorKey(selector)); }
 
 bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(key, const_cast<Node*>(this)); }
 

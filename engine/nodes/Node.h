@@ -29,7 +29,7 @@ using SchedulerFunc = std::function<void(float)>;
 /// is cleaned up (removeChild with cleanup, the default) or destroyed.
 class Node : public Ref {
 public:
-    static constexpr int INVALID_TAG = -1;
+    static constexpr int kInvalidTag = -1;
 
     static Node* create();
     virtual bool init();
@@ -189,11 +189,7 @@ public:
     void schedule(const SchedulerFunc& callback, float interval, unsigned int repeat, float delay,
                   const std::string& key);
     void scheduleOnce(const SchedulerFunc& callback, float delay, const std::string& key);
-    void schedule(SEL_SCHEDULE selector, float interval);
-    void schedule(SEL_SCHEDULE selector);
-    void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(const std::string& key);
-    void unschedule(SEL_SCHEDULE selector);
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
 
@@ -214,7 +210,7 @@ protected:
     Node* m_parent = nullptr;
     int m_localZOrder = 0;
     unsigned int m_orderOfArrival = 0;
-    int m_tag = INVALID_TAG;
+    int m_tag = kInvalidTag;
     std::string m_name;
     void* m_userData = nullptr;
     RefPtr<Ref> m_userObject;
@@ -238,8 +234,6 @@ protected:
     bool m_transitionFinished = false;
 
 private:
-    static std::string selectorKey(SEL_SCHEDULE selector);
-
     static inline unsigned long s_treeVersion = 0;
 };
 

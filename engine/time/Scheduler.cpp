@@ -129,7 +129,7 @@ void Scheduler::schedule(SchedulerCallback callback, void* target, float interva
 void Scheduler::schedule(SchedulerCallback callback, void* target, float interval, bool paused,
                          const std::string& key)
 {
-    schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
+    schedule(std::move(callback), target, interval, kRepeatForever, 0.0f, paused, key);
 }
 
 void Scheduler::unschedule(const std::string& key, void* target)
@@ -229,7 +229,7 @@ void Scheduler::update(float dt)
         if (entry->removed || entry->paused)
             continue;
         entry->elapsed += dt;
-        const double eps = ActionInterval::TIME_EPSILON;
+        const double eps = ActionInterval::kTimeEpsilon;
         if (!entry->delayDone) {
             if (entry->elapsed + eps < entry->delay)
                 continue;
@@ -238,7 +238,7 @@ void Scheduler::update(float dt)
             entry->callback(entry->delay);
             if (entry->removed)
                 continue;
-            if (entry->timesFired++ >= entry->repeat && entry->repeat != REPEAT_FOREVER) {
+            if (entry->timesFired++ >= entry->repeat && entry->repeat != kRepeatForever) {
                 entry->removed = true;
                 continue;
             }
@@ -251,7 +251,7 @@ void Scheduler::update(float dt)
             // Once per frame, with the frame time.
             entry->elapsed = 0.0;
             entry->callback(dt);
-            if (!entry->removed && entry->repeat != REPEAT_FOREVER && entry->timesFired++ >= entry->repeat)
+            if (!entry->removed && entry->repeat != kRepeatForever && entry->timesFired++ >= entry->repeat)
                 entry->removed = true;
             continue;
         }
@@ -259,7 +259,7 @@ void Scheduler::update(float dt)
         while (!entry->removed && !entry->paused && entry->elapsed + eps >= entry->interval) {
             entry->elapsed -= entry->interval;
             entry->callback(entry->interval);
-            if (!entry->removed && entry->repeat != REPEAT_FOREVER && entry->timesFired++ >= entry->repeat)
+            if (!entry->removed && entry->repeat != kRepeatForever && entry->timesFired++ >= entry->repeat)
                 entry->removed = true;
         }
     }

@@ -19,8 +19,8 @@ using SchedulerCallback = std::function<void(float)>;
 /// from inside a callback is safe; what is scheduled during a frame first runs next frame.
 class Scheduler {
 public:
-    static constexpr unsigned int REPEAT_FOREVER = UINT_MAX - 1;
-    static constexpr int PRIORITY_SYSTEM = INT_MIN;
+    static constexpr unsigned int kRepeatForever = UINT_MAX - 1;
+    static constexpr int kPrioritySystem = INT_MIN;
 
     Scheduler();
     ~Scheduler();
@@ -36,7 +36,7 @@ public:
     bool isUpdateScheduled(void* target) const;
 
     /// A timer: first call after `delay` (or `interval` when delay is 0), then every
-    /// `interval` seconds, `repeat` more times (REPEAT_FOREVER for ever). Interval 0
+    /// `interval` seconds, `repeat` more times (kRepeatForever for ever). Interval 0
     /// means once per frame. Scheduling an existing key again changes its interval.
     void schedule(SchedulerCallback callback, void* target, float interval, unsigned int repeat, float delay,
                   bool paused, const std::string& key);

@@ -19,7 +19,7 @@ namespace {
 using namespace Bramblewick;
 using State = Fsm<SunKite>::State;
 
-constexpr float AwayY = -50.0f;
+constexpr float kAwayY = -50.0f;
 
 bool InState(SunKite* part, State state) { return part->GetFsm()->IsCurrentState(state); }
 
@@ -35,7 +35,7 @@ void ExpectBodyWhereStateSays(SunKite* part)
     else if (InState(part, &SunKite::Happy_State))
         EXPECT_NEAR(ActorStage::BodyY(part), (part->getPositionY() + 327.0f) / 32.0f, 1e-5);
     else
-        EXPECT_FLOAT_EQ(ActorStage::BodyY(part), AwayY);
+        EXPECT_FLOAT_EQ(ActorStage::BodyY(part), kAwayY);
 }
 
 class SunKiteTest : public ActorStage {};

@@ -439,7 +439,7 @@ TEST_F(ClothesLayerTest, ReturningSavesShowsTheEndPageButtonsAndLeaves)
 TEST_F(ClothesLayerTest, JapaneseDevicesTakeThePlainTwoVariantPictures)
 {
     engine::Device::getInstance()->setLanguageText("ja");
-    profile()->setLanguageType(Bramblewick::MainCharacter::LanguageJapanese);
+    profile()->setLanguageType(Bramblewick::MainCharacter::kLanguageJapanese);
     profile()->setclothesUnlockedIndex(0x300 | (1 << 2));
     OpenShop();
     EXPECT_EQ(MainButtonPicture(), "buyBtn_Unlocked.png");

@@ -34,19 +34,19 @@ int MainCharacter::LanguageTypeFromText(std::string_view languageText)
 {
     const std::string_view code = languageText.substr(0, 2);
     if (code == "zh")
-        return languageText.find("TW") != std::string_view::npos ? LanguageChineseTaiwan : LanguageChinese;
+        return languageText.find("TW") != std::string_view::npos ? kLanguageChineseTaiwan : kLanguageChinese;
     for (const LanguageCode& entry : kLanguageCodes)
         if (entry.code == code)
             return entry.number;
-    return LanguageEnglish;
+    return kLanguageEnglish;
 }
 
 const char* MainCharacter::PictureLanguageSuffix(int languageType)
 {
     switch (languageType) {
-    case LanguageJapanese: return "_Jp.png";
-    case LanguageChinese: return ".png";
-    case LanguageChineseTaiwan: return "_Tw.png";
+    case kLanguageJapanese: return "_Jp.png";
+    case kLanguageChinese: return ".png";
+    case kLanguageChineseTaiwan: return "_Tw.png";
     default: return "_En.png";
     }
 }
@@ -54,7 +54,7 @@ const char* MainCharacter::PictureLanguageSuffix(int languageType)
 std::string MainCharacter::LocalizedPicture(const std::string& baseName)
 {
     // Without a profile (only in tools that skip the launch) the English pictures are the safe choice.
-    const int language = IsSingletonCreated() ? ms_singletonInstance->getLanguageType() : LanguageEnglish;
+    const int language = IsSingletonCreated() ? ms_singletonInstance->getLanguageType() : kLanguageEnglish;
     return baseName + PictureLanguageSuffix(language);
 }
 

@@ -71,10 +71,10 @@ public:
 
 public:
     /// Language numbers the game tells apart; every other number shows the English pictures.
-    static constexpr int LanguageEnglish = 0;
-    static constexpr int LanguageChinese = 1;
-    static constexpr int LanguageChineseTaiwan = 2;
-    static constexpr int LanguageJapanese = 10;
+    static constexpr int kLanguageEnglish = 0;
+    static constexpr int kLanguageChinese = 1;
+    static constexpr int kLanguageChineseTaiwan = 2;
+    static constexpr int kLanguageJapanese = 10;
 
     /// The language number of a device language text such as "zh-TW", "ja" or "en_US".
     static int LanguageTypeFromText(std::string_view languageText);

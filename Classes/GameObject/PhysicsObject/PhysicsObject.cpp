@@ -19,7 +19,7 @@ void PhysicsObject::StateUpdate(float)
     }
     const b2Vec2& position = m_body->GetPosition();
     setPosition(engine::Vec2(position.x * PTM_RATIO, position.y * PTM_RATIO));
-    setRotation(-(m_body->GetAngle() * RADIANS_TO_DEGREES));
+    setRotation(-(m_body->GetAngle() * kRadiansToDegrees));
 }
 
 GameObject* PhysicsObject::GetGameObjectFromBody(b2Body* body)

@@ -11,7 +11,7 @@ namespace Bramblewick {
 /// Points per metre of the physics world.
 constexpr float PTM_RATIO = 32.0f;
 /// Degrees per radian, as the body-to-node copy uses it.
-constexpr float RADIANS_TO_DEGREES = 57.29578f;
+constexpr float kRadiansToDegrees = 57.29578f;
 
 /// A game object that owns a body of the physics world. Subclasses create and destroy their bodies
 /// themselves (outside the world's step) and put themselves on each body's user data.

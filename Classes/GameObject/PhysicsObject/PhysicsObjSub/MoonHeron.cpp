@@ -16,10 +16,10 @@ namespace Bramblewick {
 
 namespace {
 
-constexpr float WideScale = 0.5f;
-constexpr float NormalScale = 0.6f;
+constexpr float kWideScale = 0.5f;
+constexpr float kNormalScale = 0.6f;
 /// Every walk lasts this long, whatever its length.
-constexpr float WalkTime = 3.0f;
+constexpr float kWalkTime = 3.0f;
 
 std::string Numbered(const char* format, int number)
 {
@@ -44,7 +44,7 @@ void MoonHeron::onEnter()
         return;
 
     MainCharacter* profile = MainCharacter::Singleton();
-    profile->setMhScale(profile->getIsWideScreen() ? WideScale : NormalScale);
+    profile->setMhScale(profile->getIsWideScreen() ? kWideScale : kNormalScale);
     m_showIndex = profile->getMhShowIndex();
 
     // A static body that stays where it was made. Its box has no size: Box2D 2.4 accepts SetAsBox(0, 0) and
@@ -114,9 +114,9 @@ E_FsmStateResult MoonHeron::Idle_State(int __functionName)
 E_FsmStateResult MoonHeron::MoveToRight_State(int __functionName)
 {
     if (__functionName == Fsm<MoonHeron>::Function_Constructor) {
-        runAction(engine::Sequence::create(engine::MoveTo::create(WalkTime, engine::Vec2(m_rightEdge, getPositionY())),
+        runAction(engine::Sequence::create(engine::MoveTo::create(kWalkTime, engine::Vec2(m_rightEdge, getPositionY())),
                                            engine::CallFunc::create([this] { FinishMoveRight(); }), nullptr));
-        setSpeed((m_rightEdge - getPositionX()) / (WalkTime * PTM_RATIO));
+        setSpeed((m_rightEdge - getPositionX()) / (kWalkTime * PTM_RATIO));
         return FSM_RESULT_HANDLED;
     }
     if (__functionName == Fsm<MoonHeron>::Function_Update || __functionName == Fsm<MoonHeron>::Function_Destructor)
@@ -127,9 +127,9 @@ E_FsmStateResult MoonHeron::MoveToRight_State(int __functionName)
 E_FsmStateResult MoonHeron::MoveToLeft_State(int __functionName)
 {
     if (__functionName == Fsm<MoonHeron>::Function_Constructor) {
-        runAction(engine::Sequence::create(engine::MoveTo::create(WalkTime, engine::Vec2(m_leftEdge, getPositionY())),
+        runAction(engine::Sequence::create(engine::MoveTo::create(kWalkTime, engine::Vec2(m_leftEdge, getPositionY())),
                                            engine::CallFunc::create([this] { FinishMoveLeft(); }), nullptr));
-        setSpeed((getPositionX() - m_leftEdge) / (WalkTime * PTM_RATIO));
+        setSpeed((getPositionX() - m_leftEdge) / (kWalkTime * PTM_RATIO));
         return FSM_RESULT_HANDLED;
     }
     if (__functionName == Fsm<MoonHeron>::Function_Update || __functionName == Fsm<MoonHeron>::Function_Destructor)

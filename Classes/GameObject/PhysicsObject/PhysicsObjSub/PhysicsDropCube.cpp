@@ -229,7 +229,7 @@ void PhysicsDropCube::FollowTail()
     }
     const b2Vec2& tail = m_tailBody->GetPosition();
     m_tailSprite->setPosition(convertToNodeSpace(engine::Vec2(tail.x * PTM_RATIO, tail.y * PTM_RATIO)));
-    m_tailSprite->setRotation(-(m_tailBody->GetAngle() * RADIANS_TO_DEGREES));
+    m_tailSprite->setRotation(-(m_tailBody->GetAngle() * kRadiansToDegrees));
 }
 
 E_FsmStateResult PhysicsDropCube::Idle_State(int event)

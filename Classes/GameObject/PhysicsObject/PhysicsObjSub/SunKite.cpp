@@ -57,13 +57,13 @@ void SunKite::onEnter()
     m_picture->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
     addChild(m_picture);
 
-    profile->setSkScale(profile->getIsWideScreen() ? WideScale : NormalScale);
+    profile->setSkScale(profile->getIsWideScreen() ? kWideScale : kNormalScale);
     setScale(profile->getSkScale());
-    m_collisionRadius = profile->getSkScale() * FrameHeight * RadiusFactor;
+    m_collisionRadius = profile->getSkScale() * kFrameHeight * kRadiusFactor;
     if (!m_isLeft)
         m_picture->setFlippedX(true);
 
-    const engine::Rect frameRect(0, 0, FrameWidth, FrameHeight);
+    const engine::Rect frameRect(0, 0, kFrameWidth, kFrameHeight);
     m_activeFrame = engine::SpriteFrame::create("empty.png", frameRect);
     m_cryFrame = engine::SpriteFrame::create("empty.png", frameRect);
     m_happyFrame = engine::SpriteFrame::create(Numbered("Sk_happy%d.png", m_showIndex), frameRect);
@@ -112,8 +112,8 @@ void SunKite::setIsShow(bool isShow) { m_isShow = isShow; }
 void SunKite::CreateBody()
 {
     b2PolygonShape box;
-    box.SetAsBox(BoxHalfWidth / PTM_RATIO,
-                 MainCharacter::Singleton()->getSkScale() * BoxHalfHeight / PTM_RATIO);
+    box.SetAsBox(kBoxHalfWidth / PTM_RATIO,
+                 MainCharacter::Singleton()->getSkScale() * kBoxHalfHeight / PTM_RATIO);
     const b2Vec2 metres(getPositionX() / PTM_RATIO, (getPositionY() + m_collisionRadius) / PTM_RATIO);
     m_body = CreateBodyWithFixture(b2_staticBody, metres, box, 1.0f, 0.3f);
 }
@@ -175,11 +175,11 @@ void SunKite::MoveBodyTo(float yMetres)
     PhysicsLogic::Singleton()->SetBodyTransform(m_body, b2Vec2(getPositionX() / PTM_RATIO, yMetres), 0.0f);
 }
 
-void SunKite::SendBodyAway() { MoveBodyTo(AwayY); }
+void SunKite::SendBodyAway() { MoveBodyTo(kAwayY); }
 
 void SunKite::PutBodyAtHead() { MoveBodyTo((getPositionY() + m_collisionRadius) / PTM_RATIO); }
 
-void SunKite::PutBodyHappy() { MoveBodyTo((getPositionY() + HappyBodyRise) / PTM_RATIO); }
+void SunKite::PutBodyHappy() { MoveBodyTo((getPositionY() + kHappyBodyRise) / PTM_RATIO); }
 
 engine::Vec2 SunKite::PictureTarget(float factor) const
 {
@@ -188,7 +188,7 @@ engine::Vec2 SunKite::PictureTarget(float factor) const
 
 void SunKite::SlideTo(float factor)
 {
-    m_picture->runAction(engine::MoveTo::create(SlideTime, PictureTarget(factor)));
+    m_picture->runAction(engine::MoveTo::create(kSlideTime, PictureTarget(factor)));
 }
 
 void SunKite::ShowArmature(engine::Armature*& armature, const char* prefix)

@@ -73,32 +73,32 @@ public:
 
 private:
     // Layout of a part, in points unless said.
-    static constexpr float WideScale = 0.6f;
-    static constexpr float NormalScale = 0.8f;
-    static constexpr float FrameWidth = 300.0f;
-    static constexpr float FrameHeight = 436.0f;
-    static constexpr float RadiusFactor = 0.8f;       ///< collision radius = scale x frame height x this
-    static constexpr float BoxHalfWidth = 225.0f;     ///< the catch zone is 450 points wide
-    static constexpr float BoxHalfHeight = 52.32f;    ///< times the scale
-    static constexpr float HappyBodyRise = 327.0f;    ///< catch zone height above the feet while happy
-    static constexpr float AwayY = -50.0f;            ///< metres: far below the world, where nothing is caught
+    static constexpr float kWideScale = 0.6f;
+    static constexpr float kNormalScale = 0.8f;
+    static constexpr float kFrameWidth = 300.0f;
+    static constexpr float kFrameHeight = 436.0f;
+    static constexpr float kRadiusFactor = 0.8f;       ///< collision radius = scale x frame height x this
+    static constexpr float kBoxHalfWidth = 225.0f;     ///< the catch zone is 450 points wide
+    static constexpr float kBoxHalfHeight = 52.32f;    ///< times the scale
+    static constexpr float kHappyBodyRise = 327.0f;    ///< catch zone height above the feet while happy
+    static constexpr float kAwayY = -50.0f;            ///< metres: far below the world, where nothing is caught
     // Home and withdrawal points, as factors of the visible centre's x.
-    static constexpr float LeftHomeFactor = 0.4f;
-    static constexpr float RightHomeFactor = 1.6f;
-    static constexpr float WithdrawFactorOfLeft = 1.5f;
-    static constexpr float WithdrawFactorOfRight = 0.5f;
-    static constexpr float SlideTime = 0.1f;
-    static constexpr float ShowFadeTime = 0.3f;
-    static constexpr float MoveSoundDistance = 100.0f;
-    static constexpr float HappyDuration = 1.0f;
+    static constexpr float kLeftHomeFactor = 0.4f;
+    static constexpr float kRightHomeFactor = 1.6f;
+    static constexpr float kWithdrawFactorOfLeft = 1.5f;
+    static constexpr float kWithdrawFactorOfRight = 0.5f;
+    static constexpr float kSlideTime = 0.1f;
+    static constexpr float kShowFadeTime = 0.3f;
+    static constexpr float kMoveSoundDistance = 100.0f;
+    static constexpr float kHappyDuration = 1.0f;
     // Effects drawn over the part.
-    static constexpr float EffectFrameDelay = 0.1f;
-    static constexpr float EffectOffsetFactor = -0.25f; ///< times the picture's width
-    static constexpr int ExplosionFrameCount = 6;
-    static constexpr float ExplosionFrameWidth = 300.0f;
-    static constexpr float ExplosionFrameHeight = 400.0f;
-    static constexpr float ExplosionScale = 1.5f;
-    static constexpr float BurntPause = 0.6f;
+    static constexpr float kEffectFrameDelay = 0.1f;
+    static constexpr float kEffectOffsetFactor = -0.25f; ///< times the picture's width
+    static constexpr int kExplosionFrameCount = 6;
+    static constexpr float kExplosionFrameWidth = 300.0f;
+    static constexpr float kExplosionFrameHeight = 400.0f;
+    static constexpr float kExplosionScale = 1.5f;
+    static constexpr float kBurntPause = 0.6f;
 
     void CreateBody();
     void AddListeners();

@@ -21,10 +21,10 @@ namespace Bramblewick {
 namespace {
 
 // The sparkle's frames in "sfxEatRing.png", in playing order.
-constexpr int SparkleFrameWidth = 227;
-constexpr int SparkleFrameHeight = 115;
-constexpr int SparkleFrames[][2] = {{0, 230}, {0, 115}, {0, 0}, {227, 230}, {227, 115}, {227, 0}, {454, 230}};
-constexpr float SparkleScale = 2.0f;
+constexpr int kSparkleFrameWidth = 227;
+constexpr int kSparkleFrameHeight = 115;
+constexpr int kSparkleFrames[][2] = {{0, 230}, {0, 115}, {0, 0}, {227, 230}, {227, 115}, {227, 0}, {454, 230}};
+constexpr float kSparkleScale = 2.0f;
 
 } // namespace
 
@@ -75,16 +75,16 @@ void SunKite::OnHeartHitSk(engine::EventCustom* event)
 void SunKite::StartSparkle()
 {
     engine::Animation* animation = engine::Animation::create();
-    for (const auto& origin : SparkleFrames)
+    for (const auto& origin : kSparkleFrames)
         animation->addSpriteFrame(engine::SpriteFrame::create(
-            "sfxEatRing.png", engine::Rect(origin[0], origin[1], SparkleFrameWidth, SparkleFrameHeight)));
-    animation->setDelayPerUnit(EffectFrameDelay);
+            "sfxEatRing.png", engine::Rect(origin[0], origin[1], kSparkleFrameWidth, kSparkleFrameHeight)));
+    animation->setDelayPerUnit(kEffectFrameDelay);
     animation->setLoops(1);
 
     engine::Sprite* sparkle = engine::Sprite::create();
     sparkle->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    sparkle->setPosition(engine::Vec2(EffectOffsetFactor * m_picture->getContentSize().width, 0.0f));
-    sparkle->setScale(SparkleScale);
+    sparkle->setPosition(engine::Vec2(kEffectOffsetFactor * m_picture->getContentSize().width, 0.0f));
+    sparkle->setScale(kSparkleScale);
     m_picture->addChild(sparkle, ZOrder::kPartEffect);
     sparkle->runAction(engine::Sequence::create(
         engine::Animate::create(animation),

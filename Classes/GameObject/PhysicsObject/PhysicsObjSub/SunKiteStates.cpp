@@ -32,8 +32,8 @@ E_FsmStateResult SunKite::Hide_State(int __functionName)
         LogStateEntry("Hide");
         SendBodyAway();
         m_picture->stopAllActions();
-        m_picture->runAction(engine::FadeOut::create(SlideTime));
-        SlideTo(m_isLeft ? RightHomeFactor : LeftHomeFactor);
+        m_picture->runAction(engine::FadeOut::create(kSlideTime));
+        SlideTo(m_isLeft ? kRightHomeFactor : kLeftHomeFactor);
         setIsShow(false);
         return FSM_RESULT_HANDLED;
     }
@@ -52,9 +52,9 @@ E_FsmStateResult SunKite::Show_State(int __functionName)
     if (__functionName == SkFsm::Function_Constructor) {
         LogStateEntry("Show");
         m_picture->stopAllActions();
-        m_picture->runAction(engine::FadeIn::create(ShowFadeTime));
-        const float homeFactor = m_isLeft ? LeftHomeFactor : RightHomeFactor;
-        if (m_picture->getPosition().distance(PictureTarget(homeFactor)) > MoveSoundDistance)
+        m_picture->runAction(engine::FadeIn::create(kShowFadeTime));
+        const float homeFactor = m_isLeft ? kLeftHomeFactor : kRightHomeFactor;
+        if (m_picture->getPosition().distance(PictureTarget(homeFactor)) > kMoveSoundDistance)
             PlayEffect("SkMove.mp3");
         SlideTo(homeFactor);
         setIsShow(true);
@@ -171,7 +171,7 @@ E_FsmStateResult SunKite::Happy_State(int __functionName)
     }
     if (__functionName == SkFsm::Function_Update) {
         m_happyTime += engine::Director::getInstance()->getDeltaTime();
-        if (m_happyTime > HappyDuration)
+        if (m_happyTime > kHappyDuration)
             SUNKITE_SWITCH(Active_State);
         if (!IsHeld()) {
             if (IsOtherShowing())
@@ -215,8 +215,8 @@ E_FsmStateResult SunKite::EndCombine_State(int __functionName)
         LogStateEntry("EndCombine");
         SendBodyAway();
         m_picture->stopAllActions();
-        m_picture->runAction(engine::FadeOut::create(SlideTime));
-        SlideTo(m_isLeft ? WithdrawFactorOfLeft : WithdrawFactorOfRight);
+        m_picture->runAction(engine::FadeOut::create(kSlideTime));
+        SlideTo(m_isLeft ? kWithdrawFactorOfLeft : kWithdrawFactorOfRight);
         setIsShow(false);
         return FSM_RESULT_HANDLED;
     }
@@ -232,16 +232,16 @@ E_FsmStateResult SunKite::EndCombine_State(int __functionName)
 void SunKite::StartExplosion()
 {
     engine::Animation* animation = engine::Animation::create();
-    for (int i = 0; i < ExplosionFrameCount; ++i)
+    for (int i = 0; i < kExplosionFrameCount; ++i)
         animation->addSpriteFrame(engine::SpriteFrame::create(
-            "exploreSFX.png", engine::Rect(i * ExplosionFrameWidth, 0, ExplosionFrameWidth, ExplosionFrameHeight)));
-    animation->setDelayPerUnit(EffectFrameDelay);
+            "exploreSFX.png", engine::Rect(i * kExplosionFrameWidth, 0, kExplosionFrameWidth, kExplosionFrameHeight)));
+    animation->setDelayPerUnit(kEffectFrameDelay);
     animation->setLoops(1);
 
     engine::Sprite* explosion = engine::Sprite::create();
     explosion->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    explosion->setPosition(engine::Vec2(EffectOffsetFactor * m_picture->getContentSize().width, 0.0f));
-    explosion->setScale(ExplosionScale);
+    explosion->setPosition(engine::Vec2(kEffectOffsetFactor * m_picture->getContentSize().width, 0.0f));
+    explosion->setScale(kExplosionScale);
     m_picture->addChild(explosion, ZOrder::kPartEffect, Tag::kExplosion);
     explosion->runAction(engine::Sequence::create(engine::Animate::create(animation),
                                                   engine::CallFunc::create([this] { ExplodeAniFinish(); }),
@@ -259,8 +259,8 @@ void SunKite::ExplodeAniFinish()
     engine::Animation* animation = engine::Animation::create();
     for (int i = 0; i < 2; ++i)
         animation->addSpriteFrame(
-            engine::SpriteFrame::create(burntFile, engine::Rect(i * FrameWidth, 0, FrameWidth, FrameHeight)));
-    animation->setDelayPerUnit(EffectFrameDelay);
+            engine::SpriteFrame::create(burntFile, engine::Rect(i * kFrameWidth, 0, kFrameWidth, kFrameHeight)));
+    animation->setDelayPerUnit(kEffectFrameDelay);
     animation->setLoops(1);
 
     engine::Sprite* burnt = engine::Sprite::create();
@@ -268,7 +268,7 @@ void SunKite::ExplodeAniFinish()
     m_picture->addChild(burnt, ZOrder::kPartEffect, Tag::kBurntPart);
     burnt->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::Animate::create(animation), engine::Animate::create(animation),
-        engine::DelayTime::create(BurntPause), nullptr)));
+        engine::DelayTime::create(kBurntPause), nullptr)));
 
     m_picture->setSpriteFrame(m_afterExplodeFrame);
     m_isExploding = false;
