@@ -7,8 +7,8 @@
 #include "Scene/SceneManager.h"
 #include "engine/device/AdsPlugin.h"
 #include "engine/device/AdsPluginRegistry.h"
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
+#include "engine/time/Director.h"
 
 namespace Bramblewick {
 

@@ -6,8 +6,7 @@ namespace Bramblewick {
 
 /// The application object: the engine calls it at launch, at background and foreground changes, and
 /// destroys it at shut-down.
-class AppDelegate : public engine::Application
-{
+class AppDelegate : public engine::Application {
 public:
     AppDelegate();
     /// Shut-down: the running scene leaves (the director ends), then the registry, the scene manager (which

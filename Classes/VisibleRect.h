@@ -7,8 +7,7 @@ namespace Bramblewick {
 
 /// Edges, centre and corners of the visible screen in design points (origin bottom-left). Filled from the
 /// director on first use and kept for the rest of the run; every layout is placed from these.
-class VisibleRect
-{
+class VisibleRect {
 public:
     static engine::Rect getVisibleRect();
 

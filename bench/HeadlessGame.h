@@ -9,15 +9,15 @@
 #include "Scene/SceneMainMenu.h"
 #include "VisibleRect.h"
 
-#include "engine/device/Clock.h"
-#include "engine/device/Device.h"
-#include "engine/time/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/device/GLView.h"
-#include "engine/core/Log.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/device/GLView.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/time/Director.h"
 #include "engine/time/FrameTime.h"
 #include "support/EngineReset.h"
 
@@ -30,11 +30,9 @@
 namespace BenchSupport {
 
 /// The visible-size-independent part of a launch: resources, a writable folder, a fixed clock and language.
-class HeadlessGame
-{
+class HeadlessGame {
 public:
-    explicit HeadlessGame(long clockMicroseconds = 123456, bool keepFolder = false)
-        : m_keepFolder(keepFolder)
+    explicit HeadlessGame(long clockMicroseconds = 123456, bool keepFolder = false) : m_keepFolder(keepFolder)
     {
         m_folder = std::filesystem::temp_directory_path() / ("pondlight-bench-" + std::to_string(::getpid()));
         if (!keepFolder)

@@ -19,8 +19,14 @@ inline long StatusKiB(const std::string& field)
 }
 
 /// Peak resident set size so far.
-inline long PeakResidentKiB() { return StatusKiB("VmHWM"); }
+inline long PeakResidentKiB()
+{
+    return StatusKiB("VmHWM");
+}
 /// Resident set size now.
-inline long ResidentKiB() { return StatusKiB("VmRSS"); }
+inline long ResidentKiB()
+{
+    return StatusKiB("VmRSS");
+}
 
 } // namespace BenchSupport

@@ -70,7 +70,8 @@ void BM_HeadlessGameWithBot(benchmark::State& state)
             break;
         PondlightBot::BotOptions options = BenchBot(skill);
         options.seconds = 1200.0;
-        PondlightBot::BotSession session(options, [&](float dt) { return game.Frame(dt); }, sink);
+        PondlightBot::BotSession session(
+            options, [&](float dt) { return game.Frame(dt); }, sink);
         session.Play();
         game.Shutdown();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -89,8 +90,7 @@ BENCHMARK(BM_HeadlessGameWithBot)->Arg(100)->Arg(50)->Iterations(1)->Unit(benchm
 /// What tells a steady frame from one where something happens, read without allocating. A steady frame is one
 /// of a run in which nothing is thrown, caught or lost, the score and flowers stay, no finger goes down or up, and
 /// neither part of the heroine nor any item changes its state or its number of actions.
-struct PlayState
-{
+struct PlayState {
     bool inRun = false;
     int phase = -1;
     int items = 0;

@@ -124,7 +124,8 @@ void BM_BusyRunFrame(benchmark::State& state)
         gameSeconds += seconds;
         ++frames;
         allocations += counted;
-        if (ItemsInScene() == before && profile->getScore() == scoreBefore && profile->getFlowerNum() == flowersBefore) {
+        if (ItemsInScene() == before && profile->getScore() == scoreBefore &&
+            profile->getFlowerNum() == flowersBefore) {
             ++steadyFrames;
             steadyAllocations += counted;
         }

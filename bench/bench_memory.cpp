@@ -35,7 +35,8 @@ void BM_HundredRunsMemory(benchmark::State& state)
         options.seed = 5;
         options.skill = 0.75;
         options.runs = kRuns;
-        PondlightBot::BotSession session(options, [&](float dt) { return game.Frame(dt); }, sink);
+        PondlightBot::BotSession session(
+            options, [&](float dt) { return game.Frame(dt); }, sink);
         session.onRunFinished = [&](const PondlightBot::RunRecord&) {
             residentAfterRun.push_back(BenchSupport::ResidentKiB());
             peakAfterRun.push_back(BenchSupport::PeakResidentKiB());

@@ -49,7 +49,13 @@ void LaunchAndSave(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(LaunchAndSave)->Arg(14)->Arg(1000)->Arg(10000)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)
+BENCHMARK(LaunchAndSave)
+    ->Arg(14)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
 BENCHMARK_MAIN();

@@ -6,11 +6,11 @@
 #include "Layers/RewardAnimation.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "utilities/Audio/EffectSound.h"
 #include "engine/actions/Actions.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/core/Ref.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Sprite.h"
+#include "utilities/Audio/EffectSound.h"
 
 namespace Bramblewick {
 

@@ -6,15 +6,14 @@
 namespace engine {
 class Node;
 class Sprite;
-}
+} // namespace engine
 
 namespace Bramblewick {
 
 /// The end page's reward offer: a banner sliding in and a watch button. Pressing it shows the pop-up ad and, from
 /// then on while the offer is in the scene, every closed pop-up pays 10 flowers. Only its button takes touches.
 /// The scene adds it (ZOrder::kRewardOffer) with the end page's buttons and removes it with them.
-class AdsEndLayer : public engine::Layer
-{
+class AdsEndLayer : public engine::Layer {
 public:
     static AdsEndLayer* create();
 

@@ -4,11 +4,11 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "utilities/Audio/EffectSound.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Sprite.h"
+#include "utilities/Audio/EffectSound.h"
 
 namespace Bramblewick {
 

@@ -12,8 +12,7 @@ namespace Bramblewick {
 /// The continue page of a failed run. Its play button shows the pop-up ad; when a pop-up closes the run
 /// continues ("ContinueGame"). Its return button refuses ("WillNotContinueGame"). Either way the run's offer is
 /// used up (`setIsGameRetied(true)`) and the page removes itself. Only its buttons take touches.
-class AdsRetryLayer : public engine::Layer
-{
+class AdsRetryLayer : public engine::Layer {
 public:
     static AdsRetryLayer* create();
 

@@ -6,8 +6,8 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
@@ -31,11 +31,16 @@ void BackgroundBase::onEnter()
 {
     engine::Layer::onEnter();
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, [this](engine::Ref* o) { OnSkRingHit(o); }, Notification::OnSkRingHit);
-    center->addObserver(this, [this](engine::Ref* o) { OnSkHeartHit(o); }, Notification::OnSkHeartHit);
-    center->addObserver(this, [this](engine::Ref* o) { OnNeedUpdateNum(o); }, Notification::NeedUpdateNum);
-    center->addObserver(this, [this](engine::Ref* o) { OnShowEndPage(o); }, Notification::ShowEndpage);
-    center->addObserver(this, [this](engine::Ref* o) { OnGameStart(o); }, Notification::GameStart);
+    center->addObserver(
+        this, [this](engine::Ref* o) { OnSkRingHit(o); }, Notification::OnSkRingHit);
+    center->addObserver(
+        this, [this](engine::Ref* o) { OnSkHeartHit(o); }, Notification::OnSkHeartHit);
+    center->addObserver(
+        this, [this](engine::Ref* o) { OnNeedUpdateNum(o); }, Notification::NeedUpdateNum);
+    center->addObserver(
+        this, [this](engine::Ref* o) { OnShowEndPage(o); }, Notification::ShowEndpage);
+    center->addObserver(
+        this, [this](engine::Ref* o) { OnGameStart(o); }, Notification::GameStart);
 }
 
 void BackgroundBase::onExit()

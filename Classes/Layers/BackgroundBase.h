@@ -6,14 +6,13 @@ namespace engine {
 class LabelAtlas;
 class Ref;
 class Sprite;
-}
+} // namespace engine
 
 namespace Bramblewick {
 
 /// What the day and night backgrounds share: the full-screen picture, the score and flower counters inside it,
 /// and the counters' reactions to the run's notifications. The counters are hidden until "Game_Start".
-class BackgroundBase : public engine::Layer
-{
+class BackgroundBase : public engine::Layer {
 public:
     /// Registers the five observers; subclasses call it first, then build their pictures.
     void onEnter() override;

@@ -2,8 +2,8 @@
 
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/core/Ref.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
@@ -45,8 +45,7 @@ void BackgroundLayer::onEnter()
     engine::Sprite* flower = AddDecoration("bg_6_flower.png", engine::Vec2(10.0f, -373.0f), ++z);
 
     m_flowerLabel = CreateFlowerLabel();
-    m_flowerLabel->setPosition(flower->getPosition() +
-                               engine::Vec2(50.0f, flower->getContentSize().height * 0.35f));
+    m_flowerLabel->setPosition(flower->getPosition() + engine::Vec2(50.0f, flower->getContentSize().height * 0.35f));
     m_background->addChild(m_flowerLabel, ++z);
 
     AddDecoration("bg_7_tree.png", engine::Vec2(0.0f, -253.0f), ++z);

@@ -7,8 +7,7 @@
 namespace Bramblewick {
 
 /// The day background: mountains, a house, flowers, a tree and three drifting clouds.
-class BackgroundLayer : public BackgroundBase
-{
+class BackgroundLayer : public BackgroundBase {
 public:
     static BackgroundLayer* create();
 

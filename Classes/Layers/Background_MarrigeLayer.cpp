@@ -2,8 +2,8 @@
 
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/core/Ref.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
@@ -49,8 +49,7 @@ void Background_MarrigeLayer::onEnter()
     engine::Sprite* flower = AddDecoration("bg_6_flower.png", center + engine::Vec2(10.0f, -373.0f), ++z);
 
     m_flowerLabel = CreateFlowerLabel();
-    m_flowerLabel->setPosition(flower->getPosition() +
-                               engine::Vec2(50.0f, flower->getContentSize().height * 0.35f));
+    m_flowerLabel->setPosition(flower->getPosition() + engine::Vec2(50.0f, flower->getContentSize().height * 0.35f));
     m_background->addChild(m_flowerLabel, ++z);
 
     StartCrossing(farCloud, 20.0f);

@@ -7,8 +7,7 @@
 namespace Bramblewick {
 
 /// The night background: a moon, a roof, flowers and two clouds that cross the sky again and again.
-class Background_MarrigeLayer : public BackgroundBase
-{
+class Background_MarrigeLayer : public BackgroundBase {
 public:
     static Background_MarrigeLayer* create();
 

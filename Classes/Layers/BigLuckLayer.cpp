@@ -10,16 +10,16 @@
 #include "Layers/RewardAnimation.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "utilities/Audio/EffectSound.h"
-#include "utilities/Random/GameRandom.h"
 #include "engine/actions/Actions.h"
-#include "engine/device/Clock.h"
-#include "engine/device/Device.h"
-#include "engine/nodes/LabelAtlas.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
+#include "utilities/Audio/EffectSound.h"
+#include "utilities/Random/GameRandom.h"
 
 namespace Bramblewick {
 
@@ -89,9 +89,8 @@ void BigLuckLayer::onEnter()
     ModalLayer::onEnter();
     AddDimmer();
 
-    m_returnButton = AddReturnButton([this](engine::Ref* sender, Widget::TouchEventType type) {
-        touchReturnButtonCB(sender, type);
-    });
+    m_returnButton = AddReturnButton(
+        [this](engine::Ref* sender, Widget::TouchEventType type) { touchReturnButtonCB(sender, type); });
 
     m_container = AddCardContainer();
     const engine::Vec2 centre = VisibleRect::center();
@@ -106,7 +105,8 @@ void BigLuckLayer::onEnter()
     float fit = outerWidth > 0.0f ? (VisibleRect::right().x - VisibleRect::left().x) / outerWidth : 1.0f;
     if (MainCharacter::Singleton()->getIsWideScreen())
         fit *= 0.9f;
-    m_container->runAction(engine::Sequence::create(engine::FadeOut::create(0.0f), engine::FadeIn::create(0.3f), nullptr));
+    m_container->runAction(
+        engine::Sequence::create(engine::FadeOut::create(0.0f), engine::FadeIn::create(0.3f), nullptr));
     RunPopIn(m_container, fit);
 
     PlayEffect("LOGO1.mp3");
@@ -145,8 +145,9 @@ engine::Sprite* BigLuckLayer::BuildWheel(engine::Node* container, const engine::
     m_pointer->setPosition(centre);
     container->addChild(m_pointer, 2);
 
-    m_spinButton = MakeButton(MainCharacter::LocalizedPicture(IsSpinAvailable() ? kSpinPicture : kAdsOfferPicture), "",
-                              [this](engine::Ref* sender, Widget::TouchEventType type) { onWordsBtnPressed(sender, type); });
+    m_spinButton =
+        MakeButton(MainCharacter::LocalizedPicture(IsSpinAvailable() ? kSpinPicture : kAdsOfferPicture), "",
+                   [this](engine::Ref* sender, Widget::TouchEventType type) { onWordsBtnPressed(sender, type); });
     m_spinButton->setPosition(centre);
     container->addChild(m_spinButton, 3);
 
@@ -236,13 +237,26 @@ void BigLuckLayer::onCircleFinish()
     m_spinButton->loadTextureNormal(
         MainCharacter::LocalizedPicture(m_resultSegment == SegmentOneMoreSpin ? kSpinPicture : kAdsOfferPicture));
     switch (m_resultSegment) {
-    case SegmentFlowers10: AddFlowers(10); break;
-    case SegmentCostume5: ShowRewardAnimation("C_MoonHeron_5.png", 0); break;
-    case SegmentOneMoreSpin: GrantSpin(); break;
-    case SegmentFlowers20: AddFlowers(20); break;
-    case SegmentFlowers30: AddFlowers(30); break;
-    case SegmentCostume6: ShowRewardAnimation("C_MoonHeron_6.png", 0); break;
-    default: break;
+    case SegmentFlowers10:
+        AddFlowers(10);
+        break;
+    case SegmentCostume5:
+        ShowRewardAnimation("C_MoonHeron_5.png", 0);
+        break;
+    case SegmentOneMoreSpin:
+        GrantSpin();
+        break;
+    case SegmentFlowers20:
+        AddFlowers(20);
+        break;
+    case SegmentFlowers30:
+        AddFlowers(30);
+        break;
+    case SegmentCostume6:
+        ShowRewardAnimation("C_MoonHeron_6.png", 0);
+        break;
+    default:
+        break;
     }
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 class Node;
 class Sprite;
-}
+} // namespace engine
 
 namespace Bramblewick {
 
@@ -17,8 +17,7 @@ namespace Bramblewick {
 /// button offers the pop-up ad, and every pop-up closed while the wheel is open grants a spin that starts at once.
 /// Shown as the daily-sign page (set by the creator before adding it: lower wheel and a banner) or from the
 /// costume shop. The return button saves the profile, posts "LuckCircleFinish" and removes the wheel.
-class BigLuckLayer : public ModalLayer
-{
+class BigLuckLayer : public ModalLayer {
 public:
     static BigLuckLayer* create();
 
@@ -26,8 +25,7 @@ public:
     virtual void setIsDailySignPage(bool isDailySignPage) { m_isDailySignPage = isDailySignPage; }
 
     /// Segments, clockwise from the pointer's rest direction.
-    enum Segment
-    {
+    enum Segment {
         SegmentFlowers10 = 0,
         SegmentCostume5 = 1,
         SegmentOneMoreSpin = 2,

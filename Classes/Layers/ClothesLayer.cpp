@@ -13,17 +13,17 @@
 #include "Scene/GameEvents.h"
 #include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
-#include "utilities/Audio/EffectSound.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Ref.h"
 #include "engine/device/Device.h"
-#include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/core/Ref.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/events/Touch.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/time/Director.h"
+#include "utilities/Audio/EffectSound.h"
 
 namespace Bramblewick {
 
@@ -31,8 +31,7 @@ namespace {
 
 using engine::ui::Widget;
 
-struct CardEntry
-{
+struct CardEntry {
     const char* background;
     EGameObjectType owner;
     int price;
@@ -172,9 +171,8 @@ void ClothesLayer::onEnter()
 
 void ClothesLayer::BuildButtons()
 {
-    m_returnButton = AddReturnButton([this](engine::Ref* sender, Widget::TouchEventType type) {
-        touchReturnButtonCB(sender, type);
-    });
+    m_returnButton = AddReturnButton(
+        [this](engine::Ref* sender, Widget::TouchEventType type) { touchReturnButtonCB(sender, type); });
 
     const float share = MainCharacter::Singleton()->getIsWideScreen() ? 0.4f : 0.55f;
     const engine::Vec2 centre = VisibleRect::center();
@@ -187,14 +185,16 @@ void ClothesLayer::BuildButtons()
     m_buyButton->setPosition(panel);
     addChild(m_buyButton, 1);
 
-    m_yesButton = MakeButton(MainCharacter::LocalizedPicture("Btn_yes"), "",
-                             [this](engine::Ref* sender, Widget::TouchEventType type) { touchYesButtonCB(sender, type); });
+    m_yesButton =
+        MakeButton(MainCharacter::LocalizedPicture("Btn_yes"), "",
+                   [this](engine::Ref* sender, Widget::TouchEventType type) { touchYesButtonCB(sender, type); });
     m_yesButton->setPosition(panel);
     m_yesButton->setScale(0.0f);
     addChild(m_yesButton, 1);
 
-    m_noButton = MakeButton(MainCharacter::LocalizedPicture("Btn_no"), "",
-                            [this](engine::Ref* sender, Widget::TouchEventType type) { touchNoButtonCB(sender, type); });
+    m_noButton =
+        MakeButton(MainCharacter::LocalizedPicture("Btn_no"), "",
+                   [this](engine::Ref* sender, Widget::TouchEventType type) { touchNoButtonCB(sender, type); });
     m_noButton->setPosition(panel);
     m_noButton->setScale(0.0f);
     addChild(m_noButton, 1);
@@ -313,8 +313,8 @@ void ClothesLayer::UpdateAllCardEffect(bool instant)
             card->runAction(engine::OrbitCamera::create(0.0f, 1.0f, 0.0f, 0.0f, static_cast<float>(angle), 0.0f, 0.0f));
         } else {
             const float from = static_cast<float>(card->getTag());
-            card->runAction(engine::OrbitCamera::create(0.5f, 1.0f, 0.0f, from, static_cast<float>(angle) - from,
-                                                        0.0f, 0.0f));
+            card->runAction(
+                engine::OrbitCamera::create(0.5f, 1.0f, 0.0f, from, static_cast<float>(angle) - from, 0.0f, 0.0f));
         }
         card->setTag(angle);
 
@@ -412,10 +412,16 @@ void ClothesLayer::onTouchEnded(engine::Touch* touch, engine::Event*)
 void ClothesLayer::ShowButtonPicture(EBuybuttonState state)
 {
     switch (state) {
-    case EBuybuttonState::Unlocked: m_buyButton->loadTextureNormal(TwoVariantPicture("buyBtn_Unlocked")); break;
-    case EBuybuttonState::Locked: m_buyButton->loadTextureNormal(MainCharacter::LocalizedPicture("buyBtn_locked")); break;
+    case EBuybuttonState::Unlocked:
+        m_buyButton->loadTextureNormal(TwoVariantPicture("buyBtn_Unlocked"));
+        break;
+    case EBuybuttonState::Locked:
+        m_buyButton->loadTextureNormal(MainCharacter::LocalizedPicture("buyBtn_locked"));
+        break;
     case EBuybuttonState::ChoosedSk:
-    case EBuybuttonState::ChoosedMh: m_buyButton->loadTextureNormal(TwoVariantPicture("buyBtn_choosedSk")); break;
+    case EBuybuttonState::ChoosedMh:
+        m_buyButton->loadTextureNormal(TwoVariantPicture("buyBtn_choosedSk"));
+        break;
     }
 }
 
@@ -433,18 +439,27 @@ void ClothesLayer::UpdateCurrentBtn()
 void ClothesLayer::touchBuyButtonCB(engine::Ref*, Widget::TouchEventType type)
 {
     switch (type) {
-    case Widget::TouchEventType::BEGAN: m_buyButton->setScale(kButtonPressedScale); return;
+    case Widget::TouchEventType::BEGAN:
+        m_buyButton->setScale(kButtonPressedScale);
+        return;
     case Widget::TouchEventType::MOVED:
-    case Widget::TouchEventType::CANCELED: m_buyButton->setScale(kButtonRestScale); return;
-    case Widget::TouchEventType::ENDED: break;
+    case Widget::TouchEventType::CANCELED:
+        m_buyButton->setScale(kButtonRestScale);
+        return;
+    case Widget::TouchEventType::ENDED:
+        break;
     }
     PlayClickSound();
     m_buyButton->setScale(kButtonRestScale);
     switch (m_cardStates[static_cast<size_t>(m_currentCard - 1)]) {
-    case EBuybuttonState::Unlocked: ChangeChoosed(); return;
+    case EBuybuttonState::Unlocked:
+        ChangeChoosed();
+        return;
     case EBuybuttonState::ChoosedSk:
-    case EBuybuttonState::ChoosedMh: return;
-    case EBuybuttonState::Locked: break;
+    case EBuybuttonState::ChoosedMh:
+        return;
+    case EBuybuttonState::Locked:
+        break;
     }
     if (m_currentCard >= kFirstWheelCard) {
         BigLuckLayer* wheel = BigLuckLayer::create();
@@ -509,8 +524,8 @@ void ClothesLayer::HideBuyDetail()
     const engine::Vec2 home = m_buyButton->getPosition();
     for (engine::Node* node : {static_cast<engine::Node*>(m_yesButton), static_cast<engine::Node*>(m_noButton),
                                static_cast<engine::Node*>(m_flowerTip), static_cast<engine::Node*>(m_adsTip)}) {
-        node->runAction(engine::Spawn::create(engine::MoveTo::create(0.3f, home), engine::ScaleTo::create(0.3f, 0.0f),
-                                              nullptr));
+        node->runAction(
+            engine::Spawn::create(engine::MoveTo::create(0.3f, home), engine::ScaleTo::create(0.3f, 0.0f), nullptr));
     }
     m_buyButton->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
                                                     engine::ScaleTo::create(0.2f, kButtonRestScale), nullptr));

@@ -14,15 +14,14 @@ class EventListenerTouchOneByOne;
 class LabelAtlas;
 class Sprite;
 class Touch;
-}
+} // namespace engine
 
 namespace Bramblewick {
 
 class EndPage;
 
 /// What a costume card is to the player, and what the main button shows for it.
-enum class EBuybuttonState
-{
+enum class EBuybuttonState {
     Unlocked = 0,  ///< owned, not worn
     Locked = 1,    ///< not owned
     ChoosedSk = 2, ///< worn by the heroine
@@ -35,8 +34,7 @@ enum class EBuybuttonState
 /// flowers is offered the pop-up ad instead; every pop-up closed while the shop is open pays 10 flowers.
 /// The scene adds it at z-order 200 over its end page; the return button saves the profile, uncovers the end
 /// page and removes the shop.
-class ClothesLayer : public ModalLayer
-{
+class ClothesLayer : public ModalLayer {
 public:
     static ClothesLayer* create();
 

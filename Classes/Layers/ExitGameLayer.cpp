@@ -3,11 +3,11 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Scene/GameEvents.h"
-#include "utilities/Audio/EffectSound.h"
+#include "engine/core/Ref.h"
 #include "engine/device/Device.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/core/Ref.h"
 #include "engine/nodes/Sprite.h"
+#include "utilities/Audio/EffectSound.h"
 
 namespace Bramblewick {
 

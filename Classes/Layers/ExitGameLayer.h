@@ -6,8 +6,7 @@ namespace Bramblewick {
 
 /// Asks whether to quit after the back key. Yes saves the profile and ends the application; no posts
 /// "Game_ContinueFromPauseLayer" so the frozen scene resumes.
-class ExitGameLayer : public PromptLayer
-{
+class ExitGameLayer : public PromptLayer {
 public:
     static ExitGameLayer* create();
 

@@ -6,10 +6,10 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/EndPage.h"
 #include "VisibleRect.h"
-#include "utilities/Audio/EffectSound.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/core/Ref.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
+#include "utilities/Audio/EffectSound.h"
 
 namespace Bramblewick {
 
@@ -69,17 +69,15 @@ void LoveBookLayer::onEnter()
     AddReturnButton([this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { touchReturnButtonCB(s, t); });
 
     engine::ui::Button* next =
-        MakeButton("Btn_LoveBook_Next.png", "", [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {
-            onNextBtnPressed(s, t);
-        });
+        MakeButton("Btn_LoveBook_Next.png", "",
+                   [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { onNextBtnPressed(s, t); });
     next->setPosition(local(center + engine::Vec2(bookSize.width * 0.23f, -(bookSize.height * 0.55f))));
     next->setScale(1.2f);
     book->addChild(next, 1);
 
     engine::ui::Button* previous =
-        MakeButton("Btn_LoveBook_Pre.png", "", [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {
-            onPreBtnPressed(s, t);
-        });
+        MakeButton("Btn_LoveBook_Pre.png", "",
+                   [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { onPreBtnPressed(s, t); });
     previous->setPosition(local(center - engine::Vec2(bookSize.width * 0.23f, bookSize.height * 0.55f)));
     previous->setScale(1.1f);
     book->addChild(previous, 1);
@@ -98,22 +96,19 @@ void LoveBookLayer::onEnter()
     SwallowTouches();
 
     const engine::Vec2 bp = background->getPosition();
-    m_corvaneButton = MakeButton("Btn_LoveStatus_Corvane.png", "",
-                                 [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {
-                                     onCorvaneChoosed(s, t);
-                                 });
+    m_corvaneButton =
+        MakeButton("Btn_LoveStatus_Corvane.png", "",
+                   [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { onCorvaneChoosed(s, t); });
     m_corvaneButton->setPosition(bp + engine::Vec2(bookSize.width * 0.1f, bookSize.height * 0.46f));
     book->addChild(m_corvaneButton, 1);
-    m_halveryButton = MakeButton("Btn_LoveStatus_Halvery.png", "",
-                                 [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {
-                                     onHalveryChoosed(s, t);
-                                 });
+    m_halveryButton =
+        MakeButton("Btn_LoveStatus_Halvery.png", "",
+                   [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { onHalveryChoosed(s, t); });
     m_halveryButton->setPosition(bp + engine::Vec2(bookSize.width * 0.25f, bookSize.height * 0.47f));
     book->addChild(m_halveryButton, 1);
-    m_rennickButton = MakeButton("Btn_LoveStatus_Rennick.png", "",
-                                 [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {
-                                     onRennickChoosed(s, t);
-                                 });
+    m_rennickButton =
+        MakeButton("Btn_LoveStatus_Rennick.png", "",
+                   [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { onRennickChoosed(s, t); });
     m_rennickButton->setPosition(bp + engine::Vec2(bookSize.width * 0.4f, bookSize.height * 0.46f));
     book->addChild(m_rennickButton, 1);
 

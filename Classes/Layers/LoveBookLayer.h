@@ -8,7 +8,7 @@
 namespace engine {
 class LabelAtlas;
 class Sprite;
-}
+} // namespace engine
 
 namespace Bramblewick {
 
@@ -16,8 +16,7 @@ class EndPage;
 
 /// The gallery of the three love interests: one page picture at a time, unlocked at 200, 500 and 1000 love
 /// points, a tab per interest, page buttons and the page number. Closing uncovers the end page it was opened from.
-class LoveBookLayer : public ModalLayer
-{
+class LoveBookLayer : public ModalLayer {
 public:
     static LoveBookLayer* create();
 

@@ -5,11 +5,11 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
-#include "engine/time/Director.h"
+#include "engine/core/Ref.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/core/Ref.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/time/Director.h"
 
 namespace Bramblewick {
 
@@ -106,9 +106,12 @@ void LoveStatusLayer::onEnter()
     m_isEntering = false;
 
     auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, [this](engine::Ref* o) { OnChangeMh(o); }, Notification::ChangeMh);
-    center->addObserver(this, [this](engine::Ref* o) { OnSkRingHit(o); }, Notification::OnSkRingHit);
-    center->addObserver(this, [this](engine::Ref* o) { OnLoveBookHitGround(o); }, Notification::LoveBookHitGround);
+    center->addObserver(
+        this, [this](engine::Ref* o) { OnChangeMh(o); }, Notification::ChangeMh);
+    center->addObserver(
+        this, [this](engine::Ref* o) { OnSkRingHit(o); }, Notification::OnSkRingHit);
+    center->addObserver(
+        this, [this](engine::Ref* o) { OnLoveBookHitGround(o); }, Notification::LoveBookHitGround);
 }
 
 void LoveStatusLayer::onExit()

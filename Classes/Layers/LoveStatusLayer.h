@@ -9,15 +9,14 @@
 namespace engine {
 class Ref;
 class Sprite;
-}
+} // namespace engine
 
 namespace Bramblewick {
 
 /// The vertical love bar at the left of the gameplay screen: the current love interest's status as a fill with a
 /// heart on top and three stage icons (20 %, 50 %, 100 %). Raises "LoveStatusComplised" (user data: int* stage,
 /// valid during the dispatch) whenever an update finds the status exactly at a stage end. Takes no touches.
-class LoveStatusLayer : public engine::Layer
-{
+class LoveStatusLayer : public engine::Layer {
 public:
     static LoveStatusLayer* create();
 

@@ -2,10 +2,10 @@
 
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
-#include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/time/Director.h"
 
 namespace Bramblewick {
 

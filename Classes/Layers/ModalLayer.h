@@ -9,7 +9,7 @@
 namespace engine {
 class EventListenerTouchOneByOne;
 class Node;
-}
+} // namespace engine
 
 namespace Bramblewick {
 
@@ -25,8 +25,7 @@ namespace Bramblewick {
 ///   RunPopIn(node, s)    the card's pop-in: scale 0, s - 0.1 at once, after 0.05 s up to s + 0.1 over 0.3 s
 ///                        (ease-out 10), back to s - 0.1 over 0.2 s (ease-in 10), where it stays.
 /// The touch listener is removed again when the layer leaves the running scene.
-class ModalLayer : public engine::Layer
-{
+class ModalLayer : public engine::Layer {
 public:
     /// The dimmer's alpha of 255; every dimmed screen of the game uses it.
     static constexpr unsigned char kDimmerAlpha = 179;

@@ -7,12 +7,12 @@
 #include "Scene/GameEvents.h"
 #include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
-#include "utilities/Audio/EffectSound.h"
 #include "engine/actions/Actions.h"
-#include "engine/nodes/LabelAtlas.h"
-#include "engine/events/NotificationCenter.h"
-#include "engine/core/Ref.h"
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/core/Ref.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/LabelAtlas.h"
+#include "utilities/Audio/EffectSound.h"
 
 namespace Bramblewick {
 
@@ -57,18 +57,16 @@ void PauseLayer::onEnter()
 
     AddDimmer();
 
-    m_musicButton = MakeButton(profile->getIsDisableBgMusic() ? kMusicOff : kMusicOn, "",
-                               [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {
-                                   touchBackGroundMusicBtnCB(s, t);
-                               });
+    m_musicButton =
+        MakeButton(profile->getIsDisableBgMusic() ? kMusicOff : kMusicOn, "",
+                   [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { touchBackGroundMusicBtnCB(s, t); });
     m_musicButton->setPosition(VisibleRect::center());
     m_musicButton->setScale(0.0f);
     addChild(m_musicButton, 1);
 
-    m_effectButton = MakeButton(profile->getIsDisableEffectMusic() ? kEffectOff : kEffectOn, "",
-                                [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {
-                                    touchEffectMusicBtnCB(s, t);
-                                });
+    m_effectButton =
+        MakeButton(profile->getIsDisableEffectMusic() ? kEffectOff : kEffectOn, "",
+                   [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { touchEffectMusicBtnCB(s, t); });
     m_effectButton->setPosition(VisibleRect::center());
     m_effectButton->setScale(0.0f);
     addChild(m_effectButton, 1);
@@ -81,9 +79,8 @@ void PauseLayer::onEnter()
     addChild(m_playButton, 1);
 
     engine::ui::Button* tutorialButton =
-        MakeButton("Btn_tutorial.png", "", [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) {
-            touchTipButtonCB(s, t);
-        });
+        MakeButton("Btn_tutorial.png", "",
+                   [this](engine::Ref* s, engine::ui::Widget::TouchEventType t) { touchTipButtonCB(s, t); });
     tutorialButton->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
     tutorialButton->setPosition(VisibleRect::rightTop());
     tutorialButton->setScale(0.8f);
@@ -171,9 +168,8 @@ void PauseLayer::RunEndPageBtnAction()
 
 void PauseLayer::ScheduleCountDownTick()
 {
-    m_countDownLabel->runAction(engine::Sequence::create(engine::DelayTime::create(kTickTime),
-                                                         engine::CallFunc::create([this] { onCountDownNumber(); }),
-                                                         nullptr));
+    m_countDownLabel->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kTickTime), engine::CallFunc::create([this] { onCountDownNumber(); }), nullptr));
 }
 
 void PauseLayer::onCountDownNumber()

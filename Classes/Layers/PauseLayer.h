@@ -12,8 +12,7 @@ namespace Bramblewick {
 /// The overlay of a paused run: music and effect toggles, a tutorial button and the resume button, which starts
 /// a count-down of 3, 2, 1 one second apart; then "Game_ContinueFromPauseLayer" is posted and the layer leaves.
 /// Its actions are created after the scene froze the running ones, so they run while the game stands still.
-class PauseLayer : public ModalLayer
-{
+class PauseLayer : public ModalLayer {
 public:
     static PauseLayer* create();
 

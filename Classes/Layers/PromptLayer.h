@@ -13,8 +13,7 @@ namespace Bramblewick {
 
 /// The construction the rating and exit prompts share: dimmer, card container, swallowed touches, pop-in, and
 /// a refusing and an accepting button.
-class PromptLayer : public ModalLayer
-{
+class PromptLayer : public ModalLayer {
 public:
     void onEnter() override;
 

@@ -1,10 +1,10 @@
 #include "Layers/RatingLayer.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "utilities/Audio/EffectSound.h"
-#include "engine/device/Device.h"
 #include "engine/core/Ref.h"
+#include "engine/device/Device.h"
 #include "engine/nodes/Sprite.h"
+#include "utilities/Audio/EffectSound.h"
 
 namespace Bramblewick {
 
@@ -45,10 +45,9 @@ float RatingLayer::BuildCard(engine::Node* container)
     // Just left of the reward picture.
     engine::Sprite* rewardText =
         engine::Sprite::createWithSpriteFrameName(MainCharacter::LocalizedPicture("RateLayer_Reward_Text"));
-    rewardText->setPosition(reward->getPosition() -
-                            engine::Vec2(rewardText->getContentSize().width * 0.5f +
-                                             reward->getContentSize().width * 0.5f,
-                                         0.0f));
+    rewardText->setPosition(
+        reward->getPosition() -
+        engine::Vec2(rewardText->getContentSize().width * 0.5f + reward->getContentSize().width * 0.5f, 0.0f));
     container->addChild(rewardText, 0);
     return w;
 }

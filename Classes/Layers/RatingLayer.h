@@ -6,8 +6,7 @@ namespace Bramblewick {
 
 /// Asks the player to rate the game. Accepting sets the rated flag and opens the store page; refusing records
 /// nothing, so the prompt comes again next time.
-class RatingLayer : public PromptLayer
-{
+class RatingLayer : public PromptLayer {
 public:
     static RatingLayer* create();
 

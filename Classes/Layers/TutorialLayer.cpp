@@ -6,12 +6,12 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "utilities/Audio/EffectSound.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Ref.h"
 #include "engine/device/Device.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/core/Ref.h"
 #include "engine/nodes/Sprite.h"
+#include "utilities/Audio/EffectSound.h"
 
 namespace Bramblewick {
 
@@ -47,13 +47,13 @@ void RunVisibilityCycle(engine::Node* node, std::initializer_list<Step> steps)
 void RunHandCycle(engine::Node* hand)
 {
     hand->setScale(kHandUp);
-    hand->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(0.0f, kHandUp), engine::DelayTime::create(1.0f),
-        engine::ScaleTo::create(kPressTime, kHandDown), engine::DelayTime::create(0.8f),
-        engine::ScaleTo::create(kPressTime, kHandUp), engine::DelayTime::create(0.8f),
-        engine::ScaleTo::create(kPressTime, kHandDown), engine::DelayTime::create(0.6f),
-        engine::ScaleTo::create(kPressTime, kHandDown), engine::ScaleTo::create(0.0f, kHidden),
-        engine::DelayTime::create(6.0f), nullptr)));
+    hand->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.0f, kHandUp), engine::DelayTime::create(1.0f),
+                                 engine::ScaleTo::create(kPressTime, kHandDown), engine::DelayTime::create(0.8f),
+                                 engine::ScaleTo::create(kPressTime, kHandUp), engine::DelayTime::create(0.8f),
+                                 engine::ScaleTo::create(kPressTime, kHandDown), engine::DelayTime::create(0.6f),
+                                 engine::ScaleTo::create(kPressTime, kHandDown), engine::ScaleTo::create(0.0f, kHidden),
+                                 engine::DelayTime::create(6.0f), nullptr)));
 }
 
 struct SideCaptions {
@@ -157,8 +157,8 @@ void TutorialLayer::onExit()
 void TutorialLayer::onFirstRoundFinish()
 {
     m_closeButton->setVisible(true);
-    m_closeButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(0.5f, 1.2f), engine::ScaleTo::create(0.5f, 1.0f), nullptr)));
+    m_closeButton->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.2f), engine::ScaleTo::create(0.5f, 1.0f), nullptr)));
 }
 
 void TutorialLayer::onQuit(engine::Ref*, engine::ui::Widget::TouchEventType type)

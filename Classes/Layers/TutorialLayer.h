@@ -12,8 +12,7 @@ namespace Bramblewick {
 /// A self-running picture tutorial on a card: a ten-second loop of pictures and captions showing how to hold the
 /// screen. The close button appears after the first loop, or at once when opened from the pause layer. Leaving
 /// posts "tutoril_close" unless it was opened from the pause layer.
-class TutorialLayer : public ModalLayer
-{
+class TutorialLayer : public ModalLayer {
 public:
     static TutorialLayer* create();
 

@@ -11,23 +11,27 @@ constexpr float kNormalOffset = 0.0f;
 constexpr float kFasterOffset = -0.5f;
 } // namespace
 
-DifficultyCounters DifficultyCounters::Of(const MainCharacter& profile) {
+DifficultyCounters DifficultyCounters::Of(const MainCharacter& profile)
+{
     return {profile.getReduceDifficultyCount(), profile.getIncreaseDifficultyCount(),
             profile.getIncreaseHardDifficultyCount()};
 }
 
-void DifficultyCounters::StoreIn(MainCharacter& profile) const {
+void DifficultyCounters::StoreIn(MainCharacter& profile) const
+{
     profile.setReduceDifficultyCount(reduce);
     profile.setIncreaseDifficultyCount(increase);
     profile.setIncreaseHardDifficultyCount(increaseHard);
 }
 
-DifficultyCounters DifficultyCounters::AfterRun(int score) const {
+DifficultyCounters DifficultyCounters::AfterRun(int score) const
+{
     return {score <= kShortRunScore ? reduce + 1 : 0, score >= kLongRunScore ? increase + 1 : 0,
             score >= kVeryLongRunScore ? increaseHard + 1 : 0};
 }
 
-float DifficultyCounters::Offset(float previous) const {
+float DifficultyCounters::Offset(float previous) const
+{
     float offset = previous;
     if (reduce > kRunsBeforeChange) {
         offset = kSlowerOffset;
@@ -41,7 +45,8 @@ float DifficultyCounters::Offset(float previous) const {
     return offset;
 }
 
-void DifficultyCounters::CountRun(MainCharacter& profile) {
+void DifficultyCounters::CountRun(MainCharacter& profile)
+{
     Of(profile).AfterRun(profile.getScore()).StoreIn(profile);
 }
 

@@ -30,34 +30,40 @@ struct Glyphs {
 constexpr Glyphs kScoreGlyphs{"scoreNumber.png", 100, 200};
 constexpr Glyphs kFlowerGlyphs{"flowerNumber.png", 50, 79};
 
-engine::LabelAtlas* NumberLabel(int value, const Glyphs& glyphs) {
+engine::LabelAtlas* NumberLabel(int value, const Glyphs& glyphs)
+{
     return engine::LabelAtlas::create(std::to_string(value), glyphs.picture, glyphs.cellWidth, glyphs.cellHeight, '0');
 }
 
 // Rock to 25° and back three times, then rest.
-engine::Action* Wobble() {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::RotateTo::create(0.2f, 25.0f), engine::RotateTo::create(0.2f, 0.0f), engine::RotateTo::create(0.2f, 25.0f),
-        engine::RotateTo::create(0.2f, 0.0f), engine::RotateTo::create(0.2f, 25.0f), engine::DelayTime::create(0.5f),
-        nullptr));
+engine::Action* Wobble()
+{
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::RotateTo::create(0.2f, 25.0f), engine::RotateTo::create(0.2f, 0.0f),
+                                 engine::RotateTo::create(0.2f, 25.0f), engine::RotateTo::create(0.2f, 0.0f),
+                                 engine::RotateTo::create(0.2f, 25.0f), engine::DelayTime::create(0.5f), nullptr));
 }
 
 template <typename NodeType>
-void RemoveAndClear(engine::RefPtr<NodeType>& node) {
+void RemoveAndClear(engine::RefPtr<NodeType>& node)
+{
     // Let go of it before it leaves, so that nothing reached from its leaving sees it still kept.
     if (engine::RefPtr<NodeType> kept = std::move(node)) {
         kept->removeFromParent();
     }
 }
 
-void SetVisibleIfSet(engine::Node* node, bool visible) {
+void SetVisibleIfSet(engine::Node* node, bool visible)
+{
     if (node) {
         node->setVisible(visible);
     }
 }
 
-engine::ui::Button* FrameButton(const char* frameName, const EndPage::TouchHandler& handler) {
-    engine::ui::Button* button = engine::ui::Button::create(frameName, "", "", engine::ui::Widget::TextureResType::PLIST);
+engine::ui::Button* FrameButton(const char* frameName, const EndPage::TouchHandler& handler)
+{
+    engine::ui::Button* button =
+        engine::ui::Button::create(frameName, "", "", engine::ui::Widget::TextureResType::PLIST);
     button->addTouchEventListener(handler);
     return button;
 }
@@ -68,14 +74,16 @@ struct ButtonRow {
     float spread;
 };
 
-ButtonRow BottomRow() {
+ButtonRow BottomRow()
+{
     const engine::Vec2 c = VisibleRect::center();
     return {engine::Vec2(c.x, c.y - (c.y - VisibleRect::bottom().y) * 0.5f), (c.x - VisibleRect::left().x) * 0.6f};
 }
 
 // Added in the middle of the row at no size; after 0.7 s it grows to `scale` while sliding `dx` sideways.
 void AddSpreadingButton(engine::Node* host, engine::ui::Button* button, int tag, const ButtonRow& row, float dx,
-                        float scale) {
+                        float scale)
+{
     button->setPosition(row.middle);
     button->setScale(0.0f);
     host->addChild(button, ZOrder::kEndPage, tag);
@@ -88,13 +96,15 @@ void AddSpreadingButton(engine::Node* host, engine::ui::Button* button, int tag,
 }
 
 // Where the score lands: six tenths of the way up from the centre to the top.
-engine::Vec2 ScorePlace() {
+engine::Vec2 ScorePlace()
+{
     const engine::Vec2 c = VisibleRect::center();
     return engine::Vec2(c.x, c.y + (VisibleRect::top().y - c.y) * 0.6f);
 }
 } // namespace
 
-EndPage::~EndPage() {
+EndPage::~EndPage()
+{
     // The layers outlive the end page as the host's children: they must not call back into it.
     if (m_adsEndLayer) {
         m_adsEndLayer->setLeaveCallback(nullptr);
@@ -104,24 +114,28 @@ EndPage::~EndPage() {
     }
 }
 
-void EndPage::AddLabels() {
-    m_host->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, ModalLayer::kDimmerAlpha)), ZOrder::kEndPageDimmer, kBackLayerName);
+void EndPage::AddLabels()
+{
+    m_host->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, ModalLayer::kDimmerAlpha)),
+                     ZOrder::kEndPageDimmer, kBackLayerName);
     AddScoreLabel();
     AddBestScoreRow();
     AddFlowerCounter();
 }
 
-void EndPage::AddScoreLabel() {
+void EndPage::AddScoreLabel()
+{
     const engine::Vec2 t = VisibleRect::top();
     m_scoreLabel = NumberLabel(MainCharacter::Singleton()->getScore(), kScoreGlyphs);
     m_scoreLabel->setScale(MainCharacter::Singleton()->getIsWideScreen() ? 1.2f : 1.5f);
     m_host->addChild(m_scoreLabel, ZOrder::kEndPage);
     m_scoreLabel->setPosition(t + engine::Vec2(0.0f, m_scoreLabel->getContentSize().height));
-    m_scoreLabel->runAction(engine::Sequence::create(engine::DelayTime::create(0.4f),
-                                                     engine::MoveTo::create(0.2f, ScorePlace()), nullptr));
+    m_scoreLabel->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.4f), engine::MoveTo::create(0.2f, ScorePlace()), nullptr));
 }
 
-void EndPage::AddBestScoreRow() {
+void EndPage::AddBestScoreRow()
+{
     const engine::Vec2 c = VisibleRect::center();
     m_bestScoreLabel = NumberLabel(MainCharacter::Singleton()->getBestScore(), kScoreGlyphs);
     m_bestScoreTitle = engine::Sprite::createWithSpriteFrameName("bestScore.png");
@@ -133,8 +147,7 @@ void EndPage::AddBestScoreRow() {
     const float bestWidth = m_bestScoreLabel->getContentSize().width;
     const float titleWidth = m_bestScoreTitle->getContentSize().width;
     const float half = (titleWidth + bestWidth) * 0.5f;
-    const float rowY = ScorePlace().y -
-                       m_scoreLabel->getContentSize().height * m_scoreLabel->getScale() * 0.5f -
+    const float rowY = ScorePlace().y - m_scoreLabel->getContentSize().height * m_scoreLabel->getScale() * 0.5f -
                        m_bestScoreLabel->getContentSize().height * m_bestScoreLabel->getScale() * 0.63f;
     m_bestScoreLabel->setPosition(engine::Vec2(VisibleRect::right().x, rowY));
     m_bestScoreLabel->runAction(
@@ -144,7 +157,8 @@ void EndPage::AddBestScoreRow() {
         engine::MoveTo::create(0.4f, engine::Vec2(c.x - 0.5f * half + titleWidth * 0.5f * 0.5f, rowY)));
 }
 
-void EndPage::AddFlowerCounter() {
+void EndPage::AddFlowerCounter()
+{
     MainCharacter* profile = MainCharacter::Singleton();
     m_flowerIcon = engine::Sprite::createWithSpriteFrameName("UI_Item_Heart.png");
     m_flowerIcon->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
@@ -160,7 +174,8 @@ void EndPage::AddFlowerCounter() {
     m_flowerIcon->addChild(flowers, 0, Tag::kEndPageFlowerLabel);
 }
 
-void EndPage::UpdateFlowerCount() {
+void EndPage::UpdateFlowerCount()
+{
     if (!m_flowerIcon) {
         return;
     }
@@ -169,7 +184,8 @@ void EndPage::UpdateFlowerCount() {
     }
 }
 
-void EndPage::RemoveLabels() {
+void EndPage::RemoveLabels()
+{
     if (engine::Node* dim = m_host->getChildByName(kBackLayerName)) {
         dim->removeFromParent();
     }
@@ -179,7 +195,8 @@ void EndPage::RemoveLabels() {
     RemoveAndClear(m_flowerIcon);
 }
 
-void EndPage::AddButtons(const ButtonHandlers& handlers) {
+void EndPage::AddButtons(const ButtonHandlers& handlers)
+{
     m_adsEndLayer = AdsEndLayer::create();
     m_adsEndLayer->setLeaveCallback([this] { m_adsEndLayer = nullptr; });
     m_host->addChild(m_adsEndLayer, ZOrder::kRewardOffer);
@@ -193,7 +210,8 @@ void EndPage::AddButtons(const ButtonHandlers& handlers) {
     }
 }
 
-void EndPage::AddPlayButton(const TouchHandler& handler) {
+void EndPage::AddPlayButton(const TouchHandler& handler)
+{
     m_playButton = FrameButton("UI_PlayBtn.png", handler);
     m_playButton->setPosition(BottomRow().middle);
     m_playButton->setScale(0.0f);
@@ -202,7 +220,8 @@ void EndPage::AddPlayButton(const TouchHandler& handler) {
         engine::Sequence::create(engine::DelayTime::create(0.4f), engine::ScaleTo::create(0.3f, 0.8f), nullptr));
 }
 
-void EndPage::AddClothesButton(const TouchHandler& handler) {
+void EndPage::AddClothesButton(const TouchHandler& handler)
+{
     const ButtonRow row = BottomRow();
     m_clothesButton = FrameButton("BtnClothes.png", handler);
     AddSpreadingButton(m_host, m_clothesButton, Tag::kEndPageClothesButton, row, row.spread, 1.0f);
@@ -211,13 +230,14 @@ void EndPage::AddClothesButton(const TouchHandler& handler) {
                                  engine::ScaleTo::create(0.2f, 1.0f), nullptr)));
 
     engine::Sprite* badge = engine::Sprite::createWithSpriteFrameName("new.png");
-    badge->setPosition(engine::Vec2(m_clothesButton->getContentSize().width * 0.8f,
-                                    m_clothesButton->getContentSize().height * 0.8f));
+    badge->setPosition(
+        engine::Vec2(m_clothesButton->getContentSize().width * 0.8f, m_clothesButton->getContentSize().height * 0.8f));
     m_clothesButton->addChild(badge);
     badge->runAction(Wobble());
 }
 
-void EndPage::AddLoveBookButton(const TouchHandler& handler) {
+void EndPage::AddLoveBookButton(const TouchHandler& handler)
+{
     // Beside the best-score title, on its row.
     const float y = m_bestScoreTitle ? m_bestScoreTitle->getPositionY() : BottomRow().middle.y;
     const float titleWidth = m_bestScoreTitle ? m_bestScoreTitle->getContentSize().width : 0.0f;
@@ -233,13 +253,15 @@ void EndPage::AddLoveBookButton(const TouchHandler& handler) {
     m_host->addChild(m_loveBookEffect, ZOrder::kLoveBookGlow);
 }
 
-void EndPage::AddSceneButton(const TouchHandler& handler) {
+void EndPage::AddSceneButton(const TouchHandler& handler)
+{
     const ButtonRow row = BottomRow();
     m_sceneButton = FrameButton("Btn_sceneBg.png", handler);
     AddSpreadingButton(m_host, m_sceneButton, Tag::kEndPageSceneButton, row, -row.spread, 1.2f);
 }
 
-void EndPage::RemoveButtons() {
+void EndPage::RemoveButtons()
+{
     RemoveAndClear(m_adsEndLayer);
     RemoveAndClear(m_playButton);
     RemoveAndClear(m_clothesButton);
@@ -248,7 +270,8 @@ void EndPage::RemoveButtons() {
     RemoveAndClear(m_loveBookEffect);
 }
 
-void EndPage::Cover(engine::Layer* page) {
+void EndPage::Cover(engine::Layer* page)
+{
     if (m_cover) {
         m_cover->setLeaveCallback(nullptr);
     }
@@ -259,7 +282,8 @@ void EndPage::Cover(engine::Layer* page) {
     SetButtonsVisible(false);
 }
 
-void EndPage::Uncover() {
+void EndPage::Uncover()
+{
     if (m_cover) {
         m_cover->setLeaveCallback(nullptr);
         m_cover = nullptr;
@@ -267,7 +291,8 @@ void EndPage::Uncover() {
     SetButtonsVisible(true);
 }
 
-void EndPage::SetButtonsVisible(bool visible) {
+void EndPage::SetButtonsVisible(bool visible)
+{
     SetVisibleIfSet(m_playButton, visible);
     SetVisibleIfSet(m_clothesButton, visible);
     SetVisibleIfSet(m_sceneButton, visible);

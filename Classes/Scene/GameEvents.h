@@ -7,7 +7,7 @@ namespace Bramblewick {
 
 /// Notification centre names. Unless noted, the posted object is null.
 namespace Notification {
-inline constexpr const char* EnterNewScene = "EnterNewScene";   ///< object: the scene manager
+inline constexpr const char* EnterNewScene = "EnterNewScene"; ///< object: the scene manager
 inline constexpr const char* GameStart = "Game_Start";
 inline constexpr const char* NeedUpdateNum = "NeedUpdateNum";
 inline constexpr const char* OnSkRingHit = "OnSk_RingHit";
@@ -28,9 +28,10 @@ inline constexpr const char* TutorialClose = "tutoril_close";
 
 /// Custom event names (event dispatcher).
 namespace CustomEvent {
-inline constexpr const char* SkFireBallHit = "SK_FireBallHit";             ///< user data: the SunKite hit
-inline constexpr const char* SkHeartHit = "SK_HeartHit";                   ///< user data: the SunKite that caught
-inline constexpr const char* LoveStatusComplised = "LoveStatusComplised";  ///< user data: int* stage, valid during dispatch
+inline constexpr const char* SkFireBallHit = "SK_FireBallHit"; ///< user data: the SunKite hit
+inline constexpr const char* SkHeartHit = "SK_HeartHit";       ///< user data: the SunKite that caught
+inline constexpr const char* LoveStatusComplised =
+    "LoveStatusComplised"; ///< user data: int* stage, valid during dispatch
 } // namespace CustomEvent
 
 /// The ads plug-in placement of the pop-up interstitial (not a notification).

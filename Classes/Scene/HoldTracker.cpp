@@ -4,20 +4,22 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "VisibleRect.h"
 
-#include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchAllAtOnce.h"
 #include "engine/events/Touch.h"
+#include "engine/time/Director.h"
 
 namespace Bramblewick {
 
 namespace {
-bool IsOnRightHalf(const engine::Vec2& location) {
+bool IsOnRightHalf(const engine::Vec2& location)
+{
     return location.x > VisibleRect::center().x;
 }
 } // namespace
 
-void HoldTracker::AddTouchEventListener() {
+void HoldTracker::AddTouchEventListener()
+{
     if (m_touchListener) {
         return;
     }
@@ -34,10 +36,12 @@ void HoldTracker::AddTouchEventListener() {
     m_touchListener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches, engine::Event* event) {
         onTouchesEnded(touches, event);
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, m_owner);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener,
+                                                                                                  m_owner);
 }
 
-void HoldTracker::RemoveTouchEventListener() {
+void HoldTracker::RemoveTouchEventListener()
+{
     if (!m_touchListener) {
         return;
     }
@@ -45,7 +49,8 @@ void HoldTracker::RemoveTouchEventListener() {
     m_touchListener = nullptr;
 }
 
-void HoldTracker::ResetHold() {
+void HoldTracker::ResetHold()
+{
     RemoveTouchEventListener();
     AddTouchEventListener();
     m_rightTouchCount = 0;
@@ -54,12 +59,14 @@ void HoldTracker::ResetHold() {
     MainCharacter::Singleton()->setIsLeftHold(false);
 }
 
-void HoldTracker::PublishHolds() {
+void HoldTracker::PublishHolds()
+{
     MainCharacter::Singleton()->setIsRightHold(m_rightTouchCount > 0);
     MainCharacter::Singleton()->setIsLeftHold(m_leftTouchCount > 0);
 }
 
-void HoldTracker::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
+void HoldTracker::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/)
+{
     for (engine::Touch* touch : touches) {
         if (IsOnRightHalf(touch->getLocation())) {
             ++m_rightTouchCount;
@@ -70,7 +77,8 @@ void HoldTracker::onTouchesBegan(const std::vector<engine::Touch*>& touches, eng
     PublishHolds();
 }
 
-void HoldTracker::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
+void HoldTracker::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/)
+{
     for (engine::Touch* touch : touches) {
         const bool nowRight = IsOnRightHalf(touch->getLocation());
         const bool wasRight = IsOnRightHalf(touch->getPreviousLocation());
@@ -85,7 +93,8 @@ void HoldTracker::onTouchesMoved(const std::vector<engine::Touch*>& touches, eng
     PublishHolds();
 }
 
-void HoldTracker::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/) {
+void HoldTracker::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* /*event*/)
+{
     for (engine::Touch* touch : touches) {
         if (IsOnRightHalf(touch->getLocation())) {
             --m_rightTouchCount;

@@ -7,8 +7,7 @@
 namespace Bramblewick {
 
 /// Sets the file search paths so that every data file is found by its bare name.
-class ResourceManager : public engine::Ref
-{
+class ResourceManager : public engine::Ref {
 public:
     static const std::string Root;
     static const std::string Audio;

@@ -16,7 +16,8 @@ inline constexpr std::array<RunPhase, kRunPhaseCount> kRunPhases = {
 inline constexpr std::array<const char*, kRunPhaseCount> kRunPhaseNames = {"Easy", "Normal", "HarderThanNormal",
                                                                            "Crazy", "Happy"};
 
-constexpr const char* RunPhaseName(RunPhase phase) {
+constexpr const char* RunPhaseName(RunPhase phase)
+{
     return kRunPhaseNames[static_cast<int>(phase)];
 }
 

@@ -41,11 +41,11 @@ struct RunPhaseRule {
     ItemDraw pair;      ///< both items of a pair
     PairFixUp fixUp;
     SecondThrow secondThrow;
-    bool fromSide = false;              ///< a thrown fire ball comes in from the side of the screen
-    bool setsDifficultyOffset = false;    ///< entering it sets the offset for the run from the profile's counters
-    bool delaysFirstThrow = false;      ///< the first throw after entering comes after a fixed delay
-    bool capsFireStreak = false;        ///< a third fire ball in a row as a pair's first item becomes a ring
-    const char* enterSound = nullptr;     ///< played on entering, or null
+    bool fromSide = false;             ///< a thrown fire ball comes in from the side of the screen
+    bool setsDifficultyOffset = false; ///< entering it sets the offset for the run from the profile's counters
+    bool delaysFirstThrow = false;     ///< the first throw after entering comes after a fixed delay
+    bool capsFireStreak = false;       ///< a third fire ball in a row as a pair's first item becomes a ring
+    const char* enterSound = nullptr;  ///< played on entering, or null
     /// On an even side percentile a single item of this draw goes to the part the companion walks away from,
     /// instead of the pair; the pair (odd percentile) then goes to the right part first.
     std::optional<ItemDraw> singleOnEvenSide = std::nullopt;

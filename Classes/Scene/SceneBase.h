@@ -5,8 +5,7 @@
 namespace Bramblewick {
 
 /// Common base of the game's scenes.
-class SceneBase : public engine::Scene
-{
+class SceneBase : public engine::Scene {
 public:
     /// Initialises the engine scene; always succeeds.
     bool init() override;

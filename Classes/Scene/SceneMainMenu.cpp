@@ -15,19 +15,19 @@
 #include "utilities/Random/GameRandom.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/core/Ref.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
-#include "engine/time/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/core/Ref.h"
-#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "engine/nodes/SpriteFrameCache.h"
+#include "engine/time/Director.h"
 #include "engine/ui/Button.h"
 
 #include <cstdlib>
@@ -54,13 +54,22 @@ const Observation kObservations[] = {
     {Notification::GameContinueFromPauseLayer, &SceneMainMenu::OnGameContinueFromPauseLayer},
 };
 const char* const kRemovedObservations[] = {
-    Notification::SkEnd,        Notification::ChangeSk,         Notification::ChangeMh,   Notification::ContinueGame, Notification::WillNotContinueGame,
-    Notification::NeedUpdateNum, Notification::TutorialClose,    Notification::LuckCircleFinish, Notification::GameStart, Notification::GameContinueFromPauseLayer,
+    Notification::SkEnd,
+    Notification::ChangeSk,
+    Notification::ChangeMh,
+    Notification::ContinueGame,
+    Notification::WillNotContinueGame,
+    Notification::NeedUpdateNum,
+    Notification::TutorialClose,
+    Notification::LuckCircleFinish,
+    Notification::GameStart,
+    Notification::GameContinueFromPauseLayer,
 };
 
 // The profile keeps its pointer to the actor: the next creation overwrites it.
 template <class Actor>
-void UnspawnAndClear(Actor*& actor) {
+void UnspawnAndClear(Actor*& actor)
+{
     if (actor) {
         actor->Unspawn();
         actor = nullptr;
@@ -70,7 +79,8 @@ void UnspawnAndClear(Actor*& actor) {
 
 SceneMainMenu::SceneMainMenu() = default;
 
-SceneMainMenu::~SceneMainMenu() {
+SceneMainMenu::~SceneMainMenu()
+{
     PhysicsLogic::DestroySingleton();
     if (m_keyboardListener) {
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_keyboardListener);
@@ -80,23 +90,28 @@ SceneMainMenu::~SceneMainMenu() {
     m_exitPausedTargets.clear();
 }
 
-SceneMainMenu* SceneMainMenu::create() {
+SceneMainMenu* SceneMainMenu::create()
+{
     return engine::initAutoreleased(new SceneMainMenu());
 }
 
-bool SceneMainMenu::init() {
+bool SceneMainMenu::init()
+{
     SceneBase::init();
     m_keyboardListener = engine::EventListenerKeyboard::create();
     m_keyboardListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event* event) {
         onKeyReleased(static_cast<int>(code), event);
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyboardListener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyboardListener,
+                                                                                                  this);
     return true;
 }
 
-void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
+void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/)
+{
     const auto key = static_cast<engine::EventKeyboard::KeyCode>(keyCode);
-    const bool isBack = key == engine::EventKeyboard::KeyCode::KEY_BACK || key == engine::EventKeyboard::KeyCode::KEY_ESCAPE;
+    const bool isBack =
+        key == engine::EventKeyboard::KeyCode::KEY_BACK || key == engine::EventKeyboard::KeyCode::KEY_ESCAPE;
     if (!isBack || m_isExiting) {
         return;
     }
@@ -113,18 +128,21 @@ void SceneMainMenu::onKeyReleased(int keyCode, engine::Event* /*event*/) {
     addChild(ExitGameLayer::create(), ZOrder::kExitPrompt);
 }
 
-void SceneMainMenu::FreezeActions() {
+void SceneMainMenu::FreezeActions()
+{
     // Added to, not replaced: targets of an earlier freeze must not be left paused for good.
     m_pausedTargets.pushBack(engine::Director::getInstance()->getActionManager()->pauseAllRunningActions());
 }
 
-void SceneMainMenu::resumeAllActions() {
+void SceneMainMenu::resumeAllActions()
+{
     engine::Director::getInstance()->getActionManager()->resumeTargets(m_pausedTargets);
     // The list holds the scene itself among the targets: keeping it past the resume would keep the scene alive.
     m_pausedTargets.clear();
 }
 
-void SceneMainMenu::onEnter() {
+void SceneMainMenu::onEnter()
+{
     SceneBase::onEnter();
     PreloadEffects();
     AddSpriteSheets();
@@ -142,7 +160,8 @@ void SceneMainMenu::onEnter() {
     m_fsm.Init(this, &SceneMainMenu::Start_State);
 }
 
-void SceneMainMenu::PreloadEffects() {
+void SceneMainMenu::PreloadEffects()
+{
     if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
         for (const char* effect : {"comeon.mp3", "Eat.mp3", "EatHeart.mp3", "SkMove.mp3"}) {
             engine::SimpleAudioEngine::getInstance()->preloadEffect(effect);
@@ -150,7 +169,8 @@ void SceneMainMenu::PreloadEffects() {
     }
 }
 
-void SceneMainMenu::AddSpriteSheets() {
+void SceneMainMenu::AddSpriteSheets()
+{
     const char* const sheets[][2] = {{"sk_res1.plist", "sk_res1.png"},
                                      {"sk_res2.plist", "sk_res2.png"},
                                      {"sk_res3.plist", "sk_res3.png"},
@@ -161,27 +181,31 @@ void SceneMainMenu::AddSpriteSheets() {
     }
 }
 
-engine::LocalDate SceneMainMenu::SeedRandomAndReadToday() {
+engine::LocalDate SceneMainMenu::SeedRandomAndReadToday()
+{
     const engine::Clock* clock = engine::Device::getInstance()->getClock();
     const engine::TimeOfDay now = clock->timeOfDay();
     GameSrand(static_cast<unsigned>(now.microseconds));
     return clock->localDate(now.seconds);
 }
 
-void SceneMainMenu::OpenDailyLuckWheelIfDue(const engine::LocalDate& today) {
+void SceneMainMenu::OpenDailyLuckWheelIfDue(const engine::LocalDate& today)
+{
     const MainCharacter* profile = MainCharacter::Singleton();
     if (!profile->getIsNeedTutorial() && !IsFreeSpinUsedUp(*profile, today)) {
         OpenLuckWheel(true);
     }
 }
 
-void SceneMainMenu::NoteWideScreen() {
+void SceneMainMenu::NoteWideScreen()
+{
     if (VisibleRect::rightTop().x / VisibleRect::rightTop().y > 0.6f) {
         MainCharacter::Singleton()->setIsWideScreen(true);
     }
 }
 
-void SceneMainMenu::ShowSavedBackground() {
+void SceneMainMenu::ShowSavedBackground()
+{
     if (MainCharacter::Singleton()->getSceneIndex() == 0) {
         ShowDayBackground();
     } else {
@@ -189,12 +213,13 @@ void SceneMainMenu::ShowSavedBackground() {
     }
 }
 
-void SceneMainMenu::AddObservers() {
+void SceneMainMenu::AddObservers()
+{
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     for (const Observation& observation : kObservations) {
         auto handler = observation.handler;
-        center->addObserver(this, [this, handler](engine::Ref* object) { (this->*handler)(object); },
-                            observation.name);
+        center->addObserver(
+            this, [this, handler](engine::Ref* object) { (this->*handler)(object); }, observation.name);
     }
 
     m_loveStatusListener = engine::EventListenerCustom::create(
@@ -202,7 +227,8 @@ void SceneMainMenu::AddObservers() {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_loveStatusListener, 1);
 }
 
-void SceneMainMenu::AddPauseButton() {
+void SceneMainMenu::AddPauseButton()
+{
     m_pauseButton = engine::ui::Button::create("Btn_pause.png");
     m_pauseButton->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { touchPauseButtonCB(sender, type); });
@@ -214,7 +240,8 @@ void SceneMainMenu::AddPauseButton() {
     m_pauseButton->setVisible(false);
 }
 
-void SceneMainMenu::onExit() {
+void SceneMainMenu::onExit()
+{
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     for (const char* name : kRemovedObservations) {
         center->removeObserver(this, name);
@@ -230,7 +257,8 @@ void SceneMainMenu::onExit() {
     SceneBase::onExit();
 }
 
-void SceneMainMenu::update(float dt) {
+void SceneMainMenu::update(float dt)
+{
     if (m_isPaused) {
         return;
     }
@@ -238,7 +266,8 @@ void SceneMainMenu::update(float dt) {
     m_fsm.Update();
 }
 
-void SceneMainMenu::CreateSunKite() {
+void SceneMainMenu::CreateSunKite()
+{
     MainCharacter* profile = MainCharacter::Singleton();
 
     m_leftSunKite = new SunKite();
@@ -256,7 +285,8 @@ void SceneMainMenu::CreateSunKite() {
     profile->setRightSk(m_rightSunKite);
 }
 
-void SceneMainMenu::CreateMoonHeron() {
+void SceneMainMenu::CreateMoonHeron()
+{
     MainCharacter* profile = MainCharacter::Singleton();
     m_moonHeron = new MoonHeron();
     m_moonHeron->setPosition(VisibleRect::top() - engine::Vec2(0.0f, 20.0f));
@@ -266,7 +296,8 @@ void SceneMainMenu::CreateMoonHeron() {
     addChild(m_moonHeron, ZOrder::kMoonHeron);
 }
 
-void SceneMainMenu::CreateLoveStatus() {
+void SceneMainMenu::CreateLoveStatus()
+{
     LoveStatusLayer* loveStatus = LoveStatusLayer::create();
     addChild(loveStatus, ZOrder::kLoveStatus);
     // A stage already complete at launch raised its event while the bar was built, before this scene listens for
@@ -276,16 +307,19 @@ void SceneMainMenu::CreateLoveStatus() {
     }
 }
 
-void SceneMainMenu::RemoveSunKite() {
+void SceneMainMenu::RemoveSunKite()
+{
     UnspawnAndClear(m_leftSunKite);
     UnspawnAndClear(m_rightSunKite);
 }
 
-void SceneMainMenu::RemoveMoonHeron() {
+void SceneMainMenu::RemoveMoonHeron()
+{
     UnspawnAndClear(m_moonHeron);
 }
 
-void SceneMainMenu::PlayBackgroundMusic(const char* file) {
+void SceneMainMenu::PlayBackgroundMusic(const char* file)
+{
     engine::SimpleAudioEngine::getInstance()->stopBackgroundMusic();
     engine::SimpleAudioEngine::getInstance()->playBackgroundMusic(file, true);
 }

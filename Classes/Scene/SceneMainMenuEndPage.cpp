@@ -11,13 +11,15 @@
 
 namespace Bramblewick {
 
-void SceneMainMenu::OnSkEnd(engine::Ref* /*object*/) {
+void SceneMainMenu::OnSkEnd(engine::Ref* /*object*/)
+{
     if (!m_fsm.IsCurrentState(&SceneMainMenu::End_State)) {
         m_fsm.SwitchState(&SceneMainMenu::End_State);
     }
 }
 
-void SceneMainMenu::OnEndWaitTimeFinish() {
+void SceneMainMenu::OnEndWaitTimeFinish()
+{
     AddEndPageUi();
     if (!MainCharacter::Singleton()->getIsGameRetied()) {
         OpenContinuePage();
@@ -26,7 +28,8 @@ void SceneMainMenu::OnEndWaitTimeFinish() {
     OnWillNotContinueGame(nullptr);
 }
 
-void SceneMainMenu::OnWillNotContinueGame(engine::Ref* /*object*/) {
+void SceneMainMenu::OnWillNotContinueGame(engine::Ref* /*object*/)
+{
     AddEndPageBtn();
     MainCharacter* profile = MainCharacter::Singleton();
     if (profile->getIsNeedTutorial() && profile->getBestScore() != 0) {
@@ -35,20 +38,23 @@ void SceneMainMenu::OnWillNotContinueGame(engine::Ref* /*object*/) {
     }
 }
 
-void SceneMainMenu::AddEndPageUi() {
+void SceneMainMenu::AddEndPageUi()
+{
     engine::NotificationCenter::getInstance()->postNotification(Notification::ShowEndpage);
     PlayEffect("endScoreShow.mp3");
     m_endPage.AddLabels();
 }
 
-void SceneMainMenu::AddEndPageBtn() {
+void SceneMainMenu::AddEndPageBtn()
+{
     CountEndPage();
     DifficultyCounters::CountRun(*MainCharacter::Singleton());
     ScheduleButtonSpreadSound();
     m_endPage.AddButtons(EndPageButtonHandlers());
 }
 
-void SceneMainMenu::CountEndPage() {
+void SceneMainMenu::CountEndPage()
+{
     // Once the best score has reached 21, every third end page brings a pop-up ad.
     constexpr int kPopUpAdBestScore = 21;
     constexpr unsigned kEndPagesPerPopUpAd = 3;
@@ -59,7 +65,8 @@ void SceneMainMenu::CountEndPage() {
     }
 }
 
-void SceneMainMenu::ScheduleButtonSpreadSound() {
+void SceneMainMenu::ScheduleButtonSpreadSound()
+{
     constexpr float kButtonSpreadSoundDelay = 0.5f;
     if (!MainCharacter::Singleton()->getIsDisableEffectMusic()) {
         runAction(engine::Sequence::create(engine::DelayTime::create(kButtonSpreadSoundDelay),
@@ -67,7 +74,8 @@ void SceneMainMenu::ScheduleButtonSpreadSound() {
     }
 }
 
-EndPage::ButtonHandlers SceneMainMenu::EndPageButtonHandlers() {
+EndPage::ButtonHandlers SceneMainMenu::EndPageButtonHandlers()
+{
     using TouchType = engine::ui::Widget::TouchEventType;
     return {[this](engine::Ref* sender, TouchType type) { touchStarButtonCB(sender, type); },
             [this](engine::Ref* sender, TouchType type) { touchClothesButtonCB(sender, type); },
@@ -75,15 +83,18 @@ EndPage::ButtonHandlers SceneMainMenu::EndPageButtonHandlers() {
             [this](engine::Ref* sender, TouchType type) { touchDisableAdsBtnCB(sender, type); }};
 }
 
-void SceneMainMenu::AddEndPageBtnSound() {
+void SceneMainMenu::AddEndPageBtnSound()
+{
     PlayEffect("btnSpread.mp3");
 }
 
-void SceneMainMenu::RemoveEndPageUi() {
+void SceneMainMenu::RemoveEndPageUi()
+{
     m_endPage.RemoveLabels();
 }
 
-void SceneMainMenu::RemoveEndPageBtn() {
+void SceneMainMenu::RemoveEndPageBtn()
+{
     m_endPage.RemoveButtons();
 }
 

@@ -11,13 +11,14 @@
 #include "Layers/PauseLayer.h"
 #include "Layers/RatingLayer.h"
 #include "engine/actions/ActionManager.h"
-#include "engine/time/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/time/Director.h"
 
 namespace Bramblewick {
 
-void SceneMainMenu::touchPauseButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
+void SceneMainMenu::touchPauseButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type)
+{
     if (type != engine::ui::Widget::TouchEventType::ENDED || m_isPaused) {
         return;
     }
@@ -27,7 +28,8 @@ void SceneMainMenu::touchPauseButtonCB(engine::Ref* /*sender*/, engine::ui::Widg
     addChild(PauseLayer::create(), ZOrder::kPauseLayer);
 }
 
-void SceneMainMenu::touchClothesButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
+void SceneMainMenu::touchClothesButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type)
+{
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
@@ -35,7 +37,8 @@ void SceneMainMenu::touchClothesButtonCB(engine::Ref* /*sender*/, engine::ui::Wi
     PlayClickSound();
 }
 
-void SceneMainMenu::touchLoveBookButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
+void SceneMainMenu::touchLoveBookButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type)
+{
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
@@ -46,7 +49,8 @@ void SceneMainMenu::touchLoveBookButtonCB(engine::Ref* /*sender*/, engine::ui::W
     PlayClickSound();
 }
 
-void SceneMainMenu::touchDisableAdsBtnCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
+void SceneMainMenu::touchDisableAdsBtnCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type)
+{
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
@@ -77,23 +81,27 @@ void SceneMainMenu::touchDisableAdsBtnCB(engine::Ref* /*sender*/, engine::ui::Wi
     }
 }
 
-void SceneMainMenu::ShowDayBackground() {
+void SceneMainMenu::ShowDayBackground()
+{
     m_dayBackground = BackgroundLayer::create();
     m_dayBackground->setLeaveCallback([this] { m_dayBackground = nullptr; });
     addChild(m_dayBackground, ZOrder::kBackground);
 }
 
-void SceneMainMenu::ShowNightBackground() {
+void SceneMainMenu::ShowNightBackground()
+{
     m_nightBackground = Background_MarrigeLayer::create();
     m_nightBackground->setLeaveCallback([this] { m_nightBackground = nullptr; });
     addChild(m_nightBackground, ZOrder::kBackground);
 }
 
-void SceneMainMenu::OnGameStart(engine::Ref* /*object*/) {
+void SceneMainMenu::OnGameStart(engine::Ref* /*object*/)
+{
     ResetHold();
 }
 
-void SceneMainMenu::OnGameContinueFromPauseLayer(engine::Ref* /*object*/) {
+void SceneMainMenu::OnGameContinueFromPauseLayer(engine::Ref* /*object*/)
+{
     if (m_isExiting && m_isExitOverPauseLayer) {
         // The exit prompt refused over the pause layer: the game stays paused under it, whose play button
         // resumes it after its count-down.
@@ -109,7 +117,8 @@ void SceneMainMenu::OnGameContinueFromPauseLayer(engine::Ref* /*object*/) {
     ResetHold();
 }
 
-void SceneMainMenu::OnContinueGame(engine::Ref* /*object*/) {
+void SceneMainMenu::OnContinueGame(engine::Ref* /*object*/)
+{
     m_fsm.SwitchState(&SceneMainMenu::Run_Normal_State);
     RemoveEndPageUi();
     RemoveEndPageBtn();
@@ -120,21 +129,25 @@ void SceneMainMenu::OnContinueGame(engine::Ref* /*object*/) {
     }
 }
 
-void SceneMainMenu::OnChangeSk(engine::Ref* /*object*/) {
+void SceneMainMenu::OnChangeSk(engine::Ref* /*object*/)
+{
     RemoveSunKite();
     CreateSunKite();
 }
 
-void SceneMainMenu::OnChangeMh(engine::Ref* /*object*/) {
+void SceneMainMenu::OnChangeMh(engine::Ref* /*object*/)
+{
     RemoveMoonHeron();
     CreateMoonHeron();
 }
 
-void SceneMainMenu::OnNeedUpdateNum(engine::Ref* /*object*/) {
+void SceneMainMenu::OnNeedUpdateNum(engine::Ref* /*object*/)
+{
     m_endPage.UpdateFlowerCount();
 }
 
-void SceneMainMenu::OnLoveStatusComplised(engine::EventCustom* event) {
+void SceneMainMenu::OnLoveStatusComplised(engine::EventCustom* event)
+{
     // The user data points at the stage number only during the dispatch: copy it.
     if (event && event->getUserData()) {
         m_throwDirector.setLoveBookPending(*static_cast<int*>(event->getUserData()));

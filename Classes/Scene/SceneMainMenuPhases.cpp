@@ -14,8 +14,8 @@
 #include "utilities/Random/GameRandom.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/time/Director.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/time/Director.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -33,7 +33,8 @@ constexpr float kCatchHeightPerScale = 87.2f;
 constexpr float kEndWaitTime = 2.0f;
 
 /// Metres an item thrown from `from` falls before the heroine part catches it.
-float DropHeight(const engine::Vec2& from, const SunKite* target, float sunKiteScale) {
+float DropHeight(const engine::Vec2& from, const SunKite* target, float sunKiteScale)
+{
     return (from.y - target->getPositionY() - target->GetCollisionRadius()) / PTM_RATIO -
            sunKiteScale * kCatchHeightPerScale / PTM_RATIO;
 }
@@ -41,7 +42,8 @@ float DropHeight(const engine::Vec2& from, const SunKite* target, float sunKiteS
 
 // The fire-ball share is never read: a fire ball is whatever the ring and heart shares leave, and a heart takes
 // one percentile more than its share, so (68, 2, 30) throws 68 rings, 3 hearts and 29 fire balls in 100.
-int SceneMainMenu::GetRadomItemType(int ringPercent, int heartPercent, int /*firePercent*/) {
+int SceneMainMenu::GetRadomItemType(int ringPercent, int heartPercent, int /*firePercent*/)
+{
     const int p = GameRandomPercentile();
     if (p < ringPercent) {
         return kRing;
@@ -52,7 +54,8 @@ int SceneMainMenu::GetRadomItemType(int ringPercent, int heartPercent, int /*fir
     return kFireBall;
 }
 
-float SceneMainMenu::Drawn(const DrawnSpan& span, float shift) {
+float SceneMainMenu::Drawn(const DrawnSpan& span, float shift)
+{
     // In this order of rounding: (shift + base) + spread × r.
     if (span.spread == 0.0f) {
         return shift + span.base;
@@ -60,25 +63,33 @@ float SceneMainMenu::Drawn(const DrawnSpan& span, float shift) {
     return shift + span.base + span.spread * GameRandomUnit();
 }
 
-int SceneMainMenu::DrawItem(const ItemDraw& draw) {
+int SceneMainMenu::DrawItem(const ItemDraw& draw)
+{
     return GetRadomItemType(draw.ringPercent, draw.heartPercent, draw.firePercent);
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
 // The run step shared by the five run phases, driven by each phase's rule
 
-SceneMainMenu::StateFsm::State SceneMainMenu::RunPhaseState(RunPhase phase) {
+SceneMainMenu::StateFsm::State SceneMainMenu::RunPhaseState(RunPhase phase)
+{
     switch (phase) {
-    case RunPhase::Easy: return &SceneMainMenu::Run_Easy_State;
-    case RunPhase::Normal: return &SceneMainMenu::Run_Normal_State;
-    case RunPhase::HarderThanNormal: return &SceneMainMenu::Run_HarderThanNormal_State;
-    case RunPhase::Crazy: return &SceneMainMenu::Run_Crazy_State;
-    case RunPhase::Happy: return &SceneMainMenu::Run_Happy_State;
+    case RunPhase::Easy:
+        return &SceneMainMenu::Run_Easy_State;
+    case RunPhase::Normal:
+        return &SceneMainMenu::Run_Normal_State;
+    case RunPhase::HarderThanNormal:
+        return &SceneMainMenu::Run_HarderThanNormal_State;
+    case RunPhase::Crazy:
+        return &SceneMainMenu::Run_Crazy_State;
+    case RunPhase::Happy:
+        return &SceneMainMenu::Run_Happy_State;
     }
     return nullptr;
 }
 
-std::optional<RunPhase> SceneMainMenu::GetRunPhase() const {
+std::optional<RunPhase> SceneMainMenu::GetRunPhase() const
+{
     for (RunPhase phase : kRunPhases) {
         if (m_fsm.IsCurrentState(RunPhaseState(phase))) {
             return phase;
@@ -87,7 +98,8 @@ std::optional<RunPhase> SceneMainMenu::GetRunPhase() const {
     return std::nullopt;
 }
 
-E_FsmStateResult SceneMainMenu::RunPhaseStep(RunPhase phase, int __functionName, const char* stateName) {
+E_FsmStateResult SceneMainMenu::RunPhaseStep(RunPhase phase, int __functionName, const char* stateName)
+{
     const RunPhaseRule& rule = RunPhaseRuleOf(phase);
     if (__functionName == StateFsm::Function_Constructor) {
         EnterRunPhase(phase);
@@ -118,7 +130,8 @@ E_FsmStateResult SceneMainMenu::RunPhaseStep(RunPhase phase, int __functionName,
     return FSM_RESULT_UNHANDLED;
 }
 
-void SceneMainMenu::EnterRunPhase(RunPhase phase) {
+void SceneMainMenu::EnterRunPhase(RunPhase phase)
+{
     const RunPhaseRule& rule = RunPhaseRuleOf(phase);
     m_throwDirector.EnterPhase(Drawn(rule.duration));
     if (rule.setsDifficultyOffset) {
@@ -136,7 +149,8 @@ void SceneMainMenu::EnterRunPhase(RunPhase phase) {
     }
 }
 
-void SceneMainMenu::ThrowFor(RunPhase phase) {
+void SceneMainMenu::ThrowFor(RunPhase phase)
+{
     const RunPhaseRule& rule = RunPhaseRuleOf(phase);
     const int side = GameRandomPercentile();
     if (rule.singleOnEvenSide && side % 2 == 0) {
@@ -165,25 +179,29 @@ void SceneMainMenu::ThrowFor(RunPhase phase) {
     }
 }
 
-int SceneMainMenu::DrawSecondItem(RunPhase phase, int first, int sidePercentile) {
+int SceneMainMenu::DrawSecondItem(RunPhase phase, int first, int sidePercentile)
+{
     const RunPhaseRule& rule = RunPhaseRuleOf(phase);
     const std::optional<int> fixed = FixedSecondItem(rule.fixUp, first, DrawItem(rule.pair), sidePercentile);
     return fixed ? *fixed : DrawItem(rule.fixUp.redraw);
 }
 
-void SceneMainMenu::RunStep(float dt) {
+void SceneMainMenu::RunStep(float dt)
+{
     PhysicsLogic::Singleton()->Update(dt);
     GameObjectManager::Singleton()->Update(dt);
 }
 
-float SceneMainMenu::FrameTime() {
+float SceneMainMenu::FrameTime()
+{
     return engine::Director::getInstance()->getDeltaTime();
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
 // States
 
-E_FsmStateResult SceneMainMenu::Start_State(int __functionName) {
+E_FsmStateResult SceneMainMenu::Start_State(int __functionName)
+{
     if (__functionName == StateFsm::Function_Constructor) {
         MainCharacter* profile = MainCharacter::Singleton();
         if (!profile->getIsDisableBgMusic()) {
@@ -210,27 +228,33 @@ E_FsmStateResult SceneMainMenu::Start_State(int __functionName) {
     return FSM_RESULT_UNHANDLED;
 }
 
-E_FsmStateResult SceneMainMenu::Run_Easy_State(int __functionName) {
+E_FsmStateResult SceneMainMenu::Run_Easy_State(int __functionName)
+{
     return RunPhaseStep(RunPhase::Easy, __functionName, __func__);
 }
 
-E_FsmStateResult SceneMainMenu::Run_Normal_State(int __functionName) {
+E_FsmStateResult SceneMainMenu::Run_Normal_State(int __functionName)
+{
     return RunPhaseStep(RunPhase::Normal, __functionName, __func__);
 }
 
-E_FsmStateResult SceneMainMenu::Run_Crazy_State(int __functionName) {
+E_FsmStateResult SceneMainMenu::Run_Crazy_State(int __functionName)
+{
     return RunPhaseStep(RunPhase::Crazy, __functionName, __func__);
 }
 
-E_FsmStateResult SceneMainMenu::Run_Happy_State(int __functionName) {
+E_FsmStateResult SceneMainMenu::Run_Happy_State(int __functionName)
+{
     return RunPhaseStep(RunPhase::Happy, __functionName, __func__);
 }
 
-E_FsmStateResult SceneMainMenu::Run_HarderThanNormal_State(int __functionName) {
+E_FsmStateResult SceneMainMenu::Run_HarderThanNormal_State(int __functionName)
+{
     return RunPhaseStep(RunPhase::HarderThanNormal, __functionName, __func__);
 }
 
-E_FsmStateResult SceneMainMenu::End_State(int __functionName) {
+E_FsmStateResult SceneMainMenu::End_State(int __functionName)
+{
     if (__functionName == StateFsm::Function_Constructor) {
         if (m_pauseButton) {
             m_pauseButton->setVisible(false);
@@ -256,7 +280,8 @@ E_FsmStateResult SceneMainMenu::End_State(int __functionName) {
     return FSM_RESULT_UNHANDLED;
 }
 
-std::vector<int> SceneMainMenu::KillDropItems(bool includeGroundedRings) {
+std::vector<int> SceneMainMenu::KillDropItems(bool includeGroundedRings)
+{
     GameObjectManager::GameObjectList items;
     GameObjectManager::Singleton()->GetGameObjectList(GAMEOBJECT_TYPE_DROP_ITEM, items);
     std::vector<int> killed;
@@ -273,7 +298,8 @@ std::vector<int> SceneMainMenu::KillDropItems(bool includeGroundedRings) {
 // ---------------------------------------------------------------------------------------------------------------------
 // Throwing
 
-void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemType, bool allowFromSide) {
+void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemType, bool allowFromSide)
+{
     itemType = m_throwDirector.TakeItemKind(itemType);
     GameObjectManager::GameObjectList companions;
     GameObjectManager::Singleton()->GetGameObjectList(GAMEOBJECT_TYPE_COMPANION, companions);

@@ -10,28 +10,33 @@
 
 namespace Bramblewick {
 
-void SceneMainMenu::OpenLuckWheel(bool dailySignPage) {
+void SceneMainMenu::OpenLuckWheel(bool dailySignPage)
+{
     BigLuckLayer* wheel = BigLuckLayer::create();
     wheel->setIsDailySignPage(dailySignPage);
     addChild(wheel, ZOrder::kLuckWheel);
 }
 
-void SceneMainMenu::OpenContinuePage() {
+void SceneMainMenu::OpenContinuePage()
+{
     addChild(AdsRetryLayer::create(), ZOrder::kContinuePage);
 }
 
-void SceneMainMenu::OpenClothesShop() {
+void SceneMainMenu::OpenClothesShop()
+{
     ClothesLayer* shop = ClothesLayer::create();
     shop->setEndPage(&m_endPage);
     addChild(shop, ZOrder::kClothesShop);
     m_endPage.Cover(shop);
 }
 
-engine::Layer* SceneMainMenu::getClothesLayer() const {
+engine::Layer* SceneMainMenu::getClothesLayer() const
+{
     return dynamic_cast<ClothesLayer*>(m_endPage.getCover());
 }
 
-void SceneMainMenu::RequestPopUpAd() {
+void SceneMainMenu::RequestPopUpAd()
+{
     AdsLogic::Singleton()->PopUpPopUpAdds();
 }
 

@@ -18,14 +18,16 @@ namespace Bramblewick {
 
 namespace {
 // Fade out at once, wait, slide down past the target and settle on it.
-engine::FiniteTimeAction* SlideIn(float delay, const engine::Vec2& target) {
+engine::FiniteTimeAction* SlideIn(float delay, const engine::Vec2& target)
+{
     return engine::Sequence::create(engine::FadeOut::create(0.0f), engine::DelayTime::create(delay),
                                     engine::MoveTo::create(0.5f, target - engine::Vec2(0.0f, 50.0f)),
                                     engine::MoveTo::create(0.2f, target), nullptr);
 }
 } // namespace
 
-void SceneMainMenu::AddTitle() {
+void SceneMainMenu::AddTitle()
+{
     if (m_titleNode) {
         return;
     }
@@ -41,54 +43,57 @@ void SceneMainMenu::AddTitle() {
     engine::Sprite* card = engine::Sprite::createWithSpriteFrameName("title_bg.png");
     m_titleNode->addChild(card, 1);
     card->runAction(SlideIn(1.0f, target));
-    card->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), titleSound(),
-                                             engine::FadeIn::create(0.5f), nullptr));
+    card->runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0f), titleSound(), engine::FadeIn::create(0.5f), nullptr));
 
     const std::string name = MainCharacter::LocalizedPicture("title_name");
     engine::Sprite* gameName = engine::Sprite::createWithSpriteFrameName(name);
     m_titleNode->addChild(gameName, 3);
     gameName->runAction(SlideIn(1.2f, target));
-    gameName->runAction(engine::Sequence::create(engine::DelayTime::create(1.2f), titleSound(),
-                                                 engine::FadeIn::create(0.5f), nullptr));
+    gameName->runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.2f), titleSound(), engine::FadeIn::create(0.5f), nullptr));
 
     engine::Sprite* ring = engine::Sprite::createWithSpriteFrameName("title_ring.png");
     ring->setPosition(engine::Vec2(120.0f, 0.0f));
     m_titleNode->addChild(ring, 2);
-    ring->runAction(engine::Sequence::create(
-        engine::FadeOut::create(0.0f), engine::DelayTime::create(1.5f), titleSound(), engine::FadeIn::create(0.0f),
-        engine::MoveTo::create(0.5f, target + engine::Vec2(120.0f, -180.0f)),
-        engine::CallFunc::create([this] { OnTitleFinish(); }), nullptr));
+    ring->runAction(engine::Sequence::create(engine::FadeOut::create(0.0f), engine::DelayTime::create(1.5f),
+                                             titleSound(), engine::FadeIn::create(0.0f),
+                                             engine::MoveTo::create(0.5f, target + engine::Vec2(120.0f, -180.0f)),
+                                             engine::CallFunc::create([this] { OnTitleFinish(); }), nullptr));
 
     engine::Sprite* light = engine::Sprite::createWithSpriteFrameName("title_light.png");
     light->setPosition(target);
     light->setScale(0.0f);
     m_titleNode->addChild(light, 0);
-    light->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(0.0f, 2.0f), engine::FadeOut::create(0.0f), engine::DelayTime::create(2.0f),
-        engine::FadeIn::create(1.0f), engine::FadeOut::create(1.0f), engine::FadeIn::create(1.0f),
-        engine::FadeOut::create(1.0f), engine::FadeIn::create(1.0f), nullptr));
+    light->runAction(engine::Sequence::create(engine::ScaleTo::create(0.0f, 2.0f), engine::FadeOut::create(0.0f),
+                                              engine::DelayTime::create(2.0f), engine::FadeIn::create(1.0f),
+                                              engine::FadeOut::create(1.0f), engine::FadeIn::create(1.0f),
+                                              engine::FadeOut::create(1.0f), engine::FadeIn::create(1.0f), nullptr));
 }
 
-void SceneMainMenu::OnTitleNeedSound() {
+void SceneMainMenu::OnTitleNeedSound()
+{
     PlayEffect("LOGO1.mp3");
 }
 
-void SceneMainMenu::OnTitleFinish() {
+void SceneMainMenu::OnTitleFinish()
+{
     PlayEffect("showStartBtn.mp3");
     auto* playButton = engine::ui::Button::create("UI_PlayBtn.png", "", "", engine::ui::Widget::TextureResType::PLIST);
     playButton->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { touchStarButtonCB(sender, type); });
     playButton->setPosition(engine::Vec2(
         VisibleRect::center().x, VisibleRect::center().y - (VisibleRect::center().y - VisibleRect::bottom().y) * 0.5f));
-    playButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(0.3f, 1.1f), engine::ScaleTo::create(0.3f, 0.9f), engine::ScaleTo::create(0.1f, 1.0f),
-        engine::DelayTime::create(1.0f), nullptr)));
+    playButton->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.1f), engine::ScaleTo::create(0.3f, 0.9f),
+                                 engine::ScaleTo::create(0.1f, 1.0f), engine::DelayTime::create(1.0f), nullptr)));
     addChild(playButton, ZOrder::kTitle);
     // Kept with the end page's buttons, whose removal takes it away when the run starts.
     m_endPage.KeepPlayButton(playButton);
 }
 
-void SceneMainMenu::RemoveTitle() {
+void SceneMainMenu::RemoveTitle()
+{
     if (!m_titleNode) {
         return;
     }
@@ -96,7 +101,8 @@ void SceneMainMenu::RemoveTitle() {
     m_titleNode = nullptr;
 }
 
-void SceneMainMenu::touchStarButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
+void SceneMainMenu::touchStarButtonCB(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type)
+{
     if (type != engine::ui::Widget::TouchEventType::ENDED) {
         return;
     }
@@ -119,16 +125,19 @@ void SceneMainMenu::touchStarButtonCB(engine::Ref* /*sender*/, engine::ui::Widge
     }
 }
 
-void SceneMainMenu::OnLuckCircleFinish(engine::Ref* /*object*/) {
+void SceneMainMenu::OnLuckCircleFinish(engine::Ref* /*object*/)
+{
     RunStartLogic();
     engine::NotificationCenter::getInstance()->removeObserver(this, Notification::LuckCircleFinish);
 }
 
-void SceneMainMenu::OnTutorialFinish(engine::Ref* /*object*/) {
+void SceneMainMenu::OnTutorialFinish(engine::Ref* /*object*/)
+{
     RunStartLogic();
 }
 
-void SceneMainMenu::RunStartLogic() {
+void SceneMainMenu::RunStartLogic()
+{
     m_fsm.SwitchState(&SceneMainMenu::Run_Easy_State);
     RemoveEndPageUi();
     RemoveEndPageBtn();

@@ -4,8 +4,8 @@
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Scene/GameEvents.h"
 #include "Scene/SceneMainMenu.h"
-#include "engine/time/Director.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/time/Director.h"
 
 namespace Bramblewick {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "Scene/EScene.h"
 #include "Scene/Singleton.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Scene;
@@ -12,8 +12,7 @@ namespace Bramblewick {
 
 /// Creates and switches the game's scenes. Its construction creates the profile and loads the save file, so
 /// the profile is ready before any scene exists; its destruction saves the profile.
-class SceneManager : public engine::Ref
-{
+class SceneManager : public engine::Ref {
     BRAMBLEWICK_SINGLETON(SceneManager);
 
 public:

@@ -19,8 +19,8 @@ const char* ProjectRelative(const char* path)
 
 } // namespace
 
-void ReportSingletonMisuse(SingletonMisuse misuse, const char* className, const char* headerPath,
-                           const char* function, int line)
+void ReportSingletonMisuse(SingletonMisuse misuse, const char* className, const char* headerPath, const char* function,
+                           int line)
 {
     switch (misuse) {
     case SingletonMisuse::AlreadyCreated:

@@ -4,12 +4,14 @@
 
 namespace Bramblewick {
 
-void ThrowDirector::EnterPhase(float duration) {
+void ThrowDirector::EnterPhase(float duration)
+{
     m_spawnTimer = 0.0f;
     m_phaseTimer = duration;
 }
 
-bool ThrowDirector::CountToThrow(float dt, float interval, bool delaysFirstThrow) {
+bool ThrowDirector::CountToThrow(float dt, float interval, bool delaysFirstThrow)
+{
     m_spawnInterval = interval;
     m_spawnTimer += dt;
     const bool delayed = delaysFirstThrow && m_firstSpawnPending;
@@ -23,12 +25,14 @@ bool ThrowDirector::CountToThrow(float dt, float interval, bool delaysFirstThrow
     return true;
 }
 
-bool ThrowDirector::CountDownPhase(float dt) {
+bool ThrowDirector::CountDownPhase(float dt)
+{
     m_phaseTimer -= dt;
     return m_phaseTimer < 0.0f;
 }
 
-int ThrowDirector::CapFireStreak(int kind) {
+int ThrowDirector::CapFireStreak(int kind)
+{
     m_consecutiveFireCount = kind == DROP_ITEM_TYPE_FIREBALL ? m_consecutiveFireCount + 1 : 0;
     if (m_consecutiveFireCount > kLongestFireStreak) {
         m_consecutiveFireCount = 0;
@@ -37,7 +41,8 @@ int ThrowDirector::CapFireStreak(int kind) {
     return kind;
 }
 
-int ThrowDirector::TakeItemKind(int requested) {
+int ThrowDirector::TakeItemKind(int requested)
+{
     if (!m_loveBookPending) {
         return requested;
     }

@@ -11,15 +11,15 @@ namespace Bramblewick {
 /// Local z-orders. Unless noted, among the children of the gameplay scene.
 namespace ZOrder {
 enum Value : int {
-    kBackground = -10,    ///< the day or the night background with its counters
+    kBackground = -10, ///< the day or the night background with its counters
     kMoonHeron = 10,
-    kLoveStatus = 99,     ///< the love status bar
-    kEndPageDimmer = 99,  ///< under the end page, over the actors
+    kLoveStatus = 99,    ///< the love status bar
+    kEndPageDimmer = 99, ///< under the end page, over the actors
     kPauseButton = 100,
-    kTitle = 100,         ///< the title card and its play button
-    kEndPage = 100,       ///< the end page's labels and buttons
-    kLoveBookGlow = 101,  ///< over the end page's love book button
-    kRewardOffer = 100,   ///< the ad page offering flowers, beside the end page's buttons
+    kTitle = 100,        ///< the title card and its play button
+    kEndPage = 100,      ///< the end page's labels and buttons
+    kLoveBookGlow = 101, ///< over the end page's love book button
+    kRewardOffer = 100,  ///< the ad page offering flowers, beside the end page's buttons
     kPauseLayer = 200,
     kLoveBook = 200,
     kTutorial = 200,
@@ -27,7 +27,7 @@ enum Value : int {
     kClothesShop = 200,
     kRatingPrompt = 500,
     kLuckWheel = 1000,
-    kExitPrompt = 1000,   ///< over everything, the luck wheel included
+    kExitPrompt = 1000, ///< over everything, the luck wheel included
 
     kLuckWheelInShop = 100, ///< among the costume shop's children
     kTutorialInPause = 2,   ///< among the pause layer's children

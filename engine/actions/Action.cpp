@@ -4,7 +4,10 @@
 
 namespace engine {
 
-bool Action::isDone() const { return true; }
+bool Action::isDone() const
+{
+    return true;
+}
 
 void Action::startWithTarget(Node* target)
 {
@@ -12,11 +15,16 @@ void Action::startWithTarget(Node* target)
     m_target = target;
 }
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop()
+{
+    m_target = nullptr;
+}
 
-void Action::step(float) {}
+void Action::step(float)
+{}
 
-void Action::update(float) {}
+void Action::update(float)
+{}
 
 void ActionInstant::startWithTarget(Node* target)
 {
@@ -37,7 +45,10 @@ bool ActionInterval::initWithDuration(float duration)
     return true;
 }
 
-bool ActionInterval::isDone() const { return m_elapsed + kTimeEpsilon >= m_duration; }
+bool ActionInterval::isDone() const
+{
+    return m_elapsed + kTimeEpsilon >= m_duration;
+}
 
 void ActionInterval::startWithTarget(Node* target)
 {

@@ -22,7 +22,10 @@ void ActionEase::stop()
     ActionInterval::stop();
 }
 
-void ActionEase::update(float t) { m_inner->update(ease(t)); }
+void ActionEase::update(float t)
+{
+    m_inner->update(ease(t));
+}
 
 template <bool kStartsSlowly>
 EaseRate<kStartsSlowly>* EaseRate<kStartsSlowly>::create(ActionInterval* action, float rate)

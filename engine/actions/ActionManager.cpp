@@ -150,8 +150,8 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     Element* element = find(target);
     if (!element)
         return 0;
-    return static_cast<size_t>(std::count_if(element->actions.begin(), element->actions.end(),
-                                             [](Action* a) { return a != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(element->actions.begin(), element->actions.end(), [](Action* a) { return a != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target)

@@ -209,7 +209,10 @@ void Repeat::stop()
     ActionInterval::stop();
 }
 
-bool Repeat::isDone() const { return m_count >= m_times || ActionInterval::isDone(); }
+bool Repeat::isDone() const
+{
+    return m_count >= m_times || ActionInterval::isDone();
+}
 
 void Repeat::update(float t)
 {
@@ -235,7 +238,10 @@ void Repeat::update(float t)
     }
 }
 
-Repeat* Repeat::clone() const { return create(m_inner->clone(), m_times); }
+Repeat* Repeat::clone() const
+{
+    return create(m_inner->clone(), m_times);
+}
 
 RepeatForever* RepeatForever::create(ActionInterval* action)
 {
@@ -274,6 +280,9 @@ void RepeatForever::step(float dt)
     }
 }
 
-RepeatForever* RepeatForever::clone() const { return create(m_inner->clone()); }
+RepeatForever* RepeatForever::clone() const
+{
+    return create(m_inner->clone());
+}
 
 } // namespace engine

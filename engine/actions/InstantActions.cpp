@@ -16,7 +16,10 @@ void CallFunc::update(float)
         func();
 }
 
-CallFunc* CallFunc::clone() const { return create(m_function); }
+CallFunc* CallFunc::clone() const
+{
+    return create(m_function);
+}
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> func)
 {
@@ -30,6 +33,9 @@ void CallFuncN::update(float)
         func(m_target);
 }
 
-CallFuncN* CallFuncN::clone() const { return create(m_function); }
+CallFuncN* CallFuncN::clone() const
+{
+    return create(m_function);
+}
 
 } // namespace engine

@@ -5,11 +5,20 @@
 
 namespace engine {
 
-DelayTime* DelayTime::create(float duration) { return withDuration(new DelayTime(), duration); }
+DelayTime* DelayTime::create(float duration)
+{
+    return withDuration(new DelayTime(), duration);
+}
 
-DelayTime* DelayTime::clone() const { return create(m_duration); }
+DelayTime* DelayTime::clone() const
+{
+    return create(m_duration);
+}
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) { return withDuration(new MoveBy(delta), duration); }
+MoveBy* MoveBy::create(float duration, const Vec2& delta)
+{
+    return withDuration(new MoveBy(delta), duration);
+}
 
 void MoveBy::startWithTarget(Node* target)
 {
@@ -25,11 +34,20 @@ void MoveBy::update(float t)
         m_target->setPosition(m_startPosition + m_delta * t);
 }
 
-MoveBy* MoveBy::clone() const { return create(m_duration, m_delta); }
+MoveBy* MoveBy::clone() const
+{
+    return create(m_duration, m_delta);
+}
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) { return withDuration(new MoveTo(position), duration); }
+MoveTo* MoveTo::create(float duration, const Vec2& position)
+{
+    return withDuration(new MoveTo(position), duration);
+}
 
-MoveTo* MoveTo::clone() const { return create(m_duration, m_endPosition); }
+MoveTo* MoveTo::clone() const
+{
+    return create(m_duration, m_endPosition);
+}
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps)
 {
@@ -48,16 +66,25 @@ void JumpBy::update(float t)
     m_target->setPosition(m_startPosition + Vec2{x, y});
 }
 
-JumpBy* JumpBy::clone() const { return create(m_duration, m_delta, m_height, m_jumps); }
+JumpBy* JumpBy::clone() const
+{
+    return create(m_duration, m_delta, m_height, m_jumps);
+}
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps)
 {
     return withDuration(new JumpTo(position, height, jumps), duration);
 }
 
-JumpTo* JumpTo::clone() const { return create(m_duration, m_endPosition, m_height, m_jumps); }
+JumpTo* JumpTo::clone() const
+{
+    return create(m_duration, m_endPosition, m_height, m_jumps);
+}
 
-RotateBy* RotateBy::create(float duration, float deltaAngle) { return withDuration(new RotateBy(deltaAngle), duration); }
+RotateBy* RotateBy::create(float duration, float deltaAngle)
+{
+    return withDuration(new RotateBy(deltaAngle), duration);
+}
 
 void RotateBy::startWithTarget(Node* target)
 {
@@ -71,9 +98,15 @@ void RotateBy::update(float t)
         m_target->setRotation(m_startAngle + m_deltaAngle * t);
 }
 
-RotateBy* RotateBy::clone() const { return create(m_duration, m_deltaAngle); }
+RotateBy* RotateBy::clone() const
+{
+    return create(m_duration, m_deltaAngle);
+}
 
-RotateTo* RotateTo::create(float duration, float angle) { return withDuration(new RotateTo(angle), duration); }
+RotateTo* RotateTo::create(float duration, float angle)
+{
+    return withDuration(new RotateTo(angle), duration);
+}
 
 void RotateTo::startWithTarget(Node* target)
 {
@@ -88,9 +121,15 @@ void RotateTo::startWithTarget(Node* target)
     m_deltaAngle = diff;
 }
 
-RotateTo* RotateTo::clone() const { return create(m_duration, m_endAngle); }
+RotateTo* RotateTo::clone() const
+{
+    return create(m_duration, m_endAngle);
+}
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale)
+{
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY)
 {
@@ -112,9 +151,15 @@ void ScaleTo::update(float t)
         m_target->setScale(m_startX + m_deltaX * t, m_startY + m_deltaY * t);
 }
 
-ScaleTo* ScaleTo::clone() const { return create(m_duration, m_endX, m_endY); }
+ScaleTo* ScaleTo::clone() const
+{
+    return create(m_duration, m_endX, m_endY);
+}
 
-FadeTo* FadeTo::create(float duration, GLubyte opacity) { return withDuration(new FadeTo(opacity), duration); }
+FadeTo* FadeTo::create(float duration, GLubyte opacity)
+{
+    return withDuration(new FadeTo(opacity), duration);
+}
 
 void FadeTo::startWithTarget(Node* target)
 {
@@ -130,15 +175,30 @@ void FadeTo::update(float t)
     m_target->setOpacity(static_cast<GLubyte>(std::lround(value)));
 }
 
-FadeTo* FadeTo::clone() const { return create(m_duration, m_toOpacity); }
+FadeTo* FadeTo::clone() const
+{
+    return create(m_duration, m_toOpacity);
+}
 
-FadeIn* FadeIn::create(float duration) { return withDuration(new FadeIn(), duration); }
+FadeIn* FadeIn::create(float duration)
+{
+    return withDuration(new FadeIn(), duration);
+}
 
-FadeIn* FadeIn::clone() const { return create(m_duration); }
+FadeIn* FadeIn::clone() const
+{
+    return create(m_duration);
+}
 
-FadeOut* FadeOut::create(float duration) { return withDuration(new FadeOut(), duration); }
+FadeOut* FadeOut::create(float duration)
+{
+    return withDuration(new FadeOut(), duration);
+}
 
-FadeOut* FadeOut::clone() const { return create(m_duration); }
+FadeOut* FadeOut::clone() const
+{
+    return create(m_duration);
+}
 
 OrbitCamera* OrbitCamera::create(float duration, float, float, float angleZ, float deltaAngleZ, float, float)
 {
@@ -151,6 +211,9 @@ void OrbitCamera::update(float t)
         m_target->setOrbitAngle(m_angleZ + m_deltaAngleZ * t);
 }
 
-OrbitCamera* OrbitCamera::clone() const { return create(m_duration, 0.0f, 0.0f, m_angleZ, m_deltaAngleZ, 0.0f, 0.0f); }
+OrbitCamera* OrbitCamera::clone() const
+{
+    return create(m_duration, 0.0f, 0.0f, m_angleZ, m_deltaAngleZ, 0.0f, 0.0f);
+}
 
 } // namespace engine

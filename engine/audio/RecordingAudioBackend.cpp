@@ -14,9 +14,15 @@ RecordingAudioBackend::Call named(const char* operation, const std::string& file
 }
 } // namespace
 
-void RecordingAudioBackend::preloadEffect(const std::string& file) { record(named("preloadEffect", file)); }
+void RecordingAudioBackend::preloadEffect(const std::string& file)
+{
+    record(named("preloadEffect", file));
+}
 
-void RecordingAudioBackend::unloadEffect(const std::string& file) { record(named("unloadEffect", file)); }
+void RecordingAudioBackend::unloadEffect(const std::string& file)
+{
+    record(named("unloadEffect", file));
+}
 
 unsigned int RecordingAudioBackend::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain)
 {
@@ -38,11 +44,20 @@ void RecordingAudioBackend::stopEffect(unsigned int id)
     record(call);
 }
 
-void RecordingAudioBackend::stopAllEffects() { record(named("stopAllEffects")); }
+void RecordingAudioBackend::stopAllEffects()
+{
+    record(named("stopAllEffects"));
+}
 
-void RecordingAudioBackend::pauseAllEffects() { record(named("pauseAllEffects")); }
+void RecordingAudioBackend::pauseAllEffects()
+{
+    record(named("pauseAllEffects"));
+}
 
-void RecordingAudioBackend::resumeAllEffects() { record(named("resumeAllEffects")); }
+void RecordingAudioBackend::resumeAllEffects()
+{
+    record(named("resumeAllEffects"));
+}
 
 void RecordingAudioBackend::preloadBackgroundMusic(const std::string& file)
 {

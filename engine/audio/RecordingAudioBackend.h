@@ -14,7 +14,7 @@ public:
     static constexpr std::size_t kKeptCalls = 16384;
 
     struct Call {
-        std::string operation;   ///< "preloadEffect", "playEffect", "playBackgroundMusic", ...
+        std::string operation; ///< "preloadEffect", "playEffect", "playBackgroundMusic", ...
         std::string file;
         bool loop = false;
         float pitch = 0.0f;

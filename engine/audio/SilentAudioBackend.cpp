@@ -26,7 +26,10 @@ void SilentAudioBackend::pauseBackgroundMusic()
         m_musicPaused = true;
 }
 
-void SilentAudioBackend::resumeBackgroundMusic() { m_musicPaused = false; }
+void SilentAudioBackend::resumeBackgroundMusic()
+{
+    m_musicPaused = false;
+}
 
 void SilentAudioBackend::pauseAll()
 {
@@ -34,6 +37,9 @@ void SilentAudioBackend::pauseAll()
         m_musicPaused = true;
 }
 
-void SilentAudioBackend::resumeAll() { m_musicPaused = false; }
+void SilentAudioBackend::resumeAll()
+{
+    m_musicPaused = false;
+}
 
 } // namespace engine

@@ -29,12 +29,16 @@ const Color4B Color4B::BLUE{0, 0, 255, 255};
 const Color4F Color4F::WHITE{1, 1, 1, 1};
 const Color4F Color4F::BLACK{0, 0, 0, 1};
 
-Color3B::Color3B(const Color4B& c) : r(c.r), g(c.g), b(c.b) {}
+Color3B::Color3B(const Color4B& c) : r(c.r), g(c.g), b(c.b)
+{}
 
-Color4B::Color4B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a)) {}
+Color4B::Color4B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a))
+{}
 
-Color4F::Color4F(const Color4B& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
+Color4F::Color4F(const Color4B& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f)
+{}
 
-Color4F::Color4F(const Color3B& c, float a_) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(a_) {}
+Color4F::Color4F(const Color3B& c, float a_) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(a_)
+{}
 
 } // namespace engine

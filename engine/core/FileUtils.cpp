@@ -36,7 +36,10 @@ FileUtils* FileUtils::getInstance()
     return utils;
 }
 
-FileUtils::FileUtils() { reset(); }
+FileUtils::FileUtils()
+{
+    reset();
+}
 
 void FileUtils::reset()
 {
@@ -143,7 +146,10 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
     return found;
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+bool FileUtils::isFileExist(const std::string& filename) const
+{
+    return !fullPathForFilename(filename).empty();
+}
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const
 {
@@ -186,7 +192,10 @@ std::string FileUtils::getWritablePath() const
     return m_writablePath;
 }
 
-void FileUtils::setWritablePath(const std::string& path) { m_writablePath = path.empty() ? path : withSlash(path); }
+void FileUtils::setWritablePath(const std::string& path)
+{
+    m_writablePath = path.empty() ? path : withSlash(path);
+}
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const
 {

@@ -9,9 +9,9 @@ namespace engine {
 /// Finds data files by bare name and knows the writable folder.
 ///
 /// A name is looked up under each resource root (in order), in each search path (in
-/// order); the first existing file wins, so an earlier root overrides a later one. Names and search paths must stay inside the
-/// roots: an absolute name or one with a ".." part is refused (an absolute path is
-/// accepted only when it already lies inside a root or the writable folder).
+/// order); the first existing file wins, so an earlier root overrides a later one. Names and search paths must stay
+/// inside the roots: an absolute name or one with a ".." part is refused (an absolute path is accepted only when it
+/// already lies inside a root or the writable folder).
 class FileUtils {
 public:
     static FileUtils* getInstance();

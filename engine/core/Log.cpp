@@ -48,7 +48,10 @@ void emit(LogLevel level, const std::string& text)
 
 } // namespace
 
-bool isLogLevelWanted(LogLevel level) { return static_cast<int>(level) >= static_cast<int>(lowestWanted()); }
+bool isLogLevelWanted(LogLevel level)
+{
+    return static_cast<int>(level) >= static_cast<int>(lowestWanted());
+}
 
 void log(const char* fmt, ...)
 {
@@ -108,7 +111,10 @@ LogCapture::~LogCapture()
     lowestWanted() = m_previousLowest;
 }
 
-bool LogCapture::contains(const std::string& text) const { return count(text) > 0; }
+bool LogCapture::contains(const std::string& text) const
+{
+    return count(text) > 0;
+}
 
 int LogCapture::count(const std::string& text) const
 {

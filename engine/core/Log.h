@@ -58,8 +58,8 @@ private:
 } // namespace engine
 
 /// Engine-style non-fatal assertion: reports and continues.
-#define ENGINE_ASSERT(cond, msg)                                              \
-    do {                                                                      \
-        if (!(cond))                                                          \
-            ::engine::assertFailed((msg), __FILE__, __func__, __LINE__);      \
+#define ENGINE_ASSERT(cond, msg)                                         \
+    do {                                                                 \
+        if (!(cond))                                                     \
+            ::engine::assertFailed((msg), __FILE__, __func__, __LINE__); \
     } while (0)

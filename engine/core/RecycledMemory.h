@@ -20,8 +20,7 @@ struct RecycledAllocator {
     RecycledAllocator() = default;
     template <class U>
     RecycledAllocator(const RecycledAllocator<U>&) noexcept
-    {
-    }
+    {}
 
     T* allocate(std::size_t n) { return static_cast<T*>(recycledAllocate(n * sizeof(T))); }
     void deallocate(T* block, std::size_t n) noexcept { recycledFree(block, n * sizeof(T)); }

@@ -11,7 +11,10 @@ const Vec2 Vec2::ANCHOR_TOP_LEFT{0.0f, 1.0f};
 const Vec2 Vec2::ANCHOR_TOP_RIGHT{1.0f, 1.0f};
 const Vec2 Vec2::ANCHOR_BOTTOM_RIGHT{1.0f, 0.0f};
 
-float Vec2::length() const { return std::sqrt(x * x + y * y); }
+float Vec2::length() const
+{
+    return std::sqrt(x * x + y * y);
+}
 
 Vec2 Vec2::getNormalized() const
 {

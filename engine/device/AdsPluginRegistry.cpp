@@ -17,8 +17,14 @@ AdsPlugin* AdsPluginRegistry::getPlugin()
     return m_plugin.get();
 }
 
-void AdsPluginRegistry::setPlugin(std::unique_ptr<AdsPlugin> plugin) { m_plugin = std::move(plugin); }
+void AdsPluginRegistry::setPlugin(std::unique_ptr<AdsPlugin> plugin)
+{
+    m_plugin = std::move(plugin);
+}
 
-void AdsPluginRegistry::reset() { m_plugin.reset(); }
+void AdsPluginRegistry::reset()
+{
+    m_plugin.reset();
+}
 
 } // namespace engine

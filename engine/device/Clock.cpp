@@ -1,7 +1,7 @@
 #include "engine/device/Clock.h"
 
-#include <sys/time.h>
 #include <ctime>
+#include <sys/time.h>
 
 namespace engine {
 
@@ -36,7 +36,10 @@ LocalDate SystemClock::localDate(long seconds) const
     return fromTm(out);
 }
 
-ManualClock::ManualClock(long seedSeconds, long seedMicroseconds) { setTime(seedSeconds, seedMicroseconds); }
+ManualClock::ManualClock(long seedSeconds, long seedMicroseconds)
+{
+    setTime(seedSeconds, seedMicroseconds);
+}
 
 void ManualClock::setTime(long seconds, long microseconds)
 {

@@ -11,10 +11,10 @@ struct TimeOfDay {
 /// A broken-down date (like struct tm, with the month 1..12 and the full year).
 struct LocalDate {
     int year = 1970;
-    int month = 1;      ///< 1..12
-    int day = 1;        ///< 1..31
-    int yearDay = 0;    ///< 0..365
-    int weekDay = 4;    ///< 0 = Sunday
+    int month = 1;   ///< 1..12
+    int day = 1;     ///< 1..31
+    int yearDay = 0; ///< 0..365
+    int weekDay = 4; ///< 0 = Sunday
     int hour = 0;
     int minute = 0;
     int second = 0;

@@ -1,8 +1,8 @@
 #include "engine/device/Device.h"
 
+#include "engine/core/Log.h"
 #include "engine/device/Clock.h"
 #include "engine/time/Director.h"
-#include "engine/core/Log.h"
 
 #include <cstdlib>
 
@@ -14,7 +14,10 @@ Device* Device::getInstance()
     return device;
 }
 
-Device::Device() { reset(); }
+Device::Device()
+{
+    reset();
+}
 
 void Device::reset()
 {

@@ -1,11 +1,11 @@
 #include "engine/device/GLView.h"
 
-#include "engine/time/Director.h"
+#include "engine/core/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventTouch.h"
-#include "engine/core/Log.h"
 #include "engine/events/Touch.h"
+#include "engine/time/Director.h"
 
 #include <algorithm>
 
@@ -36,9 +36,15 @@ GLView* GLView::createWithRect(const std::string& viewName, const Rect& rect)
 
 GLView::~GLView() = default;
 
-void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs() = attrs; }
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs)
+{
+    contextAttrs() = attrs;
+}
 
-GLContextAttrs GLView::getGLContextAttrs() { return contextAttrs(); }
+GLContextAttrs GLView::getGLContextAttrs()
+{
+    return contextAttrs();
+}
 
 void GLView::setFrameSize(float width, float height)
 {
@@ -109,7 +115,10 @@ Vec2 GLView::getVisibleOrigin() const
     return Vec2{};
 }
 
-Rect GLView::getVisibleRect() const { return Rect{getVisibleOrigin(), getVisibleSize()}; }
+Rect GLView::getVisibleRect() const
+{
+    return Rect{getVisibleOrigin(), getVisibleSize()};
+}
 
 Vec2 GLView::convertScreenToPoints(const Vec2& screenPoint) const
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/events/EventKeyboard.h"
-#include "engine/events/EventTouch.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/EventTouch.h"
 
 #include <map>
 #include <string>

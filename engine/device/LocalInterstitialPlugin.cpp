@@ -135,14 +135,24 @@ void LocalInterstitialPlugin::deliverCalls(const std::vector<PendingCall>& calls
         if (!listener)
             continue;
         switch (call.kind) {
-        case PendingCall::Kind::Received: listener->adViewDidReceiveAd(call.name); break;
+        case PendingCall::Kind::Received:
+            listener->adViewDidReceiveAd(call.name);
+            break;
         case PendingCall::Kind::Failed:
             listener->adViewDidFailToReceiveAdWithError(call.name, "no fill (local simulation)");
             break;
-        case PendingCall::Kind::WillPresent: listener->adViewWillPresentScreen(call.name); break;
-        case PendingCall::Kind::WillDismiss: listener->adViewWillDismissScreen(call.name); break;
-        case PendingCall::Kind::DidDismiss: listener->adViewDidDismissScreen(call.name); break;
-        case PendingCall::Kind::WillLeave: listener->adViewWillLeaveApplication(call.name); break;
+        case PendingCall::Kind::WillPresent:
+            listener->adViewWillPresentScreen(call.name);
+            break;
+        case PendingCall::Kind::WillDismiss:
+            listener->adViewWillDismissScreen(call.name);
+            break;
+        case PendingCall::Kind::DidDismiss:
+            listener->adViewDidDismissScreen(call.name);
+            break;
+        case PendingCall::Kind::WillLeave:
+            listener->adViewWillLeaveApplication(call.name);
+            break;
         }
     }
 }

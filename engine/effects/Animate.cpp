@@ -2,9 +2,9 @@
 
 #include "engine/effects/Animation.h"
 #include "engine/effects/AnimationFrame.h"
-#include "engine/time/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
+#include "engine/time/Director.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,8 +107,8 @@ void Animate::update(float t)
 void Animate::showReachedFrame()
 {
     const auto& frames = m_animation->getFrames();
-    if (m_currentFrameIndex < 0 || m_currentFrameIndex == m_shownFrameIndex
-        || m_currentFrameIndex >= static_cast<int>(frames.size())) {
+    if (m_currentFrameIndex < 0 || m_currentFrameIndex == m_shownFrameIndex ||
+        m_currentFrameIndex >= static_cast<int>(frames.size())) {
         return;
     }
     m_shownFrameIndex = m_currentFrameIndex;

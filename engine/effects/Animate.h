@@ -37,8 +37,8 @@ private:
     void showReachedFrame();
 
     RefPtr<Animation> m_animation;
-    RefPtr<SpriteFrame> m_originalFrame;     // while running
-    std::vector<float> m_splitTimes;         // start of each frame, as a fraction of one loop
+    RefPtr<SpriteFrame> m_originalFrame; // while running
+    std::vector<float> m_splitTimes;     // start of each frame, as a fraction of one loop
     int m_currentFrameIndex{-1};
     int m_shownFrameIndex{-1};
     unsigned int m_executedLoops{0};

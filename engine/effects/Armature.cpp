@@ -1,8 +1,8 @@
 #include "engine/effects/Armature.h"
 
+#include "engine/core/Log.h"
 #include "engine/effects/ArmatureAnimation.h"
 #include "engine/effects/ArmatureDataManager.h"
-#include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Vector.h"
 #include "engine/effects/ArmatureAnimation.h"
 #include "engine/effects/ArmatureData.h"
-#include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/SpriteFrame.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ private:
 
     ArmatureData m_data; // a copy: unregistering the description does not disturb a live armature
     RefPtr<ArmatureAnimation> m_animation;
-    Sprite* m_display{nullptr}; // child
+    Sprite* m_display{nullptr};                 // child
     std::vector<Vector<SpriteFrame*>> m_frames; // per animation
     std::vector<bool> m_framesResolved;
 };

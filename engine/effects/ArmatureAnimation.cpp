@@ -1,7 +1,7 @@
 #include "engine/effects/ArmatureAnimation.h"
 
-#include "engine/effects/Armature.h"
 #include "engine/core/Log.h"
+#include "engine/effects/Armature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +87,7 @@ void ArmatureAnimation::emit(MovementEventType type)
 void ArmatureAnimation::update(float dt)
 {
     // Time only runs forwards here: a zero or negative speed holds the frame.
-    if (!m_playing || m_paused || m_movementIndex < 0 || !(dt > 0.0f) || !std::isfinite(dt)
-        || !(m_speedScale > 0.0f)) {
+    if (!m_playing || m_paused || m_movementIndex < 0 || !(dt > 0.0f) || !std::isfinite(dt) || !(m_speedScale > 0.0f)) {
         return;
     }
     const ArmatureMovementData& movement =

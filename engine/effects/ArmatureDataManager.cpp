@@ -1,7 +1,7 @@
 #include "engine/effects/ArmatureDataManager.h"
 
-#include "engine/core/LazyInstance.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/LazyInstance.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/SpriteFrameCache.h"
 
@@ -26,9 +26,15 @@ bool readText(const std::string& path, std::string& text)
 
 } // namespace
 
-ArmatureDataManager* ArmatureDataManager::getInstance() { return LazyInstance<ArmatureDataManager>::get(); }
+ArmatureDataManager* ArmatureDataManager::getInstance()
+{
+    return LazyInstance<ArmatureDataManager>::get();
+}
 
-void ArmatureDataManager::destroyInstance() { LazyInstance<ArmatureDataManager>::destroy(); }
+void ArmatureDataManager::destroyInstance()
+{
+    LazyInstance<ArmatureDataManager>::destroy();
+}
 
 void ArmatureDataManager::addArmatureFileInfo(const std::string& imagePath, const std::string& plistPath,
                                               const std::string& configFilePath)

@@ -36,8 +36,8 @@ private:
         std::string plistPath;
     };
 
-    std::map<std::string, ArmatureData> m_armatures;      // by armature name
-    std::map<std::string, Registration> m_registrations;  // by description file
+    std::map<std::string, ArmatureData> m_armatures;     // by armature name
+    std::map<std::string, Registration> m_registrations; // by description file
 };
 
 } // namespace engine

@@ -16,7 +16,7 @@ struct ParticleConfig {
     };
 
     int maxParticles{0};
-    float duration{-1.0f}; ///< seconds; -1 emits for ever
+    float duration{-1.0f};    ///< seconds; -1 emits for ever
     float emissionRate{0.0f}; ///< particles per second
     float life{0.0f};
     float lifeVariance{0.0f};

@@ -1,11 +1,11 @@
 #include "engine/effects/ParticleSystem.h"
 
-#include "engine/time/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlistReader.h"
 #include "engine/nodes/Texture2D.h"
 #include "engine/nodes/TextureCache.h"
+#include "engine/time/Director.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,8 +113,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
     if (fullPath.empty()) {
         error = "not found in the search paths";
     }
-    if (fullPath.empty() || !PlistReader::readFile(fullPath, root, error)
-        || !ParticleConfig::fromPlist(root, config, error)) {
+    if (fullPath.empty() || !PlistReader::readFile(fullPath, root, error) ||
+        !ParticleConfig::fromPlist(root, config, error)) {
         log("Cannot load particle effect \"%s\": %s", plistFile.c_str(), error.c_str());
         init();
         m_active = false;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/RefPtr.h"
-#include "engine/nodes/Texture2D.h"
-#include "engine/nodes/Node.h"
 #include "engine/effects/ParticleConfig.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <cstdint>
 #include <random>

@@ -1,16 +1,16 @@
 #include "engine/events/EventDispatcher.h"
 
-#include "engine/time/Director.h"
+#include "engine/core/Log.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchAllAtOnce.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/core/Log.h"
+#include "engine/events/Touch.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "engine/events/Touch.h"
+#include "engine/time/Director.h"
 
 #include <algorithm>
 #include <utility>
@@ -101,7 +101,10 @@ private:
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher()
+{
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addListener(EventListener* listener)
 {
@@ -167,8 +170,8 @@ void EventDispatcher::flushRemoved()
 {
     if (m_dispatching > 0)
         return;
-    const bool unchanged = m_pendingAdds.empty() &&
-                           std::all_of(m_listeners.begin(), m_listeners.end(), [](EventListener* l) { return l->isRegistered(); });
+    const bool unchanged = m_pendingAdds.empty() && std::all_of(m_listeners.begin(), m_listeners.end(),
+                                                                [](EventListener* l) { return l->isRegistered(); });
     if (unchanged)
         return;
     ++m_listenersVersion;
@@ -217,8 +220,8 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
         return l->isRegistered() && node && (node == target || (recursive && isDescendantOf(node, target)));
     };
     // Every node that dies asks; most have no listener, so look before copying the lists.
-    if (std::none_of(m_listeners.begin(), m_listeners.end(), matches)
-        && std::none_of(m_pendingAdds.begin(), m_pendingAdds.end(), matches))
+    if (std::none_of(m_listeners.begin(), m_listeners.end(), matches) &&
+        std::none_of(m_pendingAdds.begin(), m_pendingAdds.end(), matches))
         return;
     std::vector<EventListener*> all = m_listeners;
     all.insert(all.end(), m_pendingAdds.begin(), m_pendingAdds.end());
@@ -455,8 +458,8 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
                             moved(touch, event);
                     } else {
                         std::erase(listener->claimedTouches(), touch);
-                        auto ended = code == EventTouch::EventCode::ENDED ? listener->onTouchEnded
-                                                                          : listener->onTouchCancelled;
+                        auto ended =
+                            code == EventTouch::EventCode::ENDED ? listener->onTouchEnded : listener->onTouchCancelled;
                         if (ended)
                             ended(touch, event);
                     }
@@ -485,10 +488,18 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
         event->setCurrentTarget(l->getAssociatedNode());
         std::function<void(const std::vector<Touch*>&, Event*)> callback;
         switch (code) {
-        case EventTouch::EventCode::BEGAN: callback = listener->onTouchesBegan; break;
-        case EventTouch::EventCode::MOVED: callback = listener->onTouchesMoved; break;
-        case EventTouch::EventCode::ENDED: callback = listener->onTouchesEnded; break;
-        case EventTouch::EventCode::CANCELLED: callback = listener->onTouchesCancelled; break;
+        case EventTouch::EventCode::BEGAN:
+            callback = listener->onTouchesBegan;
+            break;
+        case EventTouch::EventCode::MOVED:
+            callback = listener->onTouchesMoved;
+            break;
+        case EventTouch::EventCode::ENDED:
+            callback = listener->onTouchesEnded;
+            break;
+        case EventTouch::EventCode::CANCELLED:
+            callback = listener->onTouchesCancelled;
+            break;
         }
         if (callback)
             callback(remaining, event);

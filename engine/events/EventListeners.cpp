@@ -9,8 +9,7 @@ namespace engine {
 
 EventListenerCustom::EventListenerCustom(const std::string& eventName, std::function<void(EventCustom*)> callback)
     : EventListener(Type::CUSTOM, eventName), m_onCustomEvent(std::move(callback))
-{
-}
+{}
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
                                                  std::function<void(EventCustom*)> callback)

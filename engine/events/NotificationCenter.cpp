@@ -30,8 +30,9 @@ bool NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, const 
     ENGINE_ASSERT(target && selector, "observer needs a target and a selector");
     if (!target || !selector)
         return false;
-    return addObserver(static_cast<const void*>(target), [target, selector](Ref* object) { (target->*selector)(object); },
-                       name, sender);
+    return addObserver(
+        static_cast<const void*>(target), [target, selector](Ref* object) { (target->*selector)(object); }, name,
+        sender);
 }
 
 bool NotificationCenter::addObserver(Ref* target, Handler handler, const std::string& name, Ref* sender)
@@ -84,7 +85,10 @@ bool NotificationCenter::isObserved(const void* target, const std::string& name)
     return false;
 }
 
-void NotificationCenter::postNotification(std::string_view name) { postNotification(name, nullptr); }
+void NotificationCenter::postNotification(std::string_view name)
+{
+    postNotification(name, nullptr);
+}
 
 void NotificationCenter::postNotification(std::string_view name, Ref* object)
 {

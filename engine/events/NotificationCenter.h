@@ -32,7 +32,10 @@ public:
     bool addObserver(Ref* target, Handler handler, const std::string& name, Ref* sender = nullptr);
     bool addObserver(const void* target, Handler handler, const std::string& name, Ref* sender = nullptr);
     // A Ref-derived target is always identified by its Ref part, whatever the pointer type passed.
-    void removeObserver(Ref* target, const std::string& name) { removeObserver(static_cast<const void*>(target), name); }
+    void removeObserver(Ref* target, const std::string& name)
+    {
+        removeObserver(static_cast<const void*>(target), name);
+    }
     void removeObserver(const void* target, const std::string& name);
     /// Removes every registration of the target; returns how many.
     int removeAllObservers(Ref* target) { return removeAllObservers(static_cast<const void*>(target)); }

@@ -79,8 +79,8 @@ std::vector<std::uint8_t> Image::releaseData()
 bool Image::initWithRawData(std::vector<std::uint8_t> rgba, int width, int height)
 {
     clear();
-    if (width <= 0 || height <= 0
-        || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         m_error = "raw data does not match its size";
         return false;
     }

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                               int itemHeight, int startCharMap)
+LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                               int startCharMap)
 {
     auto* label = new LabelAtlas();
     label->autorelease();
@@ -28,8 +28,8 @@ void LabelAtlas::setString(const std::string& text)
 
 void LabelAtlas::updateContentSize()
 {
-    setContentSize(Size(static_cast<float>(m_text.size()) * static_cast<float>(m_itemWidth),
-                        static_cast<float>(m_itemHeight)));
+    setContentSize(
+        Size(static_cast<float>(m_text.size()) * static_cast<float>(m_itemWidth), static_cast<float>(m_itemHeight)));
 }
 
 bool LabelAtlas::hasGlyph(std::size_t index) const

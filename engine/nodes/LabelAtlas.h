@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/RefPtr.h"
-#include "engine/nodes/Texture2D.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <string>
 
@@ -16,8 +16,8 @@ namespace engine {
 /// item-sized box whose bottom-left corner is getGlyphPosition(i) in the label's space.
 class LabelAtlas : public Node {
 public:
-    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                              int itemHeight, int startCharMap);
+    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                              int startCharMap);
 
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-LayerColor::LayerColor() { m_cascadeOpacity = false; }
+LayerColor::LayerColor()
+{
+    m_cascadeOpacity = false;
+}
 
 LayerColor* LayerColor::create()
 {
@@ -33,7 +36,10 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height)
     return nullptr;
 }
 
-bool LayerColor::init() { return initWithColor(Color4B{0, 0, 0, 0}); }
+bool LayerColor::init()
+{
+    return initWithColor(Color4B{0, 0, 0, 0});
+}
 
 bool LayerColor::initWithColor(const Color4B& color)
 {
@@ -50,12 +56,24 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height)
     return true;
 }
 
-Color4B LayerColor::getColor4B() const { return Color4B{m_realColor, m_realOpacity}; }
+Color4B LayerColor::getColor4B() const
+{
+    return Color4B{m_realColor, m_realOpacity};
+}
 
-void LayerColor::changeWidth(float width) { setContentSize(Size{width, m_contentSize.height}); }
+void LayerColor::changeWidth(float width)
+{
+    setContentSize(Size{width, m_contentSize.height});
+}
 
-void LayerColor::changeHeight(float height) { setContentSize(Size{m_contentSize.width, height}); }
+void LayerColor::changeHeight(float height)
+{
+    setContentSize(Size{m_contentSize.width, height});
+}
 
-void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size{width, height}); }
+void LayerColor::changeWidthAndHeight(float width, float height)
+{
+    setContentSize(Size{width, height});
+}
 
 } // namespace engine

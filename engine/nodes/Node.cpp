@@ -2,12 +2,12 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
-#include "engine/time/Director.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/core/Log.h"
-#include "engine/nodes/Scene.h"
-#include "engine/time/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/nodes/Scene.h"
+#include "engine/time/Director.h"
+#include "engine/time/Scheduler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,10 @@ unsigned int nextOrderOfArrival()
     return ++counter;
 }
 
-Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+Scheduler* scheduler()
+{
+    return Director::getInstance()->getScheduler();
+}
 
 /// Wraps a node's scheduled call so that the node outlives it even if the call removes the node.
 SchedulerFunc held(Node* node, SchedulerFunc callback)
@@ -37,8 +40,14 @@ SchedulerFunc held(Node* node, SchedulerFunc callback)
         node->release();
     };
 }
-ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
-EventDispatcher* eventDispatcher() { return Director::getInstance()->getEventDispatcher(); }
+ActionManager* actionManager()
+{
+    return Director::getInstance()->getActionManager();
+}
+EventDispatcher* eventDispatcher()
+{
+    return Director::getInstance()->getEventDispatcher();
+}
 
 /// The children as they are now, held while the caller walks them.
 std::vector<Node*> snapshot(const Vector<Node*>& children)
@@ -78,7 +87,10 @@ Node* Node::create()
     return initAutoreleased(new Node());
 }
 
-bool Node::init() { return true; }
+bool Node::init()
+{
+    return true;
+}
 
 // ---------------------------------------------------------------- tree
 
@@ -97,9 +109,15 @@ void Node::insertChild(Node* child, int z)
     m_children.insert(index, child);
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder : 0); }
+void Node::addChild(Node* child)
+{
+    addChild(child, child ? child->m_localZOrder : 0);
+}
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->m_tag : kInvalidTag); }
+void Node::addChild(Node* child, int localZOrder)
+{
+    addChild(child, localZOrder, child ? child->m_tag : kInvalidTag);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag)
 {
@@ -162,7 +180,10 @@ void Node::removeChildByName(const std::string& name, bool cleanup)
         removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren()
+{
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
@@ -173,7 +194,10 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
     releaseAll(children);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent()
+{
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup)
 {
@@ -224,7 +248,10 @@ void Node::setUserObject(Ref* object)
 
 // ---------------------------------------------------------------- geometry
 
-void Node::setPosition(const Vec2& position) { m_position = position; }
+void Node::setPosition(const Vec2& position)
+{
+    m_position = position;
+}
 
 void Node::getPosition(float* x, float* y) const
 {
@@ -234,16 +261,25 @@ void Node::getPosition(float* x, float* y) const
         *y = m_position.y;
 }
 
-void Node::setAnchorPoint(const Vec2& anchor) { m_anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor)
+{
+    m_anchorPoint = anchor;
+}
 
 Vec2 Node::getAnchorPointInPoints() const
 {
     return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
 }
 
-void Node::setContentSize(const Size& size) { m_contentSize = size; }
+void Node::setContentSize(const Size& size)
+{
+    m_contentSize = size;
+}
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale)
+{
+    setScale(scale, scale);
+}
 
 void Node::setScale(float scaleX, float scaleY)
 {
@@ -271,11 +307,20 @@ AffineTransform Node::getNodeToWorldTransform() const
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const
+{
+    return getNodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const
+{
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
+{
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const
 {
@@ -287,7 +332,10 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const
+{
+    return convertToNodeSpace(touch->getLocation());
+}
 
 Rect Node::getBoundingBox() const
 {
@@ -403,37 +451,65 @@ Action* Node::runAction(Action* action)
     return action;
 }
 
-void Node::stopAllActions() { actionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions()
+{
+    actionManager()->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actionManager()->removeAction(action); }
+void Node::stopAction(Action* action)
+{
+    actionManager()->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag)
+{
+    actionManager()->removeActionByTag(tag, this);
+}
 
-void Node::stopAllActionsByTag(int tag) { actionManager()->removeAllActionsByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag)
+{
+    actionManager()->removeAllActionsByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actionManager()->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const
+{
+    return actionManager()->getActionByTag(tag, this);
+}
 
-size_t Node::getNumberOfRunningActions() const { return actionManager()->getNumberOfRunningActionsInTarget(this); }
+size_t Node::getNumberOfRunningActions() const
+{
+    return actionManager()->getNumberOfRunningActionsInTarget(this);
+}
 
 // ---------------------------------------------------------------- scheduling
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate()
+{
+    scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
     scheduler()->scheduleUpdate(this, priority, !m_running, held(this, [this](float dt) { update(dt); }));
 }
 
-void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate()
+{
+    scheduler()->unscheduleUpdate(this);
+}
 
-void Node::update(float) {}
+void Node::update(float)
+{}
 
 void Node::schedule(const SchedulerFunc& callback, float interval, const std::string& key)
 {
     scheduler()->schedule(held(this, callback), this, interval, Scheduler::kRepeatForever, 0.0f, !m_running, key);
 }
 
-void Node::schedule(const SchedulerFunc& callback, const std::string& key) { schedule(callback, 0.0f, key); }
+void Node::schedule(const SchedulerFunc& callback, const std::string& key)
+{
+    schedule(callback, 0.0f, key);
+}
 
 void Node::schedule(const SchedulerFunc& callback, float interval, unsigned int repeat, float delay,
                     const std::string& key)
@@ -446,10 +522,19 @@ void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::s
     scheduler()->schedule(held(this, callback), this, 0.0f, 0, delay, !m_running, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key)
+{
+    scheduler()->unschedule(key, this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(key, const_cast<Node*>(this)); }
+bool Node::isScheduled(const std::string& key) const
+{
+    return scheduler()->isScheduled(key, const_cast<Node*>(this));
+}
 
-void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks()
+{
+    scheduler()->unscheduleAllForTarget(this);
+}
 
 } // namespace engine

@@ -52,9 +52,15 @@ public:
     /// First child with the name (direct children only), or null.
     Node* getChildByName(const std::string& name) const;
     template <class T>
-    T getChildByTag(int tag) const { return static_cast<T>(getChildByTag(tag)); }
+    T getChildByTag(int tag) const
+    {
+        return static_cast<T>(getChildByTag(tag));
+    }
     template <class T>
-    T getChildByName(const std::string& name) const { return static_cast<T>(getChildByName(name)); }
+    T getChildByName(const std::string& name) const
+    {
+        return static_cast<T>(getChildByName(name));
+    }
     /// Children in drawing order (z-order, then order of addition).
     const Vector<Node*>& getChildren() const { return m_children; }
     /// Changes whenever a child joins, leaves or moves in any node, so that what is worked out from the tree's

@@ -111,9 +111,9 @@ void Sprite::setSpriteFrame(const std::string& frameName)
 SpriteFrame* Sprite::getSpriteFrame()
 {
     if (!isFrameDisplayed(m_spriteFrame)) {
-        m_spriteFrame = m_texture
-            ? SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, m_offset, getContentSize())
-            : SpriteFrame::createEmpty();
+        m_spriteFrame =
+            m_texture ? SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, m_offset, getContentSize())
+                      : SpriteFrame::createEmpty();
     }
     return m_spriteFrame;
 }
@@ -126,8 +126,7 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const
     if (frame->isEmpty()) {
         return m_texture == nullptr;
     }
-    return frame->getTexture() == m_texture && frame->getRect().equals(m_rect)
-        && frame->isRotated() == m_rectRotated;
+    return frame->getTexture() == m_texture && frame->getRect().equals(m_rect) && frame->isRotated() == m_rectRotated;
 }
 
 void Sprite::setTexture(const std::string& fileName)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/RefPtr.h"
-#include "engine/nodes/Texture2D.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/RefPtr.h"
-#include "engine/nodes/Texture2D.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
+#include "engine/nodes/Texture2D.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "engine/nodes/SpriteFrameCache.h"
 
-#include "engine/core/LazyInstance.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/LazyInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlistReader.h"
 #include "engine/nodes/SpriteFrame.h"
@@ -16,8 +16,8 @@ namespace {
 bool readRect(const PlistValue& dict, const char* key, Rect& rect)
 {
     std::vector<float> numbers;
-    if (!PlistReader::parseNumbers(dict.stringAt(key), numbers) || numbers.size() != 4 || numbers[2] < 0.0f
-        || numbers[3] < 0.0f) {
+    if (!PlistReader::parseNumbers(dict.stringAt(key), numbers) || numbers.size() != 4 || numbers[2] < 0.0f ||
+        numbers[3] < 0.0f) {
         return false;
     }
     rect = Rect(numbers[0], numbers[1], numbers[2], numbers[3]);
@@ -44,9 +44,15 @@ std::string bareName(const std::string& path)
 
 } // namespace
 
-SpriteFrameCache* SpriteFrameCache::getInstance() { return LazyInstance<SpriteFrameCache>::get(); }
+SpriteFrameCache* SpriteFrameCache::getInstance()
+{
+    return LazyInstance<SpriteFrameCache>::get();
+}
 
-void SpriteFrameCache::destroyInstance() { LazyInstance<SpriteFrameCache>::destroy(); }
+void SpriteFrameCache::destroyInstance()
+{
+    LazyInstance<SpriteFrameCache>::destroy();
+}
 
 SpriteFrameCache::~SpriteFrameCache()
 {
@@ -131,8 +137,7 @@ void SpriteFrameCache::addFramesFromSheet(const std::string& plist, const std::s
     std::vector<std::pair<std::string, SpriteFrame*>> parsed;
     for (const auto& [name, entry] : frames.dict) {
         // Packers write "frame"/"offset"/"sourceSize"/"rotated" (formats 1 and 2) or the format 3 names.
-        const bool format3 =
-            entry.isDict() && entry.find("frame") == nullptr && entry.find("textureRect") != nullptr;
+        const bool format3 = entry.isDict() && entry.find("frame") == nullptr && entry.find("textureRect") != nullptr;
         Rect rect;
         if (!entry.isDict() || !readRect(entry, format3 ? "textureRect" : "frame", rect)) {
             log("Cannot load sprite sheet \"%s\": frame \"%s\" has no valid rectangle", plist.c_str(), name.c_str());
@@ -143,10 +148,10 @@ void SpriteFrameCache::addFramesFromSheet(const std::string& plist, const std::s
         Size originalSize = rect.size;
         readPair(entry, format3 ? "spriteSourceSize" : "sourceSize", originalSize.width, originalSize.height);
         const PlistValue* rotatedValue = entry.find(format3 ? "textureRotated" : "rotated");
-        const bool rotated = rotatedValue != nullptr && rotatedValue->type == PlistValue::Type::Boolean
-            && rotatedValue->boolean;
-        const std::string fault = CheckSheetFrame(rect, rotated, offset, originalSize, texture->getPixelsWide(),
-                                                  texture->getPixelsHigh());
+        const bool rotated =
+            rotatedValue != nullptr && rotatedValue->type == PlistValue::Type::Boolean && rotatedValue->boolean;
+        const std::string fault =
+            CheckSheetFrame(rect, rotated, offset, originalSize, texture->getPixelsWide(), texture->getPixelsHigh());
         if (!fault.empty()) {
             log("Cannot load sprite sheet \"%s\": frame \"%s\" %s", plist.c_str(), name.c_str(), fault.c_str());
             return;

@@ -31,18 +31,18 @@ std::string CheckSheetFrame(const Rect& rect, bool rotated, const Vec2& offset, 
     const float onTextureHeight = rotated ? rect.size.width : rect.size.height;
     if (rect.origin.x < 0.0f || rect.origin.y < 0.0f || rect.size.width < 0.0f || rect.size.height < 0.0f)
         return "has a rectangle at " + Pair(rect.origin.x, rect.origin.y) + " of " +
-            Pair(rect.size.width, rect.size.height) + ", not one on the texture";
+               Pair(rect.size.width, rect.size.height) + ", not one on the texture";
     if (textureWidth > 0 && textureHeight > 0 &&
         (rect.origin.x + onTextureWidth > static_cast<float>(textureWidth) + kSlack ||
          rect.origin.y + onTextureHeight > static_cast<float>(textureHeight) + kSlack))
         return "has a rectangle at " + Pair(rect.origin.x, rect.origin.y) + " of " +
-            Pair(onTextureWidth, onTextureHeight) + " that leaves its " + Pair(static_cast<float>(textureWidth),
-            static_cast<float>(textureHeight)) + " texture";
+               Pair(onTextureWidth, onTextureHeight) + " that leaves its " +
+               Pair(static_cast<float>(textureWidth), static_cast<float>(textureHeight)) + " texture";
     if (sourceSize.width + kSlack < rect.size.width || sourceSize.height + kSlack < rect.size.height ||
         sourceSize.width > kLargestFrameSide || sourceSize.height > kLargestFrameSide)
         return "has a source size of " + Pair(sourceSize.width, sourceSize.height) + ", not one from its " +
-            Pair(rect.size.width, rect.size.height) + " rectangle up to " +
-            Pair(kLargestFrameSide, kLargestFrameSide);
+               Pair(rect.size.width, rect.size.height) + " rectangle up to " +
+               Pair(kLargestFrameSide, kLargestFrameSide);
     if (std::fabs(offset.x) > sourceSize.width || std::fabs(offset.y) > sourceSize.height)
         return "has an offset of " + Pair(offset.x, offset.y) + " outside its source size";
     return {};

@@ -1,7 +1,7 @@
 #include "engine/nodes/Texture2D.h"
 
-#include "engine/nodes/Image.h"
 #include "engine/core/Log.h"
+#include "engine/nodes/Image.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

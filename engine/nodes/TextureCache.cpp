@@ -1,7 +1,7 @@
 #include "engine/nodes/TextureCache.h"
 
-#include "engine/core/LazyInstance.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/LazyInstance.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Texture2D.h"
 
@@ -9,9 +9,15 @@
 
 namespace engine {
 
-TextureCache* TextureCache::getInstance() { return LazyInstance<TextureCache>::get(); }
+TextureCache* TextureCache::getInstance()
+{
+    return LazyInstance<TextureCache>::get();
+}
 
-void TextureCache::destroyInstance() { LazyInstance<TextureCache>::destroy(); }
+void TextureCache::destroyInstance()
+{
+    LazyInstance<TextureCache>::destroy();
+}
 
 TextureCache::~TextureCache()
 {

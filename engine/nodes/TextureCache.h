@@ -45,7 +45,7 @@ private:
     void reportFailure(const std::string& fileName, const char* reason);
 
     std::map<std::string, RefPtr<Texture2D>> m_textures;
-    std::set<std::string> m_reportedFailures;     // names already logged
+    std::set<std::string> m_reportedFailures; // names already logged
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/time/Application.h"
 
-#include "engine/time/Director.h"
 #include "engine/core/Log.h"
+#include "engine/time/Director.h"
 
 namespace engine {
 
@@ -19,7 +19,10 @@ Application::~Application()
         s_instance = nullptr;
 }
 
-Application* Application::getInstance() { return s_instance; }
+Application* Application::getInstance()
+{
+    return s_instance;
+}
 
 bool Application::launch()
 {

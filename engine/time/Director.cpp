@@ -2,11 +2,11 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/Log.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/device/GLView.h"
-#include "engine/core/Log.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/time/Scheduler.h"
 
@@ -23,8 +23,7 @@ Director* Director::getInstance()
 
 Director::Director()
     : m_scheduler(new Scheduler()), m_actionManager(new ActionManager()), m_eventDispatcher(new EventDispatcher())
-{
-}
+{}
 
 void Director::runWithScene(Scene* scene)
 {
@@ -95,9 +94,15 @@ void Director::setAnimationInterval(double interval)
         m_animationInterval = interval;
 }
 
-void Director::stopAnimation() { m_animating = false; }
+void Director::stopAnimation()
+{
+    m_animating = false;
+}
 
-void Director::startAnimation() { m_animating = true; }
+void Director::startAnimation()
+{
+    m_animating = true;
+}
 
 void Director::end()
 {
@@ -156,12 +161,24 @@ void Director::setOpenGLView(GLView* view)
     m_glView = view;
 }
 
-Size Director::getWinSize() const { return m_glView ? m_glView->getDesignResolutionSize() : Size{}; }
+Size Director::getWinSize() const
+{
+    return m_glView ? m_glView->getDesignResolutionSize() : Size{};
+}
 
-Size Director::getVisibleSize() const { return m_glView ? m_glView->getVisibleSize() : Size{}; }
+Size Director::getVisibleSize() const
+{
+    return m_glView ? m_glView->getVisibleSize() : Size{};
+}
 
-Vec2 Director::getVisibleOrigin() const { return m_glView ? m_glView->getVisibleOrigin() : Vec2{}; }
+Vec2 Director::getVisibleOrigin() const
+{
+    return m_glView ? m_glView->getVisibleOrigin() : Vec2{};
+}
 
-Rect Director::getSafeAreaRect() const { return Rect{getVisibleOrigin(), getVisibleSize()}; }
+Rect Director::getSafeAreaRect() const
+{
+    return Rect{getVisibleOrigin(), getVisibleSize()};
+}
 
 } // namespace engine

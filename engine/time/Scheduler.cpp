@@ -50,9 +50,8 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Schedule
         return;
     }
     // Keep the list sorted by priority, then order of scheduling.
-    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry, [](const auto& a, const auto& b) {
-        return a->priority < b->priority;
-    });
+    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry,
+                                [](const auto& a, const auto& b) { return a->priority < b->priority; });
     m_updates.insert(pos, std::move(entry));
 }
 
@@ -61,9 +60,8 @@ void Scheduler::mergePendingUpdates()
     for (auto& entry : m_pendingUpdates) {
         if (entry->removed)
             continue;
-        auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry, [](const auto& a, const auto& b) {
-            return a->priority < b->priority;
-        });
+        auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry,
+                                    [](const auto& a, const auto& b) { return a->priority < b->priority; });
         m_updates.insert(pos, std::move(entry));
     }
     m_pendingUpdates.clear();
@@ -126,8 +124,7 @@ void Scheduler::schedule(SchedulerCallback callback, void* target, float interva
     m_timers.push_back(std::move(entry));
 }
 
-void Scheduler::schedule(SchedulerCallback callback, void* target, float interval, bool paused,
-                         const std::string& key)
+void Scheduler::schedule(SchedulerCallback callback, void* target, float interval, bool paused, const std::string& key)
 {
     schedule(std::move(callback), target, interval, kRepeatForever, 0.0f, paused, key);
 }

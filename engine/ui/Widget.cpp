@@ -1,9 +1,9 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
+#include "engine/time/Director.h"
 
 #include <utility>
 

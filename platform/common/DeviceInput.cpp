@@ -3,9 +3,9 @@
 #include "GameSession.h"
 #include "InterstitialCard.h"
 
-#include "engine/time/Director.h"
-#include "engine/events/EventKeyboard.h"
 #include "engine/device/GLView.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/time/Director.h"
 
 #include <algorithm>
 #include <iterator>
@@ -21,7 +21,8 @@ engine::GLView* View()
 
 } // namespace
 
-DeviceInput::DeviceInput(GameSession& session, InterstitialCard& card) : m_session(session), m_card(card) {}
+DeviceInput::DeviceInput(GameSession& session, InterstitialCard& card) : m_session(session), m_card(card)
+{}
 
 bool DeviceInput::CardTakes(bool closing)
 {

@@ -15,16 +15,14 @@ class InterstitialCard;
 /// back key is the device's back key. Going away (a hidden window or page) sends the game to the background,
 /// coming back brings it to the foreground. While the ad card is up, a click, a tap or a key closes it and
 /// nothing reaches the game. Places are output pixels (origin top left), turned into screen points by the fit.
-class DeviceInput
-{
+class DeviceInput {
 public:
     /// Engine touch ids of the mouse and of the fingers the keys hold; touch-screen fingers come after.
     static constexpr int kMouseFinger = 0;
     static constexpr int kLeftKeyFinger = 1;
     static constexpr int kRightKeyFinger = 2;
 
-    enum class Key
-    {
+    enum class Key {
         Left,
         Right,
         Back,

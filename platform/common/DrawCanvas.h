@@ -8,20 +8,17 @@ class Texture2D;
 
 namespace platform {
 
-struct DrawColour
-{
+struct DrawColour {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
 };
 
-enum class DrawBlend
-{
+enum class DrawBlend {
     Alpha,    ///< source over
     Additive, ///< light adds up (glowing particles)
 };
 
 /// A quad corner: output pixels (origin top left) and texture coordinates (0..1, v down).
-struct DrawCorner
-{
+struct DrawCorner {
     float x, y;
     float u, v;
 };
@@ -29,8 +26,7 @@ struct DrawCorner
 /// What the drawing walk draws into: quads showing part of an engine picture, or of plain colour. A window, a
 /// picture in memory and a WebGL canvas implement it; each keeps its own copies of the engine's pictures and
 /// batches consecutive quads of one picture and blending into one draw.
-class DrawCanvas
-{
+class DrawCanvas {
 public:
     virtual ~DrawCanvas() = default;
 

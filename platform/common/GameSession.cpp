@@ -1,11 +1,11 @@
 #include "GameSession.h"
 
 #include "AppDelegate.h"
+#include "engine/core/FileUtils.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
-#include "engine/time/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/device/GLView.h"
+#include "engine/time/Director.h"
 
 namespace platform {
 
@@ -34,9 +34,9 @@ GameSession::GameSession(const LaunchOptions& options)
     }
 
     // The device's screen; the application finds this view at launch and lays out on it.
-    engine::Director::getInstance()->setOpenGLView(engine::GLView::createWithRect(
-        "Pondlight", engine::Rect(0, 0, static_cast<float>(options.screenWidth),
-                                  static_cast<float>(options.screenHeight))));
+    engine::Director::getInstance()->setOpenGLView(
+        engine::GLView::createWithRect("Pondlight", engine::Rect(0, 0, static_cast<float>(options.screenWidth),
+                                                                 static_cast<float>(options.screenHeight))));
 }
 
 GameSession::~GameSession()

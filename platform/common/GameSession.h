@@ -15,8 +15,7 @@ namespace platform {
 /// One run of the game in this process: sets the device up from the options (screen, writable folder,
 /// resources, language, clock), launches the application, steps frames and shuts it down. The headless
 /// runner and a window front-end drive the same session; they differ only in where frames and input come from.
-class GameSession
-{
+class GameSession {
 public:
     static constexpr float kFrameTime = engine::kFrameTime;
 

@@ -14,16 +14,26 @@ namespace {
 std::uint16_t Glyph(char letter)
 {
     switch (letter) {
-    case 'A': return 0b010'101'111'101'101;
-    case 'C': return 0b011'100'100'100'011;
-    case 'D': return 0b110'101'101'101'110;
-    case 'E': return 0b111'100'110'100'111;
-    case 'L': return 0b100'100'100'100'111;
-    case 'O': return 0b010'101'101'101'010;
-    case 'P': return 0b110'101'110'100'100;
-    case 'S': return 0b011'100'010'001'110;
-    case 'T': return 0b111'010'010'010'010;
-    default: return 0;
+    case 'A':
+        return 0b010'101'111'101'101;
+    case 'C':
+        return 0b011'100'100'100'011;
+    case 'D':
+        return 0b110'101'101'101'110;
+    case 'E':
+        return 0b111'100'110'100'111;
+    case 'L':
+        return 0b100'100'100'100'111;
+    case 'O':
+        return 0b010'101'101'101'010;
+    case 'P':
+        return 0b110'101'110'100'100;
+    case 'S':
+        return 0b011'100'010'001'110;
+    case 'T':
+        return 0b111'010'010'010'010;
+    default:
+        return 0;
     }
 }
 
@@ -64,8 +74,7 @@ void InterstitialCard::Close()
 namespace {
 
 /// The card's parts in output pixels; `unit` is a hundredth of the screen's width.
-struct CardLayout
-{
+struct CardLayout {
     float unit, cardX, cardY, cardW, cardH, crossX, crossY, crossSize;
 
     explicit CardLayout(const ScreenFit& fit)

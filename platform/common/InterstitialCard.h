@@ -11,8 +11,7 @@ namespace platform {
 
 /// The local ad plug-in's interstitial as a front-end shows it: a card over the whole screen, closed by a
 /// click, a tap or a key.
-class InterstitialCard
-{
+class InterstitialCard {
 public:
     /// Whether the plug-in in use is the local one and has an ad on screen.
     bool IsShowing() const;

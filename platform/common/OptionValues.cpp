@@ -30,10 +30,10 @@ std::string ParseScreenSize(const std::string& text, int& width, int& height)
         return "expected WIDTHxHEIGHT in pixels, such as 720x1280, got '" + text + "'";
     if (std::min(w, h) < kSmallestScreenWidth || std::max(w, h) < kSmallestScreenHeight)
         return text + " is smaller than the smallest screen the layout supports (" +
-            std::to_string(kSmallestScreenWidth) + "x" + std::to_string(kSmallestScreenHeight) + ")";
+               std::to_string(kSmallestScreenWidth) + "x" + std::to_string(kSmallestScreenHeight) + ")";
     if (std::max(w, h) > kLargestScreenSide)
         return text + " is larger than the largest screen supported (" + std::to_string(kLargestScreenSide) +
-            " pixels a side)";
+               " pixels a side)";
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return {};
@@ -45,8 +45,8 @@ std::string ParseWholeNumber(const std::string& text, std::uint64_t& value, std:
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || parsed > largest)
         return "expected a whole number" +
-            (largest == UINT64_MAX ? std::string(" such as 600") : " up to " + std::to_string(largest)) + ", got '" +
-            text + "'";
+               (largest == UINT64_MAX ? std::string(" such as 600") : " up to " + std::to_string(largest)) + ", got '" +
+               text + "'";
     value = parsed;
     return {};
 }

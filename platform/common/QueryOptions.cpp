@@ -26,8 +26,7 @@ std::string Unescape(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             plain += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-                   HexDigit(text[i + 2]) >= 0) {
+        } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
             plain += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
             i += 2;
         } else {
@@ -43,8 +42,9 @@ std::string Apply(const std::string& name, const std::string& value, LaunchOptio
     if (name == "size")
         return ParseScreenSize(value, options.screenWidth, options.screenHeight);
     if (name == "lang") {
-        if (value.empty() || value.size() > 35 || value.find_first_not_of(
-                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.@") != std::string::npos)
+        if (value.empty() || value.size() > 35 ||
+            value.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.@") !=
+                std::string::npos)
             return "expected a language such as ja, en_US or zh-TW, got '" + value + "'";
         options.language = value;
         return {};

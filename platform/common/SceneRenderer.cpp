@@ -1,10 +1,10 @@
 #include "SceneRenderer.h"
 
 #include "engine/device/GLView.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Node.h"
-#include "engine/effects/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/Texture2D.h"
 
@@ -57,7 +57,8 @@ bool HasPixels(const engine::Texture2D* picture)
 
 } // namespace
 
-SceneRenderer::SceneRenderer(DrawCanvas& canvas) : m_canvas(canvas) {}
+SceneRenderer::SceneRenderer(DrawCanvas& canvas) : m_canvas(canvas)
+{}
 
 void SceneRenderer::Add(engine::Texture2D* picture, DrawBlend blend, const DrawCorner (&corners)[4], DrawColour colour)
 {
@@ -98,8 +99,7 @@ void SceneRenderer::CoverBars(const ScreenFit& fit)
     const float left = fit.offsetX, top = fit.offsetY;
     const float right = fit.offsetX + fit.screenWidth * fit.scale;
     const float bottom = fit.offsetY + fit.screenHeight * fit.scale;
-    struct Bar
-    {
+    struct Bar {
         float x, y, w, h;
     };
     const Bar bars[4] = {{0, 0, static_cast<float>(width), top},
@@ -153,10 +153,10 @@ void SceneRenderer::DrawSprite(const engine::Sprite& sprite, const AffineTransfo
     // Flips mirror the box (and the picture in it) about the content centre.
     const float mirrorX = sprite.isFlippedX() ? -1.0f : 1.0f;
     const float mirrorY = sprite.isFlippedY() ? -1.0f : 1.0f;
-    const AffineTransform flipped =
-        toOutput * AffineTransform::translation(content.width * 0.5f, content.height * 0.5f) *
-        AffineTransform::scaling(mirrorX, mirrorY) *
-        AffineTransform::translation(-content.width * 0.5f, -content.height * 0.5f);
+    const AffineTransform flipped = toOutput *
+                                    AffineTransform::translation(content.width * 0.5f, content.height * 0.5f) *
+                                    AffineTransform::scaling(mirrorX, mirrorY) *
+                                    AffineTransform::translation(-content.width * 0.5f, -content.height * 0.5f);
 
     if (!sprite.isTextureRectRotated()) {
         AddPictureQuad(picture, cx - w * 0.5f, cy - h * 0.5f, cx + w * 0.5f, cy + h * 0.5f, rect.origin.x,
@@ -172,15 +172,14 @@ void SceneRenderer::DrawSprite(const engine::Sprite& sprite, const AffineTransfo
     const float left = rect.origin.x / tw, right = (rect.origin.x + h) / tw;
     const float top = rect.origin.y / th, bottom = (rect.origin.y + w) / th;
     const float x0 = cx - w * 0.5f, x1 = cx + w * 0.5f, y0 = cy - h * 0.5f, y1 = cy + h * 0.5f;
-    const DrawCorner corners[4] = {
-        MakeCorner(flipped, x0, y0, left, top), MakeCorner(flipped, x1, y0, left, bottom),
-        MakeCorner(flipped, x1, y1, right, bottom), MakeCorner(flipped, x0, y1, right, top)};
+    const DrawCorner corners[4] = {MakeCorner(flipped, x0, y0, left, top), MakeCorner(flipped, x1, y0, left, bottom),
+                                   MakeCorner(flipped, x1, y1, right, bottom), MakeCorner(flipped, x0, y1, right, top)};
     Add(picture, DrawBlend::Alpha, corners, NodeColour(sprite));
 }
 
-void SceneRenderer::AddPictureQuad(engine::Texture2D* picture, float x0, float y0, float x1, float y1,
-                                   float rectX, float rectY, float rectWidth, float rectHeight,
-                                   const AffineTransform& toOutput, DrawColour colour)
+void SceneRenderer::AddPictureQuad(engine::Texture2D* picture, float x0, float y0, float x1, float y1, float rectX,
+                                   float rectY, float rectWidth, float rectHeight, const AffineTransform& toOutput,
+                                   DrawColour colour)
 {
     if (!HasPixels(picture) || rectWidth <= 0.0f || rectHeight <= 0.0f)
         return;
@@ -214,8 +213,8 @@ void SceneRenderer::DrawLayerColor(const engine::LayerColor& layer, const Affine
         return;
     const engine::Size size = layer.getContentSize();
     const DrawCorner corners[4] = {MakeCorner(toOutput, 0, 0, 0, 0), MakeCorner(toOutput, size.width, 0, 0, 0),
-                                          MakeCorner(toOutput, size.width, size.height, 0, 0),
-                                          MakeCorner(toOutput, 0, size.height, 0, 0)};
+                                   MakeCorner(toOutput, size.width, size.height, 0, 0),
+                                   MakeCorner(toOutput, 0, size.height, 0, 0)};
     Add(nullptr, DrawBlend::Alpha, corners, colour);
 }
 
@@ -259,8 +258,9 @@ void SceneRenderer::DrawParticles(const engine::ParticleSystem& particles, const
         };
         const DrawCorner corners[4] = {corner(-1, -1, 0, 1), corner(1, -1, 1, 1), corner(1, 1, 1, 0),
                                        corner(-1, 1, 0, 0)};
-        const DrawColour colour{Channel(particle.colour.r * tint.r / 255.0f), Channel(particle.colour.g * tint.g / 255.0f),
-                               Channel(particle.colour.b * tint.b / 255.0f), Channel(particle.colour.a * opacity)};
+        const DrawColour colour{Channel(particle.colour.r * tint.r / 255.0f),
+                                Channel(particle.colour.g * tint.g / 255.0f),
+                                Channel(particle.colour.b * tint.b / 255.0f), Channel(particle.colour.a * opacity)};
         Add(picture, blend, corners, colour);
     }
 }

@@ -22,8 +22,7 @@ namespace platform {
 /// labels, particles, and through their child sprites buttons, armatures and frame animations. A node turned by
 /// the camera orbit is squeezed horizontally by the cosine of its turn (mirrored past 90 degrees). Siblings are
 /// drawn in the tree's order; children of negative z-order before their parent.
-class SceneRenderer
-{
+class SceneRenderer {
 public:
     explicit SceneRenderer(DrawCanvas& canvas);
 
@@ -47,9 +46,8 @@ private:
 
     /// A picture rectangle (pixels, origin top left) into the box (x0, y0)-(x1, y1) of node space, clipped to
     /// the picture.
-    void AddPictureQuad(engine::Texture2D* picture, float x0, float y0, float x1, float y1, float rectX,
-                        float rectY, float rectWidth, float rectHeight, const engine::AffineTransform& toOutput,
-                        DrawColour colour);
+    void AddPictureQuad(engine::Texture2D* picture, float x0, float y0, float x1, float y1, float rectX, float rectY,
+                        float rectWidth, float rectHeight, const engine::AffineTransform& toOutput, DrawColour colour);
     void Add(engine::Texture2D* picture, DrawBlend blend, const DrawCorner (&corners)[4], DrawColour colour);
 
     DrawCanvas& m_canvas;

@@ -6,8 +6,7 @@ namespace platform {
 
 /// Where the device screen (in pixels) lies on an output (a window or a picture), scaled uniformly to fit
 /// and centred, with bars where the aspects differ. Both sides use pixels with the origin at the top left.
-struct ScreenFit
-{
+struct ScreenFit {
     float scale = 1.0f;
     float offsetX = 0.0f;
     float offsetY = 0.0f;

@@ -77,13 +77,16 @@ int RunBotMode(LaunchOptions options)
         using Clock = std::chrono::steady_clock;
         Clock::time_point nextFrame = Clock::now();
         const bool realTime = !options.headless;
-        PondlightBot::BotSession play(BotOptionsFrom(options), [&](float dt) {
-            if (realTime) {
-                nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
-                std::this_thread::sleep_until(nextFrame);
-            }
-            return session.StepFrame(dt);
-        }, stdout);
+        PondlightBot::BotSession play(
+            BotOptionsFrom(options),
+            [&](float dt) {
+                if (realTime) {
+                    nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+                    std::this_thread::sleep_until(nextFrame);
+                }
+                return session.StepFrame(dt);
+            },
+            stdout);
         result = play.Play();
     } else {
         std::fprintf(stderr, "pondlight: the launch failed\n");

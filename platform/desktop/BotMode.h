@@ -16,8 +16,7 @@ FrameDriver BotDriver(const LaunchOptions& options);
 
 /// The bot's runs repeat for a seed and never touch the player's own profile unless asked to: fills in the
 /// seed and, without --data-dir, a fresh folder that goes again with this object.
-class BotProfileFolder
-{
+class BotProfileFolder {
 public:
     explicit BotProfileFolder(LaunchOptions& options);
     ~BotProfileFolder();

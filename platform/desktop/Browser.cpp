@@ -28,7 +28,8 @@ bool HasOpener()
         const auto status = std::filesystem::status(opener, ignored);
         const auto runnable = std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
                               std::filesystem::perms::others_exec;
-        if (std::filesystem::is_regular_file(status) && (status.permissions() & runnable) != std::filesystem::perms::none)
+        if (std::filesystem::is_regular_file(status) &&
+            (status.permissions() & runnable) != std::filesystem::perms::none)
             return true;
     }
     return false;

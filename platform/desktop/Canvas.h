@@ -8,8 +8,7 @@ namespace platform::desktop {
 
 /// Something the scene renderer draws into: a window or a picture in memory. Both are SDL renderers, so the
 /// same drawing code serves the window and the off-screen screenshots.
-class Canvas
-{
+class Canvas {
 public:
     virtual ~Canvas() = default;
     virtual SDL_Renderer* Renderer() const = 0;

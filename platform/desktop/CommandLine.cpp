@@ -3,9 +3,9 @@
 #include "InputScript.h"
 #include "OptionValues.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -38,8 +38,9 @@ CLI::Validator FiniteRange(double low, double high)
 }
 
 /// Refuses "": an empty name, language or script is a slip, not a choice.
-const CLI::Validator NotEmpty(
-    [](std::string& text) -> std::string { return text.empty() ? "expected a value, got an empty one" : ""; }, "TEXT");
+const CLI::Validator
+    NotEmpty([](std::string& text) -> std::string { return text.empty() ? "expected a value, got an empty one" : ""; },
+             "TEXT");
 
 } // namespace
 
@@ -74,9 +75,10 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
                       ->check(FiniteRange(0.01, 86400.0));
     app.add_option("--scale", options.pictureScale, "Picture pixels per screen pixel for screenshots (default 1)")
         ->check(FiniteRange(0.05, 4.0));
-    auto* script = app.add_option("--script", options.script,
-                   "Scripted player, steps such as play,tutorial,wait:1,left:0.5,right:0.5,both:1,back,quit")
-                       ->check(NotEmpty);
+    auto* script =
+        app.add_option("--script", options.script,
+                       "Scripted player, steps such as play,tutorial,wait:1,left:0.5,right:0.5,both:1,back,quit")
+            ->check(NotEmpty);
     app.add_flag("--software", options.software, "Draw the window with the software renderer");
     app.add_flag("--uncapped", options.uncapped, "Do not wait for the frame interval (to measure the frame rate)");
     app.add_flag("--verbose", options.verbose, "In the window, also print the log lines it writes to pondlight.log");
@@ -84,7 +86,8 @@ CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std:
     every->needs(shots);
     shots->needs(every);
     shot->needs(at);
-    auto* bot = app.add_flag("--bot", options.bot, "Let the auto-player play (a fresh profile unless --data-dir is given)");
+    auto* bot =
+        app.add_flag("--bot", options.bot, "Let the auto-player play (a fresh profile unless --data-dir is given)");
     app.add_option("--skill", options.botSkill, "The auto-player's skill, 0 to 1 (default 1)")
         ->check(FiniteRange(0.0, 1.0));
     auto* runs = app.add_option("--runs", options.botRuns, "With --bot: stop after this many runs")

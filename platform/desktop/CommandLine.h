@@ -7,8 +7,7 @@
 
 namespace platform::desktop {
 
-enum class CommandLineResult
-{
+enum class CommandLineResult {
     Run,       ///< options are in `options`
     ExitOk,    ///< help was printed
     ExitError, ///< a one-line error was printed; exit with code 2

@@ -2,9 +2,9 @@
 
 #include "Canvas.h"
 
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
 #include "engine/nodes/Scene.h"
+#include "engine/time/Director.h"
 
 namespace platform::desktop {
 
@@ -14,8 +14,7 @@ constexpr unsigned kPruneEvery = 120; // frames between drops of pictures nobody
 
 GamePainter::GamePainter(Canvas& canvas)
     : m_canvas(canvas), m_textures(canvas.Renderer()), m_drawing(canvas.Renderer(), m_textures), m_renderer(m_drawing)
-{
-}
+{}
 
 ScreenFit GamePainter::FitToCanvas() const
 {

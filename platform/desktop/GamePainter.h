@@ -10,8 +10,7 @@ namespace platform::desktop {
 class Canvas;
 
 /// Paints one frame of the game onto a canvas: the running scene, and the ad card over it when an ad shows.
-class GamePainter
-{
+class GamePainter {
 public:
     explicit GamePainter(Canvas& canvas);
 

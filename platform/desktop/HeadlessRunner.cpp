@@ -10,8 +10,8 @@ namespace platform::desktop {
 long RunHeadless(GameSession& session, std::optional<long> frames, FramePacing pacing)
 {
     using Clock = std::chrono::steady_clock;
-    const auto frameDuration = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(GameSession::kFrameTime));
+    const auto frameDuration =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(GameSession::kFrameTime));
     // Only the pacing looks at the wall clock; the game itself sees the fixed frame time.
     Clock::time_point nextFrame = Clock::now();
     long ran = 0;

@@ -9,8 +9,7 @@ class GameSession;
 namespace platform::desktop {
 
 /// How fast frames follow each other; every frame is 1/60 s of game time either way.
-enum class FramePacing
-{
+enum class FramePacing {
     AsFastAsPossible, ///< tools, tests, bots
     RealTime,         ///< someone may be watching: one frame every 1/60 s of wall time
 };

@@ -2,7 +2,8 @@
 
 namespace platform::desktop {
 
-InputRouter::InputRouter(GameSession& session, InterstitialCard& card) : m_input(session, card) {}
+InputRouter::InputRouter(GameSession& session, InterstitialCard& card) : m_input(session, card)
+{}
 
 bool InputRouter::Handle(const SDL_Event& event)
 {

@@ -15,8 +15,7 @@ namespace platform::desktop {
 /// Turns the window's events into the device's input (DeviceInput): the mouse, touch-screen fingers, the arrow
 /// keys and A and D, Escape and Backspace as the back key. Losing focus or being minimised sends the game to the
 /// background, coming back brings it to the foreground.
-class InputRouter
-{
+class InputRouter {
 public:
     static constexpr int kMouseFinger = DeviceInput::kMouseFinger;
     static constexpr int kLeftKeyFinger = DeviceInput::kLeftKeyFinger;

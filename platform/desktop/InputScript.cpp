@@ -6,21 +6,21 @@
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
 #include "engine/nodes/Scene.h"
+#include "engine/time/Director.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 namespace platform::desktop {
 
 namespace {
 
-constexpr float kButtonSettle = 0.7f; // a new button pops in with a short scale animation
+constexpr float kButtonSettle = 0.7f;  // a new button pops in with a short scale animation
 constexpr float kEndPageSettle = 1.2f; // the end page's buttons fly out of the play button's place first
 constexpr float kGiveUp = 30.0f;
 
@@ -98,17 +98,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         Step step;
         bool ok = true;
         static const std::pair<const char*, Kind> presses[] = {
-            {"play", Kind::Play}, {"tutorial", Kind::Tutorial}, {"refuse", Kind::Refuse}, {"shop", Kind::Shop},
-            {"book", Kind::Book}, {"scene", Kind::Scene},       {"pause", Kind::Pause},   {"back", Kind::Back},
-            {"quit", Kind::Quit}};
+            {"play", Kind::Play},   {"tutorial", Kind::Tutorial}, {"refuse", Kind::Refuse},
+            {"shop", Kind::Shop},   {"book", Kind::Book},         {"scene", Kind::Scene},
+            {"pause", Kind::Pause}, {"back", Kind::Back},         {"quit", Kind::Quit}};
         const auto press = std::find_if(std::begin(presses), std::end(presses),
                                         [&](const auto& known) { return name == known.first; });
         if (press != std::end(presses)) {
             step.kind = press->second;
             ok = argument.empty();
         } else if (name == "wait" || name == "left" || name == "right" || name == "both") {
-            step.kind = name == "wait" ? Kind::Wait : name == "left" ? Kind::Left
-                      : name == "right" ? Kind::Right : Kind::Both;
+            step.kind = name == "wait"    ? Kind::Wait
+                        : name == "left"  ? Kind::Left
+                        : name == "right" ? Kind::Right
+                                          : Kind::Both;
             ok = ParseSeconds(argument, step.seconds);
         } else if (name == "tap") {
             step.kind = Kind::Tap;
@@ -175,9 +177,9 @@ bool InputScript::RunStep(const Step& step, float elapsed, const ScreenFit& fit)
                     button = page->getCancelButton();
         } else if (scene) {
             button = step.kind == Kind::Play    ? scene->getPlayButton()
-                   : step.kind == Kind::Shop    ? scene->getClothesButton()
-                   : step.kind == Kind::Book    ? scene->getLoveBookButton()
-                   : step.kind == Kind::Scene   ? scene->getSceneButton()
+                     : step.kind == Kind::Shop  ? scene->getClothesButton()
+                     : step.kind == Kind::Book  ? scene->getLoveBookButton()
+                     : step.kind == Kind::Scene ? scene->getSceneButton()
                                                 : scene->getPauseButton();
         }
         if (!IsShown(button)) {

@@ -17,8 +17,7 @@ namespace platform::desktop {
 /// `pause` (the pause button of a run), each once its button is shown, `wait:S`, `left:S`,
 /// `right:S`, `both:S` (hold the arrow keys S seconds), `back` (Escape), `tap:X:Y` (a click at screen pixel
 /// X, Y), `quit` (close the window).
-class InputScript
-{
+class InputScript {
 public:
     /// The script of `text`; none, with `error` set, when it does not parse.
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
@@ -29,8 +28,7 @@ public:
 
 private:
     enum class Kind { Play, Tutorial, Refuse, Shop, Book, Scene, Pause, Wait, Left, Right, Both, Back, Tap, Quit };
-    struct Step
-    {
+    struct Step {
         Kind kind = Kind::Wait;
         float seconds = 0.0f;
         float x = 0.0f;

@@ -27,9 +27,8 @@ LogFile::LogFile(const std::string& folder, bool alsoPrint, long limitBytes)
     if (std::filesystem::file_size(m_path, ignored) > static_cast<std::uintmax_t>(m_limitBytes) && !ignored)
         Rotate();
     Open();
-    engine::setLogSink([this](engine::LogLevel level, const std::string& text) {
-        Write(level == engine::LogLevel::Error, text);
-    });
+    engine::setLogSink(
+        [this](engine::LogLevel level, const std::string& text) { Write(level == engine::LogLevel::Error, text); });
     SDL_LogOutputFunction previous = nullptr;
     SDL_LogGetOutputFunction(&previous, &m_sdlUserdata);
     m_sdlOutput = reinterpret_cast<void*>(previous);

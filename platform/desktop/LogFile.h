@@ -8,8 +8,7 @@ namespace platform::desktop {
 /// The game's log lines (and SDL's) while the window runs: written to a small file in the writable folder
 /// and, when asked, printed as well. A file grown past its limit becomes "<name>.1" (the one before is
 /// dropped) and a fresh one is started, so the folder never holds more than two small logs.
-class LogFile
-{
+class LogFile {
 public:
     static constexpr const char* kFileName = "pondlight.log";
     static constexpr long kLimitBytes = 256 * 1024;

@@ -74,8 +74,7 @@ Mix_Chunk* MixerAudioBackend::Chunk(const std::string& file)
     const std::string path = FullPath(file);
     Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
     if (!chunk)
-        engine::logError("cannot play '%s': %s", file.c_str(),
-                     path.empty() ? "no such file" : Mix_GetError());
+        engine::logError("cannot play '%s': %s", file.c_str(), path.empty() ? "no such file" : Mix_GetError());
     m_chunks.emplace(file, chunk); // a missing sound is not looked for again
     return chunk;
 }
@@ -161,8 +160,7 @@ Mix_Music* MixerAudioBackend::LoadMusic(const std::string& file)
     if (source)
         m_music = Mix_LoadMUSType_RW(source, MUS_NONE, SDL_TRUE);
     if (!m_music)
-        engine::logError("cannot play '%s': %s", file.c_str(),
-                     path.empty() ? "no such file" : Mix_GetError());
+        engine::logError("cannot play '%s': %s", file.c_str(), path.empty() ? "no such file" : Mix_GetError());
     return m_music;
 }
 

@@ -15,8 +15,7 @@ namespace platform::desktop {
 /// Plays the game's sounds through SDL2_mixer: effects on mixing channels with loop, gain and pan, and one
 /// background music. Files are found by bare name through FileUtils and recognised by their content, so
 /// the placeholder WAV sounds under ".mp3" names play too. Pitch is not supported and ignored.
-class MixerAudioBackend : public engine::AudioBackend
-{
+class MixerAudioBackend : public engine::AudioBackend {
 public:
     /// Opens the audio device; null when there is none, so the game stays silent. What the drivers said goes
     /// to the game's log, the reason also to `whyNot`.
@@ -48,8 +47,7 @@ public:
     int ChannelOf(unsigned int id) const;
 
 private:
-    struct Voice
-    {
+    struct Voice {
         unsigned int id = 0;
         float gain = 1.0f;
     };

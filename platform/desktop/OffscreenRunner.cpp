@@ -27,7 +27,8 @@ long FramesIn(float seconds)
 std::string SeriesPicture(const std::string& folder, int index, long frame)
 {
     char name[64];
-    std::snprintf(name, sizeof name, "shot-%03d-%07.2fs.png", index, static_cast<double>(frame) * GameSession::kFrameTime);
+    std::snprintf(name, sizeof name, "shot-%03d-%07.2fs.png", index,
+                  static_cast<double>(frame) * GameSession::kFrameTime);
     return (std::filesystem::path(folder) / name).string();
 }
 

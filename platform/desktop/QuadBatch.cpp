@@ -11,8 +11,7 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-struct Frame
-{
+struct Frame {
     float ex, ey; ///< the box's bottom edge, left to right, in output pixels
     float fx, fy; ///< the box's left edge, bottom to top
     float width, height;
@@ -39,7 +38,7 @@ Uint32 KeptFormat(SDL_Renderer* renderer)
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
     return format != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(format) == 4 ? format
-                                                                              : Uint32{SDL_PIXELFORMAT_ARGB8888};
+                                                                               : Uint32{SDL_PIXELFORMAT_ARGB8888};
 }
 
 } // namespace
@@ -59,9 +58,9 @@ QuadBatch::~QuadBatch()
 
 bool QuadBatch::Quad::operator==(const Quad& other) const
 {
-    return texture == other.texture && blend == other.blend && opaque == other.opaque &&
-           colour.r == other.colour.r && colour.g == other.colour.g && colour.b == other.colour.b &&
-           colour.a == other.colour.a && std::equal(std::begin(corners), std::end(corners), std::begin(other.corners));
+    return texture == other.texture && blend == other.blend && opaque == other.opaque && colour.r == other.colour.r &&
+           colour.g == other.colour.g && colour.b == other.colour.b && colour.a == other.colour.a &&
+           std::equal(std::begin(corners), std::end(corners), std::begin(other.corners));
 }
 
 void QuadBatch::Add(SDL_Texture* texture, SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour,
@@ -165,7 +164,8 @@ SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source,
         m_scaledAsked.push_back(key);
         return nullptr;
     }
-    SDL_Texture* copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* copy =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy)
         return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
@@ -187,7 +187,8 @@ SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source,
         for (int row = 0; row < height; ++row)
             for (int column = 0; column < width; ++column)
                 if ((pixels[static_cast<std::size_t>(row) * width + column] >> 24) != 255)
-                    seeThrough[static_cast<std::size_t>(row) * words + column / 64] |= std::uint64_t{1} << (column % 64);
+                    seeThrough[static_cast<std::size_t>(row) * words + column / 64] |= std::uint64_t{1}
+                                                                                       << (column % 64);
     }
     SDL_SetRenderTarget(m_renderer, target);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -289,8 +290,8 @@ void QuadBatch::FlushGeometry()
         SDL_SetTextureBlendMode(m_texture, m_blend);
     else
         SDL_SetRenderDrawBlendMode(m_renderer, m_blend);
-    SDL_RenderGeometry(m_renderer, m_texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
+    SDL_RenderGeometry(m_renderer, m_texture, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
+                       static_cast<int>(m_indices.size()));
     m_vertices.clear();
     m_indices.clear();
 }
@@ -299,7 +300,7 @@ bool QuadBatch::TryCopy(const Quad& quad)
 {
     SDL_Texture* texture = quad.texture;
     SDL_BlendMode blend = quad.blend;
-    const Corner (&c)[4] = quad.corners;
+    const Corner(&c)[4] = quad.corners;
     const SDL_Color colour = quad.colour;
     Frame frame;
     if (!RectangleFrame(c, frame))
@@ -385,7 +386,7 @@ bool QuadBatch::TryCopy(const Quad& quad)
 }
 
 bool QuadBatch::CopyInBands(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
-                             const SeeThroughMask& mask)
+                            const SeeThroughMask& mask)
 {
     // The renderer cuts a copy's place and size to whole pixels by truncation; the bands are cut on those same
     // pixels, so together they cover exactly what the one copy would, row for row.

@@ -17,11 +17,9 @@ namespace platform::desktop {
 /// frame (the backgrounds) are drawn once into a texture of the output's size, which is then copied without
 /// blending while they stay: a quad is kept when it is the same as at its place in the last frame and nothing
 /// drawn before it that changes overlaps it (so drawing the kept ones first changes no pixel).
-class QuadBatch
-{
+class QuadBatch {
 public:
-    struct Corner
-    {
+    struct Corner {
         float x, y; ///< output pixels
         float u, v; ///< texture coordinates, 0..1
         bool operator==(const Corner&) const = default;
@@ -55,8 +53,7 @@ public:
     std::size_t CachedQuads() const { return m_usedFromCache; }
 
 private:
-    struct Quad
-    {
+    struct Quad {
         SDL_Texture* texture;
         SDL_BlendMode blend;
         Corner corners[4];
@@ -80,8 +77,7 @@ private:
     /// The rectangle of the texture scaled to `width` x `height`, made once it is drawn at that size two frames
     /// running and kept while it is drawn so; null when there is none yet.
     /// `mask` is set to where the copy is see-through (read back once when it is made).
-    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
-                            SeeThroughMask& mask);
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height, SeeThroughMask& mask);
     void DropScaledCopies(bool all);
 
     SDL_Renderer* m_renderer;
@@ -92,15 +88,13 @@ private:
     std::vector<int> m_indices;
     std::vector<bool> m_opaqueRows; // CopyInBands' scratch
 
-    struct ScaledKey
-    {
+    struct ScaledKey {
         SDL_Texture* texture;
-        int x, y, w, h; ///< the rectangle of the texture
+        int x, y, w, h;    ///< the rectangle of the texture
         int width, height; ///< the size it is drawn at
         bool operator==(const ScaledKey&) const = default;
     };
-    struct Scaled
-    {
+    struct Scaled {
         ScaledKey key;
         SDL_Texture* copy;
         std::vector<std::uint64_t> seeThrough; ///< rows of (width + 63) / 64 words; empty when unknown
@@ -119,7 +113,7 @@ private:
     std::vector<SDL_FRect> m_changed; // boxes of the quads that change, scratch
     std::vector<Quad> m_candidates;   // the keepable quads of this frame, in order
     std::vector<Quad> m_lastCandidates;
-    std::vector<Quad> m_keptQuads;    // what m_kept shows, drawn over black
+    std::vector<Quad> m_keptQuads; // what m_kept shows, drawn over black
     bool m_clearPending = false;
     SDL_Color m_clearColour{0, 0, 0, 255};
     SDL_Texture* m_kept = nullptr;

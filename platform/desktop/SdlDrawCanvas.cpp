@@ -21,8 +21,7 @@ bool IsSoftware(SDL_Renderer* renderer)
 
 SdlDrawCanvas::SdlDrawCanvas(SDL_Renderer* renderer, TextureStore& textures)
     : m_renderer(renderer), m_textures(textures), m_batch(renderer, IsSoftware(renderer))
-{
-}
+{}
 
 void SdlDrawCanvas::OutputSize(int& width, int& height) const
 {

@@ -9,8 +9,7 @@ class TextureStore;
 
 /// The drawing canvas on an SDL renderer (a window or a picture in memory): quads go through a QuadBatch,
 /// pictures through the renderer's TextureStore.
-class SdlDrawCanvas : public DrawCanvas
-{
+class SdlDrawCanvas : public DrawCanvas {
 public:
     SdlDrawCanvas(SDL_Renderer* renderer, TextureStore& textures);
 

@@ -5,8 +5,7 @@
 namespace platform::desktop {
 
 /// SDL's subsystems for the life of this object (SDL_Init ... SDL_Quit), images (PNG) included.
-class SdlSystem
-{
+class SdlSystem {
 public:
     explicit SdlSystem(std::uint32_t subsystems);
     ~SdlSystem();

@@ -8,8 +8,7 @@ namespace platform::desktop {
 
 /// Where a picture lets what lies below show through: one bit per pixel, set where the pixel is not opaque, in
 /// rows of `words` 64-bit words. Without bits nothing is known (nor needed: an opaque picture has none).
-struct SeeThroughMask
-{
+struct SeeThroughMask {
     const std::uint64_t* bits = nullptr;
     int words = 0;
     int width = 0;

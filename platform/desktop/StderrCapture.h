@@ -8,8 +8,7 @@ namespace platform::desktop {
 
 /// Catches what is written to the process's standard error while it lives (libraries that print their own
 /// complaints, such as the audio drivers, and the programs they start). Lines() hands the text back.
-class StderrCapture
-{
+class StderrCapture {
 public:
     StderrCapture();
     ~StderrCapture();

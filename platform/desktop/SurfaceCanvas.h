@@ -9,8 +9,7 @@
 namespace platform::desktop {
 
 /// A picture in memory with a software renderer: draws without any display.
-class SurfaceCanvas : public Canvas
-{
+class SurfaceCanvas : public Canvas {
 public:
     SurfaceCanvas(int width, int height);
     ~SurfaceCanvas() override;

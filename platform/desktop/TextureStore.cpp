@@ -9,7 +9,8 @@
 
 namespace platform::desktop {
 
-TextureStore::TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {}
+TextureStore::TextureStore(SDL_Renderer* renderer) : m_renderer(renderer)
+{}
 
 TextureStore::~TextureStore()
 {
@@ -115,7 +116,7 @@ SDL_Texture* TextureStore::Upload(engine::Texture2D& picture, Entry& entry)
             opaque = false;
             const std::size_t row = i / static_cast<std::size_t>(width), column = i % static_cast<std::size_t>(width);
             entry.seeThrough[row * static_cast<std::size_t>(entry.maskWords) + column / 64] |= std::uint64_t{1}
-                                                                                            << (column % 64);
+                                                                                               << (column % 64);
         }
     }
     entry.opaque = opaque;

@@ -22,8 +22,7 @@ namespace platform::desktop {
 /// retained while its copy lives, so its address cannot be reused by another; copies of pictures nobody else holds
 /// any more are dropped by Prune().
 /// While a store lives the engine knows a renderer is attached and does the work that only changes pictures.
-class TextureStore
-{
+class TextureStore {
 public:
     explicit TextureStore(SDL_Renderer* renderer);
     ~TextureStore();
@@ -47,8 +46,7 @@ public:
     unsigned Generation() const { return m_generation; }
 
 private:
-    struct Entry
-    {
+    struct Entry {
         SDL_Texture* texture = nullptr;
         unsigned version = 0;
         bool opaque = false;

@@ -19,8 +19,8 @@ void FitToDisplay(int screenWidth, int screenHeight, int& width, int& height)
     // Leave room for the window's frame.
     const float roomWidth = static_cast<float>(usable.w) * 0.95f;
     const float roomHeight = static_cast<float>(usable.h) * 0.92f;
-    const float scale = std::min({1.0f, roomWidth / static_cast<float>(screenWidth),
-                                  roomHeight / static_cast<float>(screenHeight)});
+    const float scale =
+        std::min({1.0f, roomWidth / static_cast<float>(screenWidth), roomHeight / static_cast<float>(screenHeight)});
     width = std::max(1, static_cast<int>(static_cast<float>(screenWidth) * scale));
     height = std::max(1, static_cast<int>(static_cast<float>(screenHeight) * scale));
 }

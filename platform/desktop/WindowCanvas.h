@@ -10,8 +10,7 @@ namespace platform::desktop {
 
 /// The game's window, upright, sized to show the device screen as large as the display allows, with a
 /// hardware renderer where there is one (software otherwise, or when asked for).
-class WindowCanvas : public Canvas
-{
+class WindowCanvas : public Canvas {
 public:
     WindowCanvas(const std::string& title, int screenWidth, int screenHeight, bool softwareOnly);
     ~WindowCanvas() override;

@@ -13,10 +13,10 @@
 
 #include <SDL.h>
 
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/core/FileUtils.h"
 #include "engine/device/Device.h"
 #include "engine/time/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/audio/SimpleAudioEngine.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,13 +26,13 @@ namespace platform::desktop {
 
 namespace {
 
-constexpr double kLongestStep = 0.25; // a stall (a dragged window, a debugger) must not throw items through walls
+constexpr double kLongestStep = 0.25;  // a stall (a dragged window, a debugger) must not throw items through walls
 constexpr double kCatchUpFrames = 4.0; // a slow frame or two is made up by the next ones not waiting
 
-class Stopwatch
-{
+class Stopwatch {
 public:
-    Stopwatch() : m_frequency(static_cast<double>(SDL_GetPerformanceFrequency())), m_start(SDL_GetPerformanceCounter()) {}
+    Stopwatch() : m_frequency(static_cast<double>(SDL_GetPerformanceFrequency())), m_start(SDL_GetPerformanceCounter())
+    {}
     double Seconds() const { return static_cast<double>(SDL_GetPerformanceCounter() - m_start) / m_frequency; }
 
 private:

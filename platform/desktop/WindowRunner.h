@@ -13,8 +13,7 @@ class GameSession;
 namespace platform::desktop {
 
 /// Lets a test look at the game between frames, and the auto-player drive them.
-struct WindowHooks
-{
+struct WindowHooks {
     std::function<void()> afterFrame;
     FrameDriver driver; ///< none: the window's own loop
 };

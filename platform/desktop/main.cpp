@@ -67,9 +67,12 @@ int main(int argc, char** argv)
     const std::vector<std::string> defaultResourceRoots{PONDLIGHT_SOURCE_RESOURCE_DIR, PONDLIGHT_RESOURCE_DIR};
     LaunchOptions options;
     switch (ParseCommandLine(argc, argv, defaultResourceRoots, options)) {
-    case CommandLineResult::Run: break;
-    case CommandLineResult::ExitOk: return 0;
-    case CommandLineResult::ExitError: return 2;
+    case CommandLineResult::Run:
+        break;
+    case CommandLineResult::ExitOk:
+        return 0;
+    case CommandLineResult::ExitError:
+        return 2;
     }
     const int code = Play(options);
     if (const int signal = ShutdownSignal()) {

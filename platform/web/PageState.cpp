@@ -16,8 +16,8 @@
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
+#include "engine/time/Director.h"
 #include "engine/ui/Button.h"
 
 #include <nlohmann/json.hpp>
@@ -92,7 +92,8 @@ void AddButtons(const engine::Node& node, float parentScale, const engine::GLVie
     if (auto* button = dynamic_cast<const engine::ui::Button*>(&node)) {
         if (button->isEnabled() && button->isTouchEnabled() && scale > 0.01f) {
             const engine::Size size = button->getContentSize();
-            const engine::Vec2 centre = button->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+            const engine::Vec2 centre =
+                button->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
             // Design points (origin bottom left) -> screen pixels (origin top left) -> canvas -> CSS pixels.
             const engine::Rect port = view.getViewPortRect();
             const float screenX = port.origin.x + centre.x * view.getScaleX();
@@ -138,7 +139,8 @@ std::string PageStateJson(const PageCounters& counters, const ScreenFit& fit, fl
     if (counters.adShowing) {
         // The ad card covers the game: its close cross is the one thing to press.
         const engine::Vec2 close = InterstitialCard::ClosePlace(fit);
-        buttons.push_back({{"name", "AdClose"}, {"x", close.x * cssPerPixel}, {"y", close.y * cssPerPixel}, {"scale", 1}});
+        buttons.push_back(
+            {{"name", "AdClose"}, {"x", close.x * cssPerPixel}, {"y", close.y * cssPerPixel}, {"scale", 1}});
     } else {
         AddButtons(*scene, 1.0f, *view, fit, cssPerPixel, buttons);
     }

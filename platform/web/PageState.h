@@ -8,12 +8,11 @@ namespace platform::web {
 
 /// What the page's test hook (window.pondlight.state()) reports of the game: which screen shows, whether each
 /// heroine part is raised, the counters, and the buttons a player could press (at CSS pixels of the page).
-struct PageCounters
-{
-    long frame = 0;     ///< frames stepped
-    int runsEnded = 0;  ///< runs finished since the page was opened
-    int quads = 0;      ///< quads of the last frame drawn
-    int drawCalls = 0;  ///< draw calls they took (one per run of the same picture and blending)
+struct PageCounters {
+    long frame = 0;    ///< frames stepped
+    int runsEnded = 0; ///< runs finished since the page was opened
+    int quads = 0;     ///< quads of the last frame drawn
+    int drawCalls = 0; ///< draw calls they took (one per run of the same picture and blending)
     bool adShowing = false;
     bool loading = false;
 };

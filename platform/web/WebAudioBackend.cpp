@@ -44,9 +44,11 @@ void WebAudioBackend::stopAllEffects()
     pondlight_audio_stop_all_effects();
 }
 
-void WebAudioBackend::pauseAllEffects() {}
+void WebAudioBackend::pauseAllEffects()
+{}
 
-void WebAudioBackend::resumeAllEffects() {}
+void WebAudioBackend::resumeAllEffects()
+{}
 
 void WebAudioBackend::preloadBackgroundMusic(const std::string& file)
 {

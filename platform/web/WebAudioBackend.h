@@ -7,8 +7,7 @@ namespace platform::web {
 /// Plays the game's sounds through the page's Web Audio (library.js): effects and looping music decoded from
 /// the same resource files as on the desktop, found by bare name through FileUtils. The first touch, click or key
 /// unlocks the sound, as browsers require. Pitch and pan are not supported and ignored.
-class WebAudioBackend : public engine::AudioBackend
-{
+class WebAudioBackend : public engine::AudioBackend {
 public:
     void preloadEffect(const std::string& file) override;
     void unloadEffect(const std::string& file) override;

@@ -7,13 +7,13 @@
 #include "Scene/SceneMainMenu.h"
 #include "bot/BotSession.h"
 
-#include "engine/device/Device.h"
-#include "engine/time/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/device/GLView.h"
-#include "engine/core/Log.h"
-#include "engine/nodes/Scene.h"
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/GLView.h"
+#include "engine/nodes/Scene.h"
+#include "engine/time/Director.h"
 
 #include <emscripten.h>
 
@@ -60,7 +60,8 @@ DeviceInput::Key KeyOf(const char* key)
 
 } // namespace
 
-WebGame::WebGame(const LaunchOptions& options) : m_options(options) {}
+WebGame::WebGame(const LaunchOptions& options) : m_options(options)
+{}
 
 WebGame::~WebGame()
 {
@@ -179,8 +180,8 @@ bool WebGame::Frame(double timeMs)
     const bool stepping = !m_input->IsInBackground() && !(m_options.bot && m_botDone);
     if (stepping) {
         const double interval = engine::Director::getInstance()->getAnimationInterval();
-        const double dt = m_lastFrameMs < 0.0 ? interval
-                                              : std::clamp(timeMs - m_lastFrameMs, 0.0, kLongestStepMs) / 1000.0;
+        const double dt =
+            m_lastFrameMs < 0.0 ? interval : std::clamp(timeMs - m_lastFrameMs, 0.0, kLongestStepMs) / 1000.0;
         auto* scene = dynamic_cast<Bramblewick::SceneMainMenu*>(engine::Director::getInstance()->getRunningScene());
         m_observer->BeforeFrame(scene);
         const bool goesOn = m_session->StepFrame(static_cast<float>(dt));
@@ -244,7 +245,8 @@ void WebGame::RunBot()
     std::FILE* out = open_memstream(&text, &length);
     int result = 1;
     {
-        PondlightBot::BotSession play(bot, [this](float dt) { return m_session->StepFrame(dt); }, out ? out : stdout);
+        PondlightBot::BotSession play(
+            bot, [this](float dt) { return m_session->StepFrame(dt); }, out ? out : stdout);
         result = play.Play();
     }
     WatchLog(); // the session silenced the log while it played
@@ -278,10 +280,18 @@ EM_BOOL WebGame::OnTouch(int type, const EmscriptenTouchEvent* event, void* self
         const float x = static_cast<float>(touch.targetX) * scale, y = static_cast<float>(touch.targetY) * scale;
         const std::int64_t finger = touch.identifier;
         switch (type) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART: game->m_input->FingerDown(finger, x, y); break;
-        case EMSCRIPTEN_EVENT_TOUCHMOVE: game->m_input->FingerMove(finger, x, y); break;
-        case EMSCRIPTEN_EVENT_TOUCHEND: game->m_input->FingerUp(finger, x, y); break;
-        default: game->m_input->FingerCancel(finger, x, y); break;
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+            game->m_input->FingerDown(finger, x, y);
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHMOVE:
+            game->m_input->FingerMove(finger, x, y);
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHEND:
+            game->m_input->FingerUp(finger, x, y);
+            break;
+        default:
+            game->m_input->FingerCancel(finger, x, y);
+            break;
         }
     }
     return EM_TRUE; // no scrolling, zooming, selection or mouse emulation

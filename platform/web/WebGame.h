@@ -19,8 +19,7 @@ namespace platform::web {
 
 /// The game in the page: the session on the page's canvas, fed by the browser's frames, touches, mouse, keys
 /// and visibility; the profile flushed to IndexedDB after every save; the auto-player when asked for.
-class WebGame
-{
+class WebGame {
 public:
     /// The folder kept in IndexedDB (mounted by the page before main runs).
     static constexpr const char* kStoreFolder = "/save/";

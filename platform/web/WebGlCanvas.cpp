@@ -10,7 +10,7 @@ namespace platform::web {
 namespace {
 
 constexpr std::size_t kMostQuads = 16384 / 4; // 16-bit indices
-constexpr int kOnlyHeldHere = 1; // the reference this canvas holds
+constexpr int kOnlyHeldHere = 1;              // the reference this canvas holds
 
 const char* const kVertexShader = R"(
 attribute vec2 a_position;
@@ -99,7 +99,8 @@ WebGlCanvas::WebGlCanvas()
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &m_white);

@@ -14,8 +14,7 @@ namespace platform::web {
 /// The drawing canvas on the page's WebGL context: quads are collected into one vertex array and drawn with one
 /// call per run of the same picture and blending. Pictures are uploaded once per version of their pixels and kept
 /// (retained) until Prune() finds nobody else holds them.
-class WebGlCanvas : public DrawCanvas
-{
+class WebGlCanvas : public DrawCanvas {
 public:
     WebGlCanvas();
     ~WebGlCanvas() override;
@@ -40,13 +39,11 @@ public:
     void ResetCounts() { m_drawCalls = 0; }
 
 private:
-    struct Vertex
-    {
+    struct Vertex {
         float x, y, u, v;
         std::uint8_t r, g, b, a;
     };
-    struct Copy
-    {
+    struct Copy {
         GLuint texture = 0;
         unsigned version = 0;
     };

@@ -28,8 +28,14 @@ void ActorStage::CreateCompanion(const engine::Vec2& position)
     m_scene->addChild(m_heron, 10);
 }
 
-float ActorStage::BodyY(const PhysicsObject* object) { return object->GetBody()->GetPosition().y; }
-float ActorStage::BodyX(const PhysicsObject* object) { return object->GetBody()->GetPosition().x; }
+float ActorStage::BodyY(const PhysicsObject* object)
+{
+    return object->GetBody()->GetPosition().y;
+}
+float ActorStage::BodyX(const PhysicsObject* object)
+{
+    return object->GetBody()->GetPosition().x;
+}
 
 void ActorStage::ExpectPlainEffects() const
 {

@@ -30,8 +30,7 @@ TEST_F(MoonHeronTest, ScaleFollowsTheScreen)
         EXPECT_FLOAT_EQ(m_heron->getScale(), scale);
         EXPECT_EQ(m_heron->GetGameObjectType(), GAMEOBJECT_TYPE_COMPANION);
         ASSERT_NE(m_heron->getArmature(), nullptr);
-        EXPECT_FLOAT_EQ(m_heron->GetCollisionRadius(),
-                        m_heron->getArmature()->getContentSize().height * 0.5f * scale);
+        EXPECT_FLOAT_EQ(m_heron->GetCollisionRadius(), m_heron->getArmature()->getContentSize().height * 0.5f * scale);
         m_heron->Unspawn();
         Frame();
     }

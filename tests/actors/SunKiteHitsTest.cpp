@@ -7,11 +7,11 @@
 #include "utilities/Random/GameRandom.h"
 
 #include "engine/effects/Armature.h"
-#include "engine/time/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/time/Director.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,7 +22,10 @@ namespace {
 using namespace Bramblewick;
 using State = Fsm<SunKite>::State;
 
-bool InState(SunKite* part, State state) { return part->GetFsm()->IsCurrentState(state); }
+bool InState(SunKite* part, State state)
+{
+    return part->GetFsm()->IsCurrentState(state);
+}
 
 } // namespace
 
@@ -312,9 +315,8 @@ TEST_P(SunKiteSoundTest, EverySoundPlaysOnlyWhileEffectsAreOn)
         return;
     }
     // The right part slides home from the left part's place, and the left one from where it withdrew.
-    const std::vector<std::pair<const char*, int>> expected = {{"Eat.mp3", 1},     {"EatHeart.mp3", 1},
-                                                               {"SkMove.mp3", 2},  {"Explode.mp3", 1},
-                                                               {"EatFire.mp3", 1}, {"cry.mp3", 1}};
+    const std::vector<std::pair<const char*, int>> expected = {
+        {"Eat.mp3", 1}, {"EatHeart.mp3", 1}, {"SkMove.mp3", 2}, {"Explode.mp3", 1}, {"EatFire.mp3", 1}, {"cry.mp3", 1}};
     for (const auto& [sound, times] : expected)
         EXPECT_EQ(Count(effects, sound), times) << sound;
     ExpectPlainEffects();

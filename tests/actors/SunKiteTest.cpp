@@ -21,7 +21,10 @@ using State = Fsm<SunKite>::State;
 
 constexpr float kAwayY = -50.0f;
 
-bool InState(SunKite* part, State state) { return part->GetFsm()->IsCurrentState(state); }
+bool InState(SunKite* part, State state)
+{
+    return part->GetFsm()->IsCurrentState(state);
+}
 
 /// The catch zone stands where the part's state says: at the head in Active, 327 points up in Happy, far below
 /// the world otherwise.
@@ -340,10 +343,10 @@ TEST_F(SunKiteTest, SkEndSendsAPartThatIsNotEndingToEndCombine)
     EXPECT_TRUE(m_log.contains("Side = 1, state = EndCombine"));
     RunFor(0.3f);
     // Withdrawn to 1.5 x and 0.5 x the centre's x, faded out; holding does not bring them back.
-    EXPECT_NEAR(m_left->getPicture()->getPositionX(),
-                m_left->convertToNodeSpace(engine::Vec2(1.5f * 360.0f, 0.0f)).x, 1e-3);
-    EXPECT_NEAR(m_right->getPicture()->getPositionX(),
-                m_right->convertToNodeSpace(engine::Vec2(0.5f * 360.0f, 0.0f)).x, 1e-3);
+    EXPECT_NEAR(m_left->getPicture()->getPositionX(), m_left->convertToNodeSpace(engine::Vec2(1.5f * 360.0f, 0.0f)).x,
+                1e-3);
+    EXPECT_NEAR(m_right->getPicture()->getPositionX(), m_right->convertToNodeSpace(engine::Vec2(0.5f * 360.0f, 0.0f)).x,
+                1e-3);
     EXPECT_EQ(m_left->getPicture()->getOpacity(), 0);
     EXPECT_TRUE(InState(m_left, &SunKite::EndCombine_State));
 }

@@ -7,9 +7,9 @@
 
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "Scene/GameEvents.h"
+#include "engine/core/Log.h"
 #include "engine/device/AdsPluginRegistry.h"
 #include "engine/device/LocalInterstitialPlugin.h"
-#include "engine/core/Log.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ using namespace Bramblewick::AdPlacement;
 namespace Notification = Bramblewick::Notification;
 
 /// The local plug-in, counting what the controller asks of it.
-class CountingPlugin : public engine::LocalInterstitialPlugin
-{
+class CountingPlugin : public engine::LocalInterstitialPlugin {
 public:
     void cache(const std::string& name) override
     {
@@ -37,8 +36,7 @@ public:
     std::string lastCached;
 };
 
-class AdsLogicTest : public rewardstest::RewardsTest
-{
+class AdsLogicTest : public rewardstest::RewardsTest {
 protected:
     /// A fresh controller over a counting plug-in.
     CountingPlugin* UseCountingPlugin()

@@ -8,12 +8,12 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/device/LocalInterstitialPlugin.h"
-#include "engine/events/NotificationCenter.h"
-#include "engine/nodes/Scene.h"
-#include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/time/Director.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ using Bramblewick::AdsRetryLayer;
 using Bramblewick::VisibleRect;
 namespace Notification = Bramblewick::Notification;
 
-class ContinuePageTest : public rewardstest::RewardsTest
-{
+class ContinuePageTest : public rewardstest::RewardsTest {
 protected:
     void SetUp() override
     {
@@ -130,8 +129,7 @@ TEST_F(ContinuePageTest, ThePageClaimsNoTouchOfItsOwn)
     EXPECT_EQ(claimed, 1);
 }
 
-class RewardOfferTest : public rewardstest::RewardsTest
-{
+class RewardOfferTest : public rewardstest::RewardsTest {
 protected:
     void SetUp() override
     {

@@ -23,7 +23,8 @@ bool Image::anyOpaque(const Rect& r) const
 {
     for (int y = r.y; y < r.y + r.h && y < height; ++y) {
         for (int x = r.x; x < r.x + r.w && x < width; ++x) {
-            if (rgba[(static_cast<size_t>(y) * width + x) * 4 + 3] > 0) return true;
+            if (rgba[(static_cast<size_t>(y) * width + x) * 4 + 3] > 0)
+                return true;
         }
     }
     return false;
@@ -59,7 +60,8 @@ std::optional<Image> loadImage(const std::string& path)
 {
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!pixels) return std::nullopt;
+    if (!pixels)
+        return std::nullopt;
     Image image{w, h, std::vector<unsigned char>(pixels, pixels + static_cast<size_t>(w) * h * 4)};
     stbi_image_free(pixels);
     return image;
@@ -77,34 +79,39 @@ const tinyxml2::XMLElement* topDict(const tinyxml2::XMLDocument& doc)
 const tinyxml2::XMLElement* valueOf(const tinyxml2::XMLElement* dict, const char* name)
 {
     for (const auto* key = dict->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
-        if (key->GetText() && std::strcmp(key->GetText(), name) == 0) return key->NextSiblingElement();
+        if (key->GetText() && std::strcmp(key->GetText(), name) == 0)
+            return key->NextSiblingElement();
     }
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Sheet> loadSheet(const std::string& path)
 {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return std::nullopt;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS)
+        return std::nullopt;
     const auto* dict = topDict(doc);
-    if (!dict) return std::nullopt;
+    if (!dict)
+        return std::nullopt;
     const auto* frames = valueOf(dict, "frames");
     const auto* metadata = valueOf(dict, "metadata");
-    if (!frames || !metadata) return std::nullopt;
+    if (!frames || !metadata)
+        return std::nullopt;
     Sheet sheet;
     const auto* texture = valueOf(metadata, "textureFileName");
     const auto* size = valueOf(metadata, "size");
-    if (!texture || !texture->GetText() || !size || !size->GetText()) return std::nullopt;
+    if (!texture || !texture->GetText() || !size || !size->GetText())
+        return std::nullopt;
     sheet.texture = texture->GetText();
-    if (std::sscanf(size->GetText(), "{%d,%d}", &sheet.width, &sheet.height) != 2) return std::nullopt;
+    if (std::sscanf(size->GetText(), "{%d,%d}", &sheet.width, &sheet.height) != 2)
+        return std::nullopt;
     for (const auto* key = frames->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
         const auto* frameDict = key->NextSiblingElement("dict");
         const auto* rect = frameDict ? valueOf(frameDict, "frame") : nullptr;
         Rect r;
-        if (!rect || !rect->GetText() ||
-            std::sscanf(rect->GetText(), "{{%d,%d},{%d,%d}}", &r.x, &r.y, &r.w, &r.h) != 4)
+        if (!rect || !rect->GetText() || std::sscanf(rect->GetText(), "{{%d,%d},{%d,%d}}", &r.x, &r.y, &r.w, &r.h) != 4)
             return std::nullopt;
         sheet.frames[key->GetText() ? key->GetText() : ""] = r;
     }
@@ -114,13 +121,16 @@ std::optional<Sheet> loadSheet(const std::string& path)
 std::optional<std::map<std::string, std::string>> loadPlistDict(const std::string& path)
 {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return std::nullopt;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS)
+        return std::nullopt;
     const auto* dict = topDict(doc);
-    if (!dict) return std::nullopt;
+    if (!dict)
+        return std::nullopt;
     std::map<std::string, std::string> values;
     for (const auto* key = dict->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
         const auto* value = key->NextSiblingElement();
-        if (key->GetText() && value) values[key->GetText()] = value->GetText() ? value->GetText() : "";
+        if (key->GetText() && value)
+            values[key->GetText()] = value->GetText() ? value->GetText() : "";
     }
     return values;
 }
@@ -151,10 +161,12 @@ std::optional<Wav> loadWav(const std::string& path)
 std::optional<nlohmann::json> loadJson(const std::string& path)
 {
     std::ifstream in(path);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) return std::nullopt;
+    if (doc.is_discarded())
+        return std::nullopt;
     return doc;
 }
 
-}  // namespace assettest
+} // namespace assettest

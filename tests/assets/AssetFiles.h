@@ -19,13 +19,13 @@ struct Image {
     int height = 0;
     std::vector<unsigned char> rgba;
 
-    bool anyOpaque(const Rect& r) const;  // some pixel in r has alpha > 0
+    bool anyOpaque(const Rect& r) const; // some pixel in r has alpha > 0
 };
 
 struct Sheet {
     std::string texture;
     int width = 0, height = 0;          // metadata size
-    std::map<std::string, Rect> frames;  // by frame name
+    std::map<std::string, Rect> frames; // by frame name
 };
 
 struct Wav {
@@ -51,4 +51,4 @@ std::optional<std::map<std::string, std::string>> loadPlistDict(const std::strin
 std::optional<Wav> loadWav(const std::string& path);
 std::optional<nlohmann::json> loadJson(const std::string& path);
 
-}  // namespace assettest
+} // namespace assettest

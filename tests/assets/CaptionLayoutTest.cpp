@@ -34,7 +34,8 @@ TEST(CaptionLayout, EveryCaptionLiesInItsPictureAndClearOfWhatTheGameDrawsThere)
             EXPECT_GE(area.y, 0) << e.name;
             EXPECT_LE(area.x + area.w, w + 0.01) << e.name;
             EXPECT_LE(area.y + area.h, h + 0.01) << e.name;
-            for (const assetgen::Box& kept : e.look.keepFree) EXPECT_FALSE(area.intersects(kept)) << e.name;
+            for (const assetgen::Box& kept : e.look.keepFree)
+                EXPECT_FALSE(area.intersects(kept)) << e.name;
         }
         if (!e.look.caption.empty() && e.look.shape != "digits")
             EXPECT_FALSE(assetgen::captionArea(e.look, w, h).empty()) << e.name << " has words and nowhere to put them";
@@ -52,17 +53,19 @@ TEST(CaptionLayout, ACaptionMovesOutOfAKeepFreeAreaToTheLargestFreePiece)
     const assetgen::Box area = assetgen::captionArea(look, 400, 60);
     EXPECT_LE(area.x + area.w, 112);
     EXPECT_GT(area.w, 60);
-    EXPECT_DOUBLE_EQ(area.h, 30);  // still the shape's own height band
+    EXPECT_DOUBLE_EQ(area.h, 30); // still the shape's own height band
 }
 
 TEST(CaptionLayout, WheelLabelsStayOnTheWheelAndOffTheGamesOwnCaptions)
 {
     for (const assetgen::Entry& e : Catalogue().entries) {
-        if (e.look.shape != "wheel") continue;
+        if (e.look.shape != "wheel")
+            continue;
         const auto labels = assetgen::wheelLabels(e.look, e.size.width, e.size.height);
         EXPECT_EQ(labels.size(), e.look.segments.size());
         for (const assetgen::SegmentLabel& label : labels)
-            for (const assetgen::Box& kept : e.look.keepFree) EXPECT_FALSE(label.bounds.intersects(kept)) << label.text;
+            for (const assetgen::Box& kept : e.look.keepFree)
+                EXPECT_FALSE(label.bounds.intersects(kept)) << label.text;
     }
 }
 
@@ -71,18 +74,23 @@ TEST(CaptionLayout, EveryLocalisedVariantSpeaksItsOwnLanguage)
     int variants = 0;
     for (const assetgen::Entry& e : Catalogue().entries) {
         const std::string& lang = e.look.lang;
-        if (EndsWith(e.name, "_Jp.png")) EXPECT_EQ(lang, "JP") << e.name;
-        if (EndsWith(e.name, "_Tw.png")) EXPECT_EQ(lang, "TW") << e.name;
-        if (EndsWith(e.name, "_En.png")) EXPECT_EQ(lang, "EN") << e.name;
-        if (lang != "JP" && lang != "TW" && lang != "ZH") continue;
+        if (EndsWith(e.name, "_Jp.png"))
+            EXPECT_EQ(lang, "JP") << e.name;
+        if (EndsWith(e.name, "_Tw.png"))
+            EXPECT_EQ(lang, "TW") << e.name;
+        if (EndsWith(e.name, "_En.png"))
+            EXPECT_EQ(lang, "EN") << e.name;
+        if (lang != "JP" && lang != "TW" && lang != "ZH")
+            continue;
         ++variants;
         // Chinese and Japanese words are not plain ASCII (numbers and signs alone may be shared).
         bool wide = false;
-        for (unsigned char c : e.look.caption) wide = wide || c >= 0x80;
+        for (unsigned char c : e.look.caption)
+            wide = wide || c >= 0x80;
         EXPECT_TRUE(wide) << e.name << " carries \"" << e.look.caption << "\"";
     }
     EXPECT_GT(variants, 60);
 }
 
-}  // namespace
-}  // namespace assettest
+} // namespace
+} // namespace assettest

@@ -18,7 +18,8 @@ std::vector<ordered_json> catalogueEntries()
     std::vector<ordered_json> entries;
     try {
         const ordered_json catalogue = loadCatalogue();
-        for (const auto& e : catalogue.at("entries")) entries.push_back(e);
+        for (const auto& e : catalogue.at("entries"))
+            entries.push_back(e);
     } catch (const std::exception&) {
         entries.clear();
     }
@@ -29,7 +30,8 @@ std::string sheetFolder(const std::string& sheetName)
 {
     static const ordered_json catalogue = loadCatalogue();
     for (const auto& s : catalogue.at("sheets")) {
-        if (s.at("name") == sheetName) return s.value("folder", "Image");
+        if (s.at("name") == sheetName)
+            return s.value("folder", "Image");
     }
     return "Image";
 }
@@ -39,7 +41,8 @@ const Sheet* sheetNamed(const std::string& folder, const std::string& name)
 {
     static std::map<std::string, std::optional<Sheet>> cache;
     auto [it, inserted] = cache.try_emplace(folder + "/" + name);
-    if (inserted) it->second = loadSheet(resourcePath(folder, name));
+    if (inserted)
+        it->second = loadSheet(resourcePath(folder, name));
     return it->second ? &*it->second : nullptr;
 }
 
@@ -76,7 +79,8 @@ TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
         if (e.at("look").value("shape", "") != "blank") {
             EXPECT_TRUE(image->anyOpaque({0, 0, image->width, image->height})) << name << " is empty";
         }
-        if (e.contains("alsoFrameIn")) expectFrame(e["alsoFrameIn"], sheetFolder(e["alsoFrameIn"]), name, e["size"]);
+        if (e.contains("alsoFrameIn"))
+            expectFrame(e["alsoFrameIn"], sheetFolder(e["alsoFrameIn"]), name, e["size"]);
         if (kind == "strip") {
             // every frame lies inside the picture and shows something
             Rect cell{0, 0, e.at("frame").at(0).get<int>(), e.at("frame").at(1).get<int>()};
@@ -158,12 +162,13 @@ std::string testName(const ::testing::TestParamInfo<ordered_json>& info)
 {
     std::string name = info.param.at("kind").get<std::string>() + "_" + info.param.at("name").get<std::string>();
     for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
     }
     return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, CatalogueWalk, ::testing::ValuesIn(catalogueEntries()), testName);
 
-}  // namespace
-}  // namespace assettest
+} // namespace
+} // namespace assettest

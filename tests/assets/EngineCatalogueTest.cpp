@@ -6,14 +6,14 @@
 #include "AssetFiles.h"
 #include "support/ResourceRoots.h"
 
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
 #include "engine/effects/Armature.h"
 #include "engine/effects/ArmatureAnimation.h"
 #include "engine/effects/ArmatureDataManager.h"
-#include "engine/core/AutoreleasePool.h"
-#include "engine/core/FileUtils.h"
-#include "engine/nodes/LabelAtlas.h"
-#include "engine/core/Log.h"
 #include "engine/effects/ParticleSystemQuad.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
@@ -50,7 +50,8 @@ protected:
 
     void TearDown() override
     {
-        for (const auto& line : m_log->lines()) ADD_FAILURE() << "log line: " << line.text;
+        for (const auto& line : m_log->lines())
+            ADD_FAILURE() << "log line: " << line.text;
         m_log.reset();
         engine::AutoreleasePool::getInstance()->clear();
         resetPictureCaches();
@@ -62,7 +63,8 @@ protected:
     {
         int count = 0;
         for (const auto& e : m_catalogue.at("entries")) {
-            if (e.at("kind") != kind) continue;
+            if (e.at("kind") != kind)
+                continue;
             SCOPED_TRACE(e.at("name").get<std::string>());
             check(e);
             ++count;
@@ -110,7 +112,8 @@ TEST_F(EngineCatalogue, EverySheetFrameResolvesAfterTheSceneLoadsItsFourSheets)
     EXPECT_GT(forEach("sheet-frame", check), 50);
     // pictures that some screen takes from a sheet are frames as well
     forEach("picture", [&](const ordered_json& e) {
-        if (e.contains("alsoFrameIn")) check(e);
+        if (e.contains("alsoFrameIn"))
+            check(e);
     });
 }
 
@@ -140,7 +143,8 @@ TEST_F(EngineCatalogue, EveryGlyphSheetHoldsTheDigitsInItsCells)
         ASSERT_NE(label->getTexture(), nullptr);
         EXPECT_FLOAT_EQ(label->getContentSize().width, float(cw * chars.size()));
         EXPECT_FLOAT_EQ(label->getContentSize().height, float(ch));
-        for (size_t i = 0; i < chars.size(); ++i) EXPECT_TRUE(label->hasGlyph(i)) << chars[i];
+        for (size_t i = 0; i < chars.size(); ++i)
+            EXPECT_TRUE(label->hasGlyph(i)) << chars[i];
     });
     EXPECT_EQ(count, 2);
 }
@@ -196,5 +200,5 @@ TEST_F(EngineCatalogue, EverySoundIsFoundByItsName)
     EXPECT_GT(count, 20);
 }
 
-}  // namespace
-}  // namespace assettest
+} // namespace
+} // namespace assettest

@@ -10,11 +10,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
-#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 
 namespace assettest {
 namespace {
@@ -44,7 +44,8 @@ class Generator : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!fs::exists(generatorPath())) GTEST_SKIP() << "no generator at " << generatorPath();
+        if (!fs::exists(generatorPath()))
+            GTEST_SKIP() << "no generator at " << generatorPath();
     }
     testsupport::TemporaryFolder m_dir{"assetgen"};
 };
@@ -56,7 +57,8 @@ TEST_F(Generator, TwoRunsWriteIdenticalFiles)
     ASSERT_EQ(runGenerator(cataloguePath(), b, m_dir.path() / "b.log"), 0) << readAll(m_dir.path() / "b.log");
     size_t files = 0;
     for (const auto& item : fs::recursive_directory_iterator(a)) {
-        if (!item.is_regular_file()) continue;
+        if (!item.is_regular_file())
+            continue;
         fs::path other = b / fs::relative(item.path(), a);
         ASSERT_TRUE(fs::exists(other)) << other;
         EXPECT_EQ(readAll(item.path()), readAll(other)) << fs::relative(item.path(), a);
@@ -64,8 +66,8 @@ TEST_F(Generator, TwoRunsWriteIdenticalFiles)
     }
     EXPECT_GT(files, 200u);
     // the nine search-path folders exist even where nothing is generated into them
-    for (const char* folder : {"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish", "Font",
-                               "SFX"})
+    for (const char* folder :
+         {"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish", "Font", "SFX"})
         EXPECT_TRUE(fs::is_directory(a / folder)) << folder;
 }
 
@@ -75,7 +77,8 @@ TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
 {
     nlohmann::ordered_json catalogue = loadCatalogue();
     for (auto& entry : catalogue["entries"]) {
-        if (!entry.contains("look")) continue;
+        if (!entry.contains("look"))
+            continue;
         entry["look"].erase("caption");
         entry["look"].erase("segments");
     }
@@ -98,7 +101,8 @@ TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
     int checked = 0;
     for (const assetgen::Entry& e : parsed.entries) {
         const std::vector<assetgen::Box> areas = assetgen::captionAreas(e.look, e.size.width, e.size.height);
-        if (areas.empty()) continue;
+        if (areas.empty())
+            continue;
         Rect frame{0, 0, e.size.width, e.size.height};
         std::optional<Image> with, without;
         if (e.kind == assetgen::Kind::Picture) {
@@ -120,16 +124,19 @@ TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
         for (int y = 0; y < frame.h; ++y) {
             for (int x = 0; x < frame.w; ++x) {
                 const size_t at = (static_cast<size_t>(frame.y + y) * with->width + frame.x + x) * 4;
-                if (std::equal(&with->rgba[at], &with->rgba[at] + 4, &without->rgba[at])) continue;
+                if (std::equal(&with->rgba[at], &with->rgba[at] + 4, &without->rgba[at]))
+                    continue;
                 ++changed;
                 bool inside = false;
                 for (const assetgen::Box& box : areas)
-                    inside = inside || (x >= box.x - 2 && x < box.x + box.w + 2 && y >= box.y - 2 && y < box.y + box.h + 2);
+                    inside =
+                        inside || (x >= box.x - 2 && x < box.x + box.w + 2 && y >= box.y - 2 && y < box.y + box.h + 2);
                 outside += !inside;
             }
         }
         EXPECT_GT(changed, 0) << e.name << " shows none of its words";
-        EXPECT_EQ(outside, 0) << e.name << ": " << outside << " of " << changed << " pixels of its words outside its caption areas";
+        EXPECT_EQ(outside, 0) << e.name << ": " << outside << " of " << changed
+                              << " pixels of its words outside its caption areas";
     }
     EXPECT_GT(checked, 100);
 }
@@ -137,7 +144,7 @@ TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
 struct BadCatalogue {
     std::string label;
     std::string text;
-    std::string message;  // part of the error line
+    std::string message; // part of the error line
 };
 
 class GeneratorRefuses : public Generator, public ::testing::WithParamInterface<BadCatalogue> {};
@@ -164,12 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"screen": [720, 1280], "sheets": [], "entries": [{"name": "a.png", "kind": "sheet-frame",
                          "sheet": "nowhere.plist", "size": [4, 4]}]})",
                      "a.png names an unknown sheet nowhere.plist"},
-        BadCatalogue{"FrameTwice",
-                     (std::string("{") + kSheets + R"(, "entries": [
+        BadCatalogue{"FrameTwice", (std::string("{") + kSheets + R"(, "entries": [
                          {"name": "a.png", "kind": "sheet-frame", "sheet": "s.plist", "size": [4, 4]},
                          {"name": "a.png", "kind": "picture", "alsoFrameIn": "s.plist", "size": [4, 4]}]})"),
                      "frame name used twice: a.png"}),
     [](const auto& info) { return info.param.label; });
 
-}  // namespace
-}  // namespace assettest
+} // namespace
+} // namespace assettest

@@ -69,10 +69,12 @@ TEST(AssetSheets, EachGameSheetHoldsExactlyItsCataloguedFramesInsideItsTexture)
 TEST(AssetSheets, NoFrameNameIsUsedByTwoSheets)
 {
     auto catalogue = loadCatalogue();
-    std::vector<std::pair<std::string, std::string>> sheets;  // folder, plist
-    for (const auto& s : catalogue.at("sheets")) sheets.emplace_back(s.value("folder", "Image"), s.at("name"));
+    std::vector<std::pair<std::string, std::string>> sheets; // folder, plist
+    for (const auto& s : catalogue.at("sheets"))
+        sheets.emplace_back(s.value("folder", "Image"), s.at("name"));
     for (const auto& e : catalogue.at("entries")) {
-        if (e.at("kind") == "armature") sheets.emplace_back(e.at("folder"), e.at("sheet"));
+        if (e.at("kind") == "armature")
+            sheets.emplace_back(e.at("folder"), e.at("sheet"));
     }
     std::map<std::string, std::string> owner;
     for (const auto& [folder, plist] : sheets) {
@@ -85,5 +87,5 @@ TEST(AssetSheets, NoFrameNameIsUsedByTwoSheets)
     }
 }
 
-}  // namespace
-}  // namespace assettest
+} // namespace
+} // namespace assettest

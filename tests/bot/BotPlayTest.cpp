@@ -20,8 +20,9 @@ namespace {
 
 std::vector<std::string> BotLines(std::uint64_t seed, double skill, int runs, bool json)
 {
-    std::vector<std::string> arguments = {"--headless", "--bot", "--seed", std::to_string(seed), "--skill",
-                                          std::to_string(skill), "--runs", std::to_string(runs)};
+    std::vector<std::string> arguments = {
+        "--headless",        "--bot", "--seed", std::to_string(seed), "--skill", std::to_string(skill), "--runs",
+        std::to_string(runs)};
     if (json)
         arguments.push_back("--json");
     const ProgramResult result = RunProgram(PONDLIGHT_EXE, arguments);

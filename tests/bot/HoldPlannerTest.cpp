@@ -40,8 +40,7 @@ ItemSighting Falling(int kind, float x, double secondsAway, float vx = 0)
     return item;
 }
 
-struct Case
-{
+struct Case {
     const char* name;
     std::vector<ItemSighting> items;
     HoldPlanner::Holds holds;

@@ -9,8 +9,7 @@
 
 namespace BotTest {
 
-struct ProgramResult
-{
+struct ProgramResult {
     std::string out;
     int status = -1;
 };

@@ -27,15 +27,12 @@ std::string Recorded(const std::string& name)
     return text.str();
 }
 
-struct BotRecording
-{
+struct BotRecording {
     const char* seed;
     const char* skill;
 };
 
-class RecordedBotRunsTest : public ::testing::TestWithParam<BotRecording>
-{
-};
+class RecordedBotRunsTest : public ::testing::TestWithParam<BotRecording> {};
 
 TEST_P(RecordedBotRunsTest, TwelveRunsPrintTheRecordedLines)
 {

@@ -29,9 +29,7 @@ int BestScoreIn(const std::string& path)
     return document.FirstChildElement("MainCharacter")->IntAttribute("bestScore", -1);
 }
 
-class ShutdownSignal : public testing::TestWithParam<int>
-{
-};
+class ShutdownSignal : public testing::TestWithParam<int> {};
 
 TEST_P(ShutdownSignal, SavesThePlayBeforeTheSignalAndExitsWithItsCode)
 {

@@ -23,8 +23,7 @@ namespace {
 
 TEST(ExpectedMix, SharesFollowThePhaseRules)
 {
-    struct Expected
-    {
+    struct Expected {
         int phase;
         PondlightSim::KindShares shares;
         double itemsPerThrow;
@@ -69,8 +68,8 @@ TEST(ChunkPlan, SplitsTheRunsOverDistinctSeeds)
 TEST(ChunkPlan, ChunksAreSizedSoThatEveryProcessStaysBusy)
 {
     // Runs, runs per chunk: about kBalancedChunks chunks, never more than 25 runs nor fewer than one in each.
-    const std::vector<std::pair<int, int>> cases = {{1, 1}, {30, 1}, {96, 1}, {97, 2}, {400, 5}, {1000, 11},
-                                                    {2400, 25}, {100000, 25}};
+    const std::vector<std::pair<int, int>> cases = {{1, 1},   {30, 1},    {96, 1},    {97, 2},
+                                                    {400, 5}, {1000, 11}, {2400, 25}, {100000, 25}};
     for (const auto& [runs, perChunk] : cases) {
         EXPECT_EQ(PondlightSim::RunsPerChunk(runs), perChunk) << runs << " runs";
         const auto plans = PondlightSim::PlanChunks(runs, 1, PondlightSim::RunsPerChunk(runs));
@@ -94,9 +93,9 @@ TEST(Simulator, ThrownMixesMatchThePhasesPercentages)
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() / ("pondlight-sim-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(out);
-    const ProgramResult result = RunProgram(PONDLIGHT_SIM_EXE, {"--runs", "40", "--jobs", "2", "--skill", "0.75",
-                                                                "--seed", "3", "--out", out.string(),
-                                                                "--pondlight", PONDLIGHT_EXE});
+    const ProgramResult result =
+        RunProgram(PONDLIGHT_SIM_EXE, {"--runs", "40", "--jobs", "2", "--skill", "0.75", "--seed", "3", "--out",
+                                       out.string(), "--pondlight", PONDLIGHT_EXE});
     ASSERT_EQ(result.status, 0) << result.out;
     for (const char* file : {"runs.csv", "runs.json", "report.html"})
         EXPECT_TRUE(std::filesystem::exists(out / file)) << file;
@@ -129,9 +128,9 @@ TEST(Simulator, TheSameSeedGivesTheSameResultsWhateverTheProcessesDo)
 {
     std::string csv[2];
     for (int i = 0; i < 2; ++i) {
-        const std::filesystem::path out = std::filesystem::temp_directory_path() /
-                                          ("pondlight-sim-repeat-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(i));
+        const std::filesystem::path out =
+            std::filesystem::temp_directory_path() /
+            ("pondlight-sim-repeat-" + std::to_string(::getpid()) + "-" + std::to_string(i));
         std::filesystem::remove_all(out);
         const ProgramResult result =
             RunProgram(PONDLIGHT_SIM_EXE, {"--runs", "30", "--jobs", i == 0 ? "2" : "1", "--skill", "0.6", "--seed",

@@ -7,11 +7,11 @@
 #include "support/GameHarness.h"
 #include "support/ResourceRoots.h"
 
-#include "engine/time/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerKeyboard.h"
 #include "engine/device/GLView.h"
 #include "engine/device/LocalInterstitialPlugin.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/time/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ namespace platform {
 
 namespace {
 
-class DeviceInputTest : public testing::Test
-{
+class DeviceInputTest : public testing::Test {
 protected:
     DeviceInputTest()
     {

@@ -43,8 +43,7 @@ TEST(QueryOptions, EscapesAreDecoded)
 
 TEST(QueryOptions, BadValuesAreRefusedWithTheParameterNamed)
 {
-    struct Case
-    {
+    struct Case {
         const char* query;
         const char* starts;
     };

@@ -3,9 +3,9 @@
 #include "DesktopGame.h"
 
 #include "engine/device/AdsPluginRegistry.h"
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
 #include "engine/device/LocalInterstitialPlugin.h"
+#include "engine/time/Director.h"
 
 #include "Layers/ExitGameLayer.h"
 #include "Scene/SceneMainMenu.h"
@@ -47,8 +47,7 @@ SDL_Event Mouse(Uint32 type, int x, int y)
 
 } // namespace
 
-class AdCardTest : public DesktopGame
-{
+class AdCardTest : public DesktopGame {
 protected:
     void ShowAd()
     {

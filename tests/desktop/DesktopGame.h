@@ -5,12 +5,12 @@
 // input router, frames of 1/60 s, and pictures drawn off-screen by the software renderer.
 
 #include "CommandLine.h"
+#include "GamePainter.h"
 #include "GameSession.h"
 #include "InputRouter.h"
 #include "InputScript.h"
 #include "SdlSystem.h"
 #include "SurfaceCanvas.h"
-#include "GamePainter.h"
 
 #include "support/EngineReset.h"
 #include "support/TemporaryFolder.h"
@@ -28,8 +28,7 @@ class SceneMainMenu;
 
 namespace platform::desktop {
 
-class DesktopGame : public testing::Test
-{
+class DesktopGame : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

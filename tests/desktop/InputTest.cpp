@@ -6,9 +6,9 @@
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/time/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/device/GLView.h"
+#include "engine/time/Director.h"
 
 #include <filesystem>
 
@@ -34,15 +34,14 @@ SDL_Event Window(Uint8 change)
 
 } // namespace
 
-class InputTest : public DesktopGame
-{
+class InputTest : public DesktopGame {
 protected:
     void StartRun()
     {
         Launch();
         UseScript("play,tutorial");
-        ASSERT_TRUE(RunUntil([this] { return Scene()->GetFsm()->IsCurrentState(&Bramblewick::SceneMainMenu::Run_Easy_State); },
-                             30.0f));
+        ASSERT_TRUE(RunUntil(
+            [this] { return Scene()->GetFsm()->IsCurrentState(&Bramblewick::SceneMainMenu::Run_Easy_State); }, 30.0f));
     }
 };
 
@@ -50,15 +49,14 @@ TEST_F(InputTest, TheClickedPlayButtonStartsARunAndEachHalfKeyHoldsOneFinger)
 {
     StartRun();
     Bramblewick::SceneMainMenu* scene = Scene();
-    struct Case
-    {
+    struct Case {
         SDL_Keycode key;
         bool down;
         int left, right;
     };
     // Arrow and letter of one half share one finger; both halves can be held at once.
     const Case cases[] = {
-        {SDLK_LEFT, true, 1, 0}, {SDLK_d, true, 1, 1},    {SDLK_a, true, 1, 1},   {SDLK_LEFT, false, 1, 1},
+        {SDLK_LEFT, true, 1, 0}, {SDLK_d, true, 1, 1},     {SDLK_a, true, 1, 1},  {SDLK_LEFT, false, 1, 1},
         {SDLK_a, false, 0, 1},   {SDLK_RIGHT, true, 0, 1}, {SDLK_d, false, 0, 1}, {SDLK_RIGHT, false, 0, 0},
     };
     for (const Case& c : cases) {

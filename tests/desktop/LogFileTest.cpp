@@ -1,7 +1,7 @@
 // The window's log file and the desktop's browser: where the game's lines go instead of the terminal.
 
-#include "Browser.h"
 #include "LogFile.h"
+#include "Browser.h"
 
 #include "engine/core/Log.h"
 #include "support/TemporaryFolder.h"
@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-
 
 namespace platform::desktop {
 
@@ -27,8 +26,7 @@ std::string ReadAll(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class LogFileTest : public testing::Test
-{
+class LogFileTest : public testing::Test {
 protected:
     std::string Folder() const { return m_temporary.slashed(); }
 
@@ -74,7 +72,9 @@ TEST_F(LogFileTest, AFullFileMakesWayForANewOneAndOnlyOneOldOneIsKept)
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator{}), 2);
 
     // A file left too large by an earlier run is put aside when the next one starts.
-    { std::ofstream(m_folder / LogFile::kFileName) << std::string(300, 'y') << "\n"; }
+    {
+        std::ofstream(m_folder / LogFile::kFileName) << std::string(300, 'y') << "\n";
+    }
     {
         LogFile log(Folder(), false, 100);
         engine::log("fresh");
@@ -109,7 +109,8 @@ TEST_F(LogFileTest, AnAddressGoesToTheDesktopsOpenerOrOneLineSaysThereIsNone)
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         EXPECT_FALSE(OpenInBrowser("https://example.org/pondlight"));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "pondlight: no browser to open https://example.org/pondlight\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "pondlight: no browser to open https://example.org/pondlight\n");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
     ::setenv("PATH", path.c_str(), 1);

@@ -13,8 +13,7 @@
 
 namespace platform::desktop {
 
-class MixerAudioTest : public testing::Test
-{
+class MixerAudioTest : public testing::Test {
 protected:
     void SetUp() override
     {

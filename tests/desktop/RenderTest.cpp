@@ -10,12 +10,12 @@
 #include "TextureStore.h"
 #include "VisibleRect.h"
 
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/Director.h"
 
 #include <vector>
 
@@ -25,8 +25,7 @@ namespace {
 
 constexpr int kGrid = 6; // pixels between samples
 
-struct Samples
-{
+struct Samples {
     int columns = 0, rows = 0;
     std::vector<SDL_Color> colours;
     SDL_Color At(int column, int row) const { return colours[static_cast<std::size_t>(row * columns + column)]; }
@@ -59,8 +58,7 @@ bool Inside(const engine::Rect& box, float x, float y, float margin)
 }
 
 /// Draws with the node shown and hidden: every changed sample must lie in its box, and some must change.
-void ExpectDrawnOnlyInItsBox(const Samples& shown, const Samples& hidden,
-                             const engine::Rect& box)
+void ExpectDrawnOnlyInItsBox(const Samples& shown, const Samples& hidden, const engine::Rect& box)
 {
     int changedInside = 0, samplesInside = 0, changedOutside = 0;
     for (int row = 0; row < shown.rows; ++row)
@@ -91,8 +89,7 @@ bool IsShown(const engine::Node* node)
 
 } // namespace
 
-class RenderTest : public DesktopGame
-{
+class RenderTest : public DesktopGame {
 protected:
     /// Samples of the frame as it stands, with the node shown and then hidden.
     void PaintShownAndHidden(engine::Node& node, Samples& shown, Samples& hidden)
@@ -160,8 +157,8 @@ TEST_F(RenderTest, APicturesPixelsAreDecodedForTheRendererAndKeptOnlyThere)
         same += Near(first.colours[i], kept.colours[i], 0);
     EXPECT_EQ(same, static_cast<int>(first.colours.size()));
     // Asked again, the engine decodes the file once more.
-    EXPECT_EQ(picture->getPixels().size(),
-              static_cast<std::size_t>(picture->getPixelsWide()) * static_cast<std::size_t>(picture->getPixelsHigh()) * 4u);
+    EXPECT_EQ(picture->getPixels().size(), static_cast<std::size_t>(picture->getPixelsWide()) *
+                                               static_cast<std::size_t>(picture->getPixelsHigh()) * 4u);
 }
 
 TEST_F(RenderTest, APlayButtonIsDrawnWhereItsNodeIs)

@@ -6,16 +6,15 @@ namespace platform::desktop {
 
 TEST(ScreenFitTest, TheScreenIsScaledToFitAndCentredWithBars)
 {
-    struct Case
-    {
+    struct Case {
         int screenW, screenH, outW, outH;
         float scale, offsetX, offsetY;
     };
     const Case cases[] = {
-        {720, 1280, 720, 1280, 1.0f, 0.0f, 0.0f},     // the picture of the screen itself
-        {720, 1280, 360, 640, 0.5f, 0.0f, 0.0f},      // same aspect, smaller
+        {720, 1280, 720, 1280, 1.0f, 0.0f, 0.0f},         // the picture of the screen itself
+        {720, 1280, 360, 640, 0.5f, 0.0f, 0.0f},          // same aspect, smaller
         {720, 1280, 1000, 1000, 0.78125f, 218.75f, 0.0f}, // bars left and right
-        {720, 1280, 720, 2000, 1.0f, 0.0f, 360.0f},   // bars above and below
+        {720, 1280, 720, 2000, 1.0f, 0.0f, 360.0f},       // bars above and below
     };
     for (const Case& c : cases) {
         const ScreenFit fit = ScreenFit::Fit(c.screenW, c.screenH, c.outW, c.outH);

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-
 namespace platform::desktop {
 
 namespace {
@@ -47,8 +46,8 @@ TEST(ScreenshotTest, ASeriesHasOnePictureForEachIntervalAtTheAskedScale)
         GameSession session(options);
         EXPECT_EQ(RunOffscreen(session, options), 0);
     }
-    for (const char* name : {"shot-001-0000.50s.png", "shot-002-0001.00s.png", "shot-003-0001.50s.png",
-                             "shot-004-0002.00s.png"})
+    for (const char* name :
+         {"shot-001-0000.50s.png", "shot-002-0001.00s.png", "shot-003-0001.50s.png", "shot-004-0002.00s.png"})
         EXPECT_EQ(PictureSize(folder / "shots" / name), std::make_pair(180, 320)) << name;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "shots"), {}), 4);
 

@@ -6,7 +6,6 @@
 #include "SurfaceCanvas.h"
 #include "TextureStore.h"
 
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
 #include "engine/nodes/Image.h"
 #include "engine/nodes/LayerColor.h"
@@ -14,6 +13,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +59,7 @@ engine::Texture2D* TurnedHalfAndHalf()
     return texture;
 }
 
-class TurnAndFlipTest : public testing::Test
-{
+class TurnAndFlipTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -82,10 +81,7 @@ protected:
     }
 
     /// The colour along the sprite's middle row at screen x.
-    SDL_Color At(int x)
-    {
-        return m_canvas.PixelAt(x, kScreen / 2);
-    }
+    SDL_Color At(int x) { return m_canvas.PixelAt(x, kScreen / 2); }
     void Draw()
     {
         TextureStore textures(m_canvas.Renderer());
@@ -115,19 +111,15 @@ protected:
 
 TEST_F(TurnAndFlipTest, OrbitTurnsSqueezeTheWidthAndMirrorPastAQuarterTurn)
 {
-    struct Case
-    {
+    struct Case {
         float orbit;
         bool flipped;
         const char* row; // samples from x 55 to 145, every 10 pixels
     };
     const Case cases[] = {
-        {0.0f, false, "-RRRRBBBB-"},
-        {0.0f, true, "-BBBBRRRR-"},
-        {60.0f, false, "---RRBB---"},  // half as wide
+        {0.0f, false, "-RRRRBBBB-"},   {0.0f, true, "-BBBBRRRR-"},   {60.0f, false, "---RRBB---"}, // half as wide
         {120.0f, false, "---BBRR---"}, // half as wide, seen from behind
-        {180.0f, false, "-BBBBRRRR-"},
-        {120.0f, true, "---RRBB---"},
+        {180.0f, false, "-BBBBRRRR-"}, {120.0f, true, "---RRBB---"},
     };
     for (const Case& c : cases) {
         m_sprite->setOrbitAngle(c.orbit);
@@ -139,8 +131,8 @@ TEST_F(TurnAndFlipTest, OrbitTurnsSqueezeTheWidthAndMirrorPastAQuarterTurn)
 
 TEST_F(TurnAndFlipTest, ATurnedSheetFrameIsShownUpright)
 {
-    engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(
-        TurnedHalfAndHalf(), engine::Rect(0, 0, 40, 20), true, engine::Vec2(0, 0), engine::Size(40, 20));
+    engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(TurnedHalfAndHalf(), engine::Rect(0, 0, 40, 20),
+                                                                        true, engine::Vec2(0, 0), engine::Size(40, 20));
     m_sprite->setSpriteFrame(frame);
     Draw();
     EXPECT_EQ(Row(), "-RRRRBBBB-");

@@ -1,8 +1,8 @@
 // The window on a display (run by ctest under Xvfb as desktop_window_under_xvfb; skipped without a display).
 
 #include "DesktopGame.h"
-#include "support/SaveFile.h"
 #include "WindowRunner.h"
+#include "support/SaveFile.h"
 
 #include "Layers/ExitGameLayer.h"
 #include "Scene/SceneMainMenu.h"
@@ -22,8 +22,7 @@ namespace {
 
 /// A window run (skipped without a display): the engine reset and sound off while it lasts, a profile folder of
 /// its own, and the options both runs share: English, a fixed seed, the software renderer.
-class WindowTest : public testing::Test
-{
+class WindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -74,8 +73,8 @@ TEST_F(WindowTest, OpensTakesAClickOnPlayAndAHeldArrowKeyAndClosesWithTheProfile
         GameSession session(options);
         EXPECT_EQ(RunWindow(session, options, hooks), 0);
     }
-    EXPECT_TRUE(ranARound);          // the click reached the play button (and the tutorial's close button)
-    EXPECT_EQ(mostLeftFingers, 1);   // the arrow key held one finger on the left half
+    EXPECT_TRUE(ranARound);        // the click reached the play button (and the tutorial's close button)
+    EXPECT_EQ(mostLeftFingers, 1); // the arrow key held one finger on the left half
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
     EXPECT_TRUE(std::filesystem::exists(testsupport::SaveFileIn(m_folder.path())));
 }
@@ -133,8 +132,8 @@ TEST_F(WindowTest, TheBackKeyOnTheAdCardClosesTheCardAndAsksNothing)
         EXPECT_EQ(RunWindow(session, options, hooks), 0);
     }
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(closed);                  // the key closed the card
-    EXPECT_EQ(promptsAfterClosing, 0);    // and did not go on to ask whether to quit
+    EXPECT_TRUE(closed);               // the key closed the card
+    EXPECT_EQ(promptsAfterClosing, 0); // and did not go on to ask whether to quit
 }
 
 } // namespace platform::desktop

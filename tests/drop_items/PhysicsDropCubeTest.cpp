@@ -5,13 +5,13 @@
 #include "Scene/GameEvents.h"
 #include "Scene/ZOrdersAndTags.h"
 
-#include "engine/time/Director.h"
-#include "engine/nodes/Image.h"
 #include "engine/effects/ParticleSystemQuad.h"
+#include "engine/nodes/Image.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/Director.h"
 #include "engine/time/FrameTime.h"
 
 #include <box2d/box2d.h>
@@ -37,13 +37,13 @@ protected:
     {
         PhysicsStage::SetUp();
         // Every item picture as a frame of its own height, so that each is recognisable and the tail has a place.
-        const std::map<std::string, int> heights{{"Item_Ring.png", 64},       {"Item_Ring_Tail.png", 40},
-                                                 {"Sprite_Ren_Item.png", 70}, {"Sprite_Hv_Item.png", 72},
-                                                 {"Item_Heart.png", 60},      {"Item_Fire.png", 66},
-                                                 {"LoveBook.png", 80}};
+        const std::map<std::string, int> heights{
+            {"Item_Ring.png", 64},  {"Item_Ring_Tail.png", 40}, {"Sprite_Ren_Item.png", 70}, {"Sprite_Hv_Item.png", 72},
+            {"Item_Heart.png", 60}, {"Item_Fire.png", 66},      {"LoveBook.png", 80}};
         for (const auto& [name, height] : heights) {
             engine::Image image;
-            image.initWithRawData(std::vector<std::uint8_t>(static_cast<std::size_t>(48 * height * 4), 255), 48, height);
+            image.initWithRawData(std::vector<std::uint8_t>(static_cast<std::size_t>(48 * height * 4), 255), 48,
+                                  height);
             auto* texture = new engine::Texture2D();
             texture->initWithImage(image);
             engine::SpriteFrame* frame =
@@ -137,9 +137,9 @@ TEST_F(PhysicsDropCubeTest, EachKindShowsItsPictureAndOnlyThePlainRingHasATail)
         bool tail;
     };
     const Case cases[] = {
-        {DROP_ITEM_TYPE_RING, 4, "Item_Ring.png", true},       {DROP_ITEM_TYPE_RING, 1, "Item_Ring.png", true},
+        {DROP_ITEM_TYPE_RING, 4, "Item_Ring.png", true},        {DROP_ITEM_TYPE_RING, 1, "Item_Ring.png", true},
         {DROP_ITEM_TYPE_RING, 5, "Sprite_Ren_Item.png", false}, {DROP_ITEM_TYPE_RING, 6, "Sprite_Hv_Item.png", false},
-        {DROP_ITEM_TYPE_HEART, 5, "Item_Heart.png", false},    {DROP_ITEM_TYPE_FIREBALL, 6, "Item_Fire.png", false},
+        {DROP_ITEM_TYPE_HEART, 5, "Item_Heart.png", false},     {DROP_ITEM_TYPE_FIREBALL, 6, "Item_Fire.png", false},
         {DROP_ITEM_TYPE_LOVEBOOK, 4, "LoveBook.png", false},
     };
     for (const Case& c : cases) {
@@ -227,7 +227,8 @@ TEST_F(PhysicsDropCubeTest, TheRingTailHangsAboveOnAFixedJoint)
 
 TEST_F(PhysicsDropCubeTest, TheLaunchImpulseIsAppliedOnceOnTheFirstUpdate)
 {
-    for (EDropItemType type : {DROP_ITEM_TYPE_RING, DROP_ITEM_TYPE_HEART, DROP_ITEM_TYPE_FIREBALL, DROP_ITEM_TYPE_LOVEBOOK}) {
+    for (EDropItemType type :
+         {DROP_ITEM_TYPE_RING, DROP_ITEM_TYPE_HEART, DROP_ITEM_TYPE_FIREBALL, DROP_ITEM_TYPE_LOVEBOOK}) {
         SCOPED_TRACE(type);
         PhysicsDropCube* item = Throw(type, engine::Vec2(300.0f, 1100.0f), 2.5f);
         EXPECT_FALSE(item->getIsForceApplied());

@@ -29,8 +29,8 @@ TEST_P(ChainTiming, EndsAfterTheSumOfDurations)
     float endedAt = -1.0f;
     float elapsed = 0.0f;
     node->runAction(Sequence::create(MoveBy::create(0.1f, Vec2{10, 0}), DelayTime::create(0.1f),
-                                     MoveBy::create(0.1f, Vec2{0, 10}),
-                                     CallFunc::create([&] { endedAt = elapsed; }), nullptr));
+                                     MoveBy::create(0.1f, Vec2{0, 10}), CallFunc::create([&] { endedAt = elapsed; }),
+                                     nullptr));
     const int frames = static_cast<int>(std::ceil(0.3f / dt - 1e-4f));
     for (int i = 0; i < frames; ++i) {
         elapsed += dt;
@@ -71,33 +71,72 @@ TEST_F(Actions, IntervalActionsReachTheirTargets)
         std::function<void(Node*)> check;
     };
     std::vector<Case> cases = {
-        {"MoveTo", [] { return MoveTo::create(0.5f, Vec2{100, 50}); },
-         [](Node* n) { EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{100, 50}, 1e-3f)); }},
-        {"MoveBy", [] { return MoveBy::create(0.5f, Vec2{-5, 5}); },
-         [](Node* n) { EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{-5, 5}, 1e-3f)); }},
-        {"JumpTo", [] { return JumpTo::create(0.5f, Vec2{40, 0}, 30, 2); },
-         [](Node* n) { EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{40, 0}, 1e-3f)); }},
+        {"MoveTo",
+         [] {
+             return MoveTo::create(0.5f, Vec2{100, 50});
+         },
+         [](Node* n) {
+             EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{100, 50}, 1e-3f));
+         }},
+        {"MoveBy",
+         [] {
+             return MoveBy::create(0.5f, Vec2{-5, 5});
+         },
+         [](Node* n) {
+             EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{-5, 5}, 1e-3f));
+         }},
+        {"JumpTo",
+         [] {
+             return JumpTo::create(0.5f, Vec2{40, 0}, 30, 2);
+         },
+         [](Node* n) {
+             EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{40, 0}, 1e-3f));
+         }},
         {"ScaleTo", [] { return ScaleTo::create(0.5f, 2.0f); },
-         [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleX(), 2.0f); EXPECT_FLOAT_EQ(n->getScaleY(), 2.0f); }},
+         [](Node* n) {
+             EXPECT_FLOAT_EQ(n->getScaleX(), 2.0f);
+             EXPECT_FLOAT_EQ(n->getScaleY(), 2.0f);
+         }},
         {"ScaleTo xy", [] { return ScaleTo::create(0.5f, 0.5f, 3.0f); },
-         [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleX(), 0.5f); EXPECT_FLOAT_EQ(n->getScaleY(), 3.0f); }},
+         [](Node* n) {
+             EXPECT_FLOAT_EQ(n->getScaleX(), 0.5f);
+             EXPECT_FLOAT_EQ(n->getScaleY(), 3.0f);
+         }},
         {"RotateTo", [] { return RotateTo::create(0.5f, 90); },
          [](Node* n) { EXPECT_NEAR(n->getRotation(), 90.0f, 1e-3f); }},
         {"RotateBy", [] { return RotateBy::create(0.5f, 720); },
          [](Node* n) { EXPECT_NEAR(n->getRotation(), 720.0f, 1e-3f); }},
         {"FadeOut", [] { return FadeOut::create(0.5f); }, [](Node* n) { EXPECT_EQ(int(n->getOpacity()), 0); }},
         {"FadeTo", [] { return FadeTo::create(0.5f, 100); }, [](Node* n) { EXPECT_EQ(int(n->getOpacity()), 100); }},
-        {"EaseIn", [] { return EaseIn::create(MoveTo::create(0.5f, Vec2{10, 0}), 2.0f); },
-         [](Node* n) { EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{10, 0}, 1e-3f)); }},
-        {"EaseOut", [] { return EaseOut::create(MoveTo::create(0.5f, Vec2{10, 0}), 2.0f); },
-         [](Node* n) { EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{10, 0}, 1e-3f)); }},
-        {"Spawn", [] { return Spawn::create(MoveTo::create(0.5f, Vec2{10, 0}), ScaleTo::create(0.2f, 3.0f), nullptr); },
+        {"EaseIn",
+         [] {
+             return EaseIn::create(MoveTo::create(0.5f, Vec2{10, 0}), 2.0f);
+         },
+         [](Node* n) {
+             EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{10, 0}, 1e-3f));
+         }},
+        {"EaseOut",
+         [] {
+             return EaseOut::create(MoveTo::create(0.5f, Vec2{10, 0}), 2.0f);
+         },
+         [](Node* n) {
+             EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{10, 0}, 1e-3f));
+         }},
+        {"Spawn",
+         [] {
+             return Spawn::create(MoveTo::create(0.5f, Vec2{10, 0}), ScaleTo::create(0.2f, 3.0f), nullptr);
+         },
          [](Node* n) {
              EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{10, 0}, 1e-3f));
              EXPECT_FLOAT_EQ(n->getScale(), 3.0f);
          }},
-        {"Repeat", [] { return Repeat::create(MoveBy::create(0.1f, Vec2{1, 0}), 5); },
-         [](Node* n) { EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{5, 0}, 1e-3f)); }},
+        {"Repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.1f, Vec2{1, 0}), 5);
+         },
+         [](Node* n) {
+             EXPECT_TRUE(n->getPosition().fuzzyEquals(Vec2{5, 0}, 1e-3f));
+         }},
         {"OrbitCamera", [] { return OrbitCamera::create(0.5f, 1, 0, 30, 60, 0, 0); },
          [](Node* n) { EXPECT_FLOAT_EQ(n->getOrbitAngle(), 90.0f); }},
     };
@@ -286,9 +325,8 @@ TEST_F(Actions, SpawnAndRepeatRunInstantPartsOnTime)
 {
     int calls = 0;
     node->runAction(Spawn::create(CallFunc::create([&] { ++calls; }), MoveBy::create(0.2f, Vec2{2, 0}), nullptr));
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { calls += 10; }),
-                                                    nullptr),
-                                   3));
+    node->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { calls += 10; }), nullptr), 3));
     step(0.05f);
     EXPECT_EQ(calls, 1) << "the spawn's call at once";
     step(0.1f); // 0.15 s

@@ -10,9 +10,9 @@ TEST_F(DeviceServices, LanguageTextFromLocaleNames)
         const char* locale;
         const char* text;
     };
-    for (Case c : {Case{"ja_JP.UTF-8", "ja-JP"}, Case{"zh_TW.UTF-8", "zh-TW"}, Case{"zh_CN", "zh-CN"},
-                   Case{"en_US.UTF-8@euro", "en-US"}, Case{"fr", "fr"}, Case{"C", "en"}, Case{"POSIX", "en"},
-                   Case{"", "en"}}) {
+    for (Case c :
+         {Case{"ja_JP.UTF-8", "ja-JP"}, Case{"zh_TW.UTF-8", "zh-TW"}, Case{"zh_CN", "zh-CN"},
+          Case{"en_US.UTF-8@euro", "en-US"}, Case{"fr", "fr"}, Case{"C", "en"}, Case{"POSIX", "en"}, Case{"", "en"}}) {
         EXPECT_EQ(Device::languageFromLocale(c.locale), c.text) << c.locale;
     }
 }

@@ -229,8 +229,8 @@ TEST_F(Events, KeyboardBackKeyReleased)
     view()->handleKey(EventKeyboard::KeyCode::KEY_BACK, false);
     view()->handleKey(EventKeyboard::KeyCode::KEY_ESCAPE, false);
     EXPECT_EQ(pressed, 1);
-    EXPECT_EQ(released,
-              (std::vector<EventKeyboard::KeyCode>{EventKeyboard::KeyCode::KEY_BACK, EventKeyboard::KeyCode::KEY_ESCAPE}));
+    EXPECT_EQ(released, (std::vector<EventKeyboard::KeyCode>{EventKeyboard::KeyCode::KEY_BACK,
+                                                             EventKeyboard::KeyCode::KEY_ESCAPE}));
 }
 
 TEST_F(Events, CustomEventsCarryTheirUserDataInPriorityOrder)

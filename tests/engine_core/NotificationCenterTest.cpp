@@ -47,7 +47,8 @@ TEST_F(Notifications, OneRegistrationPerTargetAndName)
     Observer a("a", &journal);
     EXPECT_TRUE(center()->addObserver(&a, callfuncO_selector(Observer::onPing), "Ping"));
     EXPECT_FALSE(center()->addObserver(&a, callfuncO_selector(Observer::onPing), "Ping"));
-    EXPECT_FALSE(center()->addObserver(&a, [&](Ref*) { journal.push_back("lambda"); }, "Ping"));
+    EXPECT_FALSE(center()->addObserver(
+        &a, [&](Ref*) { journal.push_back("lambda"); }, "Ping"));
     EXPECT_TRUE(center()->addObserver(&a, callfuncO_selector(Observer::onPing), "Pong"));
     center()->postNotification("Ping");
     EXPECT_EQ(journal, (std::vector<std::string>{"a"}));
@@ -58,15 +59,18 @@ TEST_F(Notifications, RemovalDuringAPostIsSafeAndFinal)
     // The second observer removes itself and the third; the third is not called in this post.
     int first = 0, second = 0, third = 0;
     int t1, t2, t3;
-    center()->addObserver(&t1, [&](Ref*) { ++first; }, "N");
-    center()->addObserver(&t2,
-                          [&](Ref*) {
-                              ++second;
-                              center()->removeObserver(&t2, "N");
-                              center()->removeAllObservers(&t3);
-                          },
-                          "N");
-    center()->addObserver(&t3, [&](Ref*) { ++third; }, "N");
+    center()->addObserver(
+        &t1, [&](Ref*) { ++first; }, "N");
+    center()->addObserver(
+        &t2,
+        [&](Ref*) {
+            ++second;
+            center()->removeObserver(&t2, "N");
+            center()->removeAllObservers(&t3);
+        },
+        "N");
+    center()->addObserver(
+        &t3, [&](Ref*) { ++third; }, "N");
     center()->postNotification("N");
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
@@ -81,7 +85,13 @@ TEST_F(Notifications, AnObserverAddedDuringAPostWaitsForTheNextOne)
 {
     int t1, t2;
     int late = 0;
-    center()->addObserver(&t1, [&](Ref*) { center()->addObserver(&t2, [&](Ref*) { ++late; }, "N"); }, "N");
+    center()->addObserver(
+        &t1,
+        [&](Ref*) {
+            center()->addObserver(
+                &t2, [&](Ref*) { ++late; }, "N");
+        },
+        "N");
     center()->postNotification("N");
     EXPECT_EQ(late, 0);
     center()->postNotification("N");
@@ -91,15 +101,18 @@ TEST_F(Notifications, AnObserverAddedDuringAPostWaitsForTheNextOne)
 TEST_F(Notifications, NestedPostsDeliverSynchronously)
 {
     int t1, t2, t3;
-    center()->addObserver(&t1,
-                          [&](Ref*) {
-                              journal.push_back("outer");
-                              center()->postNotification("Inner");
-                              journal.push_back("outer done");
-                          },
-                          "Outer");
-    center()->addObserver(&t2, [&](Ref*) { journal.push_back("inner"); }, "Inner");
-    center()->addObserver(&t3, [&](Ref*) { journal.push_back("outer 2"); }, "Outer");
+    center()->addObserver(
+        &t1,
+        [&](Ref*) {
+            journal.push_back("outer");
+            center()->postNotification("Inner");
+            journal.push_back("outer done");
+        },
+        "Outer");
+    center()->addObserver(
+        &t2, [&](Ref*) { journal.push_back("inner"); }, "Inner");
+    center()->addObserver(
+        &t3, [&](Ref*) { journal.push_back("outer 2"); }, "Outer");
     center()->postNotification("Outer");
     EXPECT_EQ(journal, (std::vector<std::string>{"outer", "inner", "outer done", "outer 2"}));
 }
@@ -126,8 +139,10 @@ TEST_F(Notifications, ATargetWithRefAsSecondBaseIsFoundByAnyOfItsPointers)
         int pings = 0;
     };
     Controller c;
-    center()->addObserver(&c, [&c](Ref*) { ++c.pings; }, "Ping");
-    center()->addObserver(&c, [&c](Ref*) { ++c.pings; }, "Pong");
+    center()->addObserver(
+        &c, [&c](Ref*) { ++c.pings; }, "Ping");
+    center()->addObserver(
+        &c, [&c](Ref*) { ++c.pings; }, "Pong");
     center()->postNotification("Ping");
     center()->postNotification("Pong");
     EXPECT_EQ(c.pings, 2);

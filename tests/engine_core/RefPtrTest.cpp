@@ -128,7 +128,8 @@ TEST_F(CachedEvents, ADispatchFromInsideAListenerGivesTheOuterOneItsDataBack)
         if (event->getUserData() == &outer)
             hit.dispatch(&inner);
     });
-    auto* second = dispatcher->addCustomEventListener("hit", [&](EventCustom* event) { seen.push_back(event->getUserData()); });
+    auto* second =
+        dispatcher->addCustomEventListener("hit", [&](EventCustom* event) { seen.push_back(event->getUserData()); });
 
     hit.dispatch(&outer);
 

@@ -1,14 +1,14 @@
 #include "PictureTestSupport.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/core/Log.h"
 #include "engine/effects/Animate.h"
 #include "engine/effects/Animation.h"
 #include "engine/effects/AnimationFrame.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/time/Director.h"
-#include "engine/core/Log.h"
-#include "engine/actions/CompositeActions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
+#include "engine/time/Director.h"
 
 #include <optional>
 #include <vector>
@@ -137,8 +137,8 @@ TEST_F(AnimateTest, SequencedCallComesWhenTheAnimationEnds)
 {
     int calledAtFrame = -1;
     int frame = 0;
-    m_sprite->runAction(Sequence::create(Animate::create(explosion(0.1f)),
-                                         CallFunc::create([&] { calledAtFrame = frame; }), nullptr));
+    m_sprite->runAction(
+        Sequence::create(Animate::create(explosion(0.1f)), CallFunc::create([&] { calledAtFrame = frame; }), nullptr));
     for (frame = 1; frame <= 20; ++frame) {
         step(1, 0.05f);
     }
@@ -152,7 +152,10 @@ struct RestoreCase {
     Size shownHalfWay; ///< what the sprite shows 0.15 s in: a frame when drawn, else still the original
 };
 
-void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RestoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AnimateRestoreTest : public AnimateTest, public ::testing::WithParamInterface<RestoreCase> {};
 

@@ -1,9 +1,9 @@
 #include "PictureTestSupport.h"
 
+#include "engine/core/Log.h"
 #include "engine/effects/Armature.h"
 #include "engine/effects/ArmatureAnimation.h"
 #include "engine/effects/ArmatureDataManager.h"
-#include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
@@ -165,15 +165,14 @@ TEST_P(BrokenDescriptionTest, LogsOneLineNamingTheFileAndRegistersNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Descriptions, BrokenDescriptionTest,
-    ::testing::Values(
-        BrokenDescriptionCase{"missing", nullptr}, BrokenDescriptionCase{"not_json", "{ \"armature\": "},
-        BrokenDescriptionCase{"no_name", R"({"width": 3, "animations": []})"},
-        BrokenDescriptionCase{"frames_not_a_list",
-                              R"({"armature": "Bad", "animations": [{"name": "a", "frames": 3}]})"},
-        BrokenDescriptionCase{"zero_frame_time",
-                              R"({"armature": "Bad", "animations": [{"name": "a", "frameDuration": 0,
+    ::testing::Values(BrokenDescriptionCase{"missing", nullptr}, BrokenDescriptionCase{"not_json", "{ \"armature\": "},
+                      BrokenDescriptionCase{"no_name", R"({"width": 3, "animations": []})"},
+                      BrokenDescriptionCase{"frames_not_a_list",
+                                            R"({"armature": "Bad", "animations": [{"name": "a", "frames": 3}]})"},
+                      BrokenDescriptionCase{"zero_frame_time",
+                                            R"({"armature": "Bad", "animations": [{"name": "a", "frameDuration": 0,
                                    "frames": []}]})"},
-        BrokenDescriptionCase{"negative_size", R"({"armature": "Bad", "width": -4})"}),
+                      BrokenDescriptionCase{"negative_size", R"({"armature": "Bad", "width": -4})"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(ArmatureTest, MissingSheetLogsTheSheetAndOneLineForTheFrames)

@@ -1,9 +1,9 @@
 #include "PictureTestSupport.h"
 
+#include "engine/core/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Layer.h"
-#include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -27,10 +27,18 @@ std::string phases(const std::vector<Widget::TouchEventType>& events)
             text += ' ';
         }
         switch (type) {
-        case Widget::TouchEventType::BEGAN: text += "BEGAN"; break;
-        case Widget::TouchEventType::MOVED: text += "MOVED"; break;
-        case Widget::TouchEventType::ENDED: text += "ENDED"; break;
-        case Widget::TouchEventType::CANCELED: text += "CANCELED"; break;
+        case Widget::TouchEventType::BEGAN:
+            text += "BEGAN";
+            break;
+        case Widget::TouchEventType::MOVED:
+            text += "MOVED";
+            break;
+        case Widget::TouchEventType::ENDED:
+            text += "ENDED";
+            break;
+        case Widget::TouchEventType::CANCELED:
+            text += "CANCELED";
+            break;
         }
     }
     return text;
@@ -101,10 +109,18 @@ TEST_P(ButtonTouchTest, ReportsThePhases)
     }
     for (const auto& [kind, point] : c.touch) {
         switch (kind) {
-        case 'b': began(point); break;
-        case 'm': moved(point); break;
-        case 'e': ended(point); break;
-        case 'c': cancelled(point); break;
+        case 'b':
+            began(point);
+            break;
+        case 'm':
+            moved(point);
+            break;
+        case 'e':
+            ended(point);
+            break;
+        case 'c':
+            cancelled(point);
+            break;
         }
     }
     EXPECT_EQ(phases(m_events), c.expected);
@@ -119,26 +135,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TouchCase{"released_inside", nullptr, {{'b', kIn}, {'e', kIn}}, "BEGAN ENDED"},
         TouchCase{"released_inside_near_the_edge", nullptr, {{'b', kEdge}, {'e', kEdge}}, "BEGAN ENDED"},
-        TouchCase{"moved_then_released_inside", nullptr, {{'b', kIn}, {'m', kEdge}, {'e', kEdge}},
-                  "BEGAN MOVED ENDED"},
+        TouchCase{"moved_then_released_inside", nullptr, {{'b', kIn}, {'m', kEdge}, {'e', kEdge}}, "BEGAN MOVED ENDED"},
         TouchCase{"released_outside", nullptr, {{'b', kIn}, {'m', kOut}, {'e', kOut}}, "BEGAN MOVED CANCELED"},
-        TouchCase{"out_and_back_in", nullptr, {{'b', kIn}, {'m', kOut}, {'m', kIn}, {'e', kIn}},
-                  "BEGAN MOVED MOVED ENDED"},
+        TouchCase{
+            "out_and_back_in", nullptr, {{'b', kIn}, {'m', kOut}, {'m', kIn}, {'e', kIn}}, "BEGAN MOVED MOVED ENDED"},
         TouchCase{"taken_away", nullptr, {{'b', kIn}, {'c', kIn}}, "BEGAN CANCELED"},
         TouchCase{"began_outside", nullptr, {{'b', kOut}, {'m', kIn}, {'e', kIn}}, ""},
         TouchCase{"hidden", [](Button* b, Node*) { b->setVisible(false); }, {{'b', kIn}, {'e', kIn}}, ""},
-        TouchCase{"hidden_parent", [](Button*, Node* holder) { holder->setVisible(false); },
-                  {{'b', kIn}, {'e', kIn}}, ""},
+        TouchCase{
+            "hidden_parent", [](Button*, Node* holder) { holder->setVisible(false); }, {{'b', kIn}, {'e', kIn}}, ""},
         TouchCase{"disabled", [](Button* b, Node*) { b->setEnabled(false); }, {{'b', kIn}, {'e', kIn}}, ""},
-        TouchCase{"touch_disabled", [](Button* b, Node*) { b->setTouchEnabled(false); }, {{'b', kIn}, {'e', kIn}},
-                  ""},
+        TouchCase{"touch_disabled", [](Button* b, Node*) { b->setTouchEnabled(false); }, {{'b', kIn}, {'e', kIn}}, ""},
         TouchCase{"scaled_to_nothing", [](Button* b, Node*) { b->setScale(0.0f); }, {{'b', kIn}, {'e', kIn}}, ""},
         // Scaled by 2 the button covers 0..200 x 50..150 in the holder: (360, 400) is now inside.
-        TouchCase{"through_its_scale", [](Button* b, Node*) { b->setScale(2.0f); }, {{'b', kOut}, {'e', kOut}},
+        TouchCase{"through_its_scale",
+                  [](Button* b, Node*) { b->setScale(2.0f); },
+                  {{'b', kOut}, {'e', kOut}},
                   "BEGAN ENDED"},
         // Turned by 90 degrees it covers 75..125 x 50..150: (300, 400) stays inside, (340, 400) does not.
-        TouchCase{"through_its_rotation", [](Button* b, Node*) { b->setRotation(90.0f); },
-                  {{'b', Vec2(340, 400)}, {'e', Vec2(340, 400)}, {'b', kIn}, {'e', kIn}}, "BEGAN ENDED"}),
+        TouchCase{"through_its_rotation",
+                  [](Button* b, Node*) { b->setRotation(90.0f); },
+                  {{'b', Vec2(340, 400)}, {'e', Vec2(340, 400)}, {'b', kIn}, {'e', kIn}},
+                  "BEGAN ENDED"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(ButtonTest, HiddenWhileHeldReleasesAsCancelled)

@@ -1,7 +1,7 @@
 #include "PictureTestSupport.h"
 
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/core/Log.h"
+#include "engine/nodes/LabelAtlas.h"
 
 using namespace engine;
 using picture_test::PictureTest;

@@ -1,9 +1,9 @@
 #include "PictureTestSupport.h"
 
-#include "engine/time/Director.h"
 #include "engine/core/Log.h"
 #include "engine/effects/ParticleSystemQuad.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/Director.h"
 
 #include <cstdlib>
 #include <optional>
@@ -33,8 +33,8 @@ std::string effect(const std::string& extra)
            "<key>startColorRed</key><real>1</real>"
            "<key>startColorAlpha</key><real>1</real>"
            "<key>finishColorAlpha</key><real>0</real>"
-           "<key>textureFileName</key><string>fire.png</string>"
-        + extra + "</dict></plist>\n";
+           "<key>textureFileName</key><string>fire.png</string>" +
+           extra + "</dict></plist>\n";
 }
 
 } // namespace

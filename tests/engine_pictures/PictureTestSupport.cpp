@@ -2,8 +2,8 @@
 
 #include "support/EngineReset.h"
 
-#include "engine/effects/ArmatureDataManager.h"
 #include "engine/core/FileUtils.h"
+#include "engine/effects/ArmatureDataManager.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
 #include "engine/time/FrameTime.h"
@@ -89,15 +89,22 @@ void PictureTest::writeRowSheet(const std::string& plist, const std::string& tex
         const std::string x = std::to_string(static_cast<int>(i) * frameWidth);
         const std::string w = std::to_string(frameWidth);
         const std::string h = std::to_string(frameHeight);
-        text += "<key>" + frames[i] + "</key><dict>"
-                "<key>frame</key><string>{{" + x + ",0},{" + w + "," + h + "}}</string>"
+        text += "<key>" + frames[i] +
+                "</key><dict>"
+                "<key>frame</key><string>{{" +
+                x + ",0},{" + w + "," + h +
+                "}}</string>"
                 "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                "<key>sourceSize</key><string>{" + w + "," + h + "}</string></dict>\n";
+                "<key>sourceSize</key><string>{" +
+                w + "," + h + "}</string></dict>\n";
     }
     text += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>"
-            "<key>textureFileName</key><string>" + texture + "</string>"
-            "<key>size</key><string>{" + std::to_string(frameWidth * static_cast<int>(frames.size())) + ","
-            + std::to_string(frameHeight) + "}</string></dict>\n</dict></plist>\n";
+            "<key>textureFileName</key><string>" +
+            texture +
+            "</string>"
+            "<key>size</key><string>{" +
+            std::to_string(frameWidth * static_cast<int>(frames.size())) + "," + std::to_string(frameHeight) +
+            "}</string></dict>\n</dict></plist>\n";
     writeText(plist, text);
     writePng(texture, frameWidth * static_cast<int>(frames.size()), frameHeight);
 }

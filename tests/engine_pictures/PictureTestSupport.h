@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
 #include "engine/nodes/Scene.h"
+#include "engine/time/Director.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,7 @@ using picture_test::PictureTest;
 
 namespace {
 
-struct FrameCase
-{
+struct FrameCase {
     const char* description;
     const char* frame;
     const char* offset;
@@ -43,9 +42,7 @@ void PrintTo(const FrameCase& c, std::ostream* out)
     *out << c.description;
 }
 
-class SheetFrameCheck : public PictureTest, public testing::WithParamInterface<FrameCase>
-{
-};
+class SheetFrameCheck : public PictureTest, public testing::WithParamInterface<FrameCase> {};
 
 } // namespace
 
@@ -57,9 +54,10 @@ TEST_P(SheetFrameCheck, RefusesFramesThatCannotBeDrawnWithOneLineNamingSheetAndF
 <plist version="1.0"><dict><key>frames</key><dict>
   <key>good.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string><key>offset</key><string>{0,0}</string>
     <key>rotated</key><false/><key>sourceSize</key><string>{8,8}</string></dict>
-  <key>probe.png</key><dict><key>frame</key><string>)") + c.frame + "</string><key>offset</key><string>" + c.offset +
-        "</string><key>rotated</key>" + (c.rotated ? "<true/>" : "<false/>") + "<key>sourceSize</key><string>" +
-        c.sourceSize + R"(</string></dict>
+  <key>probe.png</key><dict><key>frame</key><string>)") +
+                                   c.frame + "</string><key>offset</key><string>" + c.offset +
+                                   "</string><key>rotated</key>" + (c.rotated ? "<true/>" : "<false/>") +
+                                   "<key>sourceSize</key><string>" + c.sourceSize + R"(</string></dict>
 </dict><key>metadata</key><dict><key>format</key><integer>2</integer>
   <key>textureFileName</key><string>checked.png</string></dict></dict></plist>)");
     LogCapture log;
@@ -78,4 +76,6 @@ TEST_P(SheetFrameCheck, RefusesFramesThatCannotBeDrawnWithOneLineNamingSheetAndF
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SheetFrameCheck, testing::ValuesIn(kFrames),
-                         [](const testing::TestParamInfo<FrameCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<FrameCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });

@@ -1,7 +1,7 @@
 #include "PictureTestSupport.h"
 
-#include "engine/nodes/Image.h"
 #include "engine/core/Log.h"
+#include "engine/nodes/Image.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "engine/nodes/SpriteFrame.h"
@@ -317,14 +317,14 @@ TEST_P(BrokenSheetTest, GivesOneLogLineAndAddsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, BrokenSheetTest,
-    ::testing::Values(
-        BrokenSheetCase{"missing", nullptr}, BrokenSheetCase{"not_xml", "{{0,0},{1,1}}"},
-        BrokenSheetCase{"no_frames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
-        BrokenSheetCase{"bad_rectangle", "<plist><dict><key>frames</key><dict>"
-                                         "<key>a.png</key><dict><key>frame</key><string>{{0,0},{4}}</string></dict>"
-                                         "<key>b.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>"
-                                         "</dict></dict></plist>"},
-        BrokenSheetCase{"key_without_value", "<plist><dict><key>frames</key></dict></plist>"}),
+    ::testing::Values(BrokenSheetCase{"missing", nullptr}, BrokenSheetCase{"not_xml", "{{0,0},{1,1}}"},
+                      BrokenSheetCase{"no_frames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
+                      BrokenSheetCase{"bad_rectangle",
+                                      "<plist><dict><key>frames</key><dict>"
+                                      "<key>a.png</key><dict><key>frame</key><string>{{0,0},{4}}</string></dict>"
+                                      "<key>b.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>"
+                                      "</dict></dict></plist>"},
+                      BrokenSheetCase{"key_without_value", "<plist><dict><key>frames</key></dict></plist>"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(SpriteTest, DeeplyNestedSheetIsRefusedWithoutHarm)

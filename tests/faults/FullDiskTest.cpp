@@ -34,8 +34,8 @@ void SetProfile(int score, int flowers, unsigned love)
 bool ProfileIs(int score, int flowers, unsigned love)
 {
     const MainCharacter* profile = MainCharacter::Singleton();
-    return profile->getBestScore() == score && profile->getFlowerNum() == flowers
-        && profile->getLoveStatusRennick() == love && !profile->getIsNeedTutorial();
+    return profile->getBestScore() == score && profile->getFlowerNum() == flowers &&
+           profile->getLoveStatusRennick() == love && !profile->getIsNeedTutorial();
 }
 
 /// Runs `work` in a child whose files may not grow beyond `limit` bytes; returns the child's exit code, or

@@ -7,11 +7,11 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
-#include "support/HeadlessGame.h"
-#include "support/SaveFile.h"
 #include "ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Scene.h"
+#include "support/HeadlessGame.h"
+#include "support/SaveFile.h"
 
 using Reliability::HeadlessGame;
 

@@ -18,8 +18,8 @@ struct Scratch {
     Scratch()
     {
         const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-            ? std::filesystem::path("/dev/shm")
-            : std::filesystem::temp_directory_path();
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
         path = (base / ("pondlight-fuzz-" + std::to_string(::getpid()))).string() + "/";
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);

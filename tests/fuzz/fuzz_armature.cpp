@@ -6,11 +6,11 @@
 #include <string>
 
 #include "FuzzFolder.h"
+#include "engine/core/AutoreleasePool.h"
 #include "engine/effects/Armature.h"
 #include "engine/effects/ArmatureAnimation.h"
 #include "engine/effects/ArmatureData.h"
 #include "engine/effects/ArmatureDataManager.h"
-#include "engine/core/AutoreleasePool.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -16,9 +16,9 @@
 #include <tinyxml2.h>
 
 #include "FuzzFolder.h"
+#include "engine/time/FrameTime.h"
 #include "support/HeadlessGame.h"
 #include "support/SaveFile.h"
-#include "engine/time/FrameTime.h"
 
 namespace {
 
@@ -83,18 +83,33 @@ void Play(Reader& input, Reliability::HeadlessGame& game)
     while (!input.done() && frames < kMaxFrames) {
         const std::uint8_t op = input.byte();
         switch (op % 8) {
-        case 0: case 1: case 2: case 3: {
+        case 0:
+        case 1:
+        case 2:
+        case 3: {
             const int id = static_cast<std::int8_t>(input.byte());
             const engine::Vec2 point(Coordinate(input.word(), game.width()), Coordinate(input.word(), game.height()));
-            if (op % 8 == 0) game.touchDown(id, point);
-            else if (op % 8 == 1) game.touchMove(id, point);
-            else if (op % 8 == 2) game.touchUp(id, point);
-            else game.touchCancel(id, point);
+            if (op % 8 == 0)
+                game.touchDown(id, point);
+            else if (op % 8 == 1)
+                game.touchMove(id, point);
+            else if (op % 8 == 2)
+                game.touchUp(id, point);
+            else
+                game.touchCancel(id, point);
             break;
         }
-        case 4: game.backKey(); break;
-        case 5: game.enterBackground(); background = true; break;
-        case 6: game.enterForeground(); background = false; break;
+        case 4:
+            game.backKey();
+            break;
+        case 5:
+            game.enterBackground();
+            background = true;
+            break;
+        case 6:
+            game.enterForeground();
+            background = false;
+            break;
         case 7: {
             const int count = 1 + input.byte();
             // Odd frame times too: a long stall, or a frame of nothing.
@@ -134,8 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } // shut-down saves the profile
 
     tinyxml2::XMLDocument saved;
-    if (saved.LoadFile(testsupport::SaveFileIn(folder).c_str()) != tinyxml2::XML_SUCCESS
-        || saved.FirstChildElement("MainCharacter") == nullptr)
+    if (saved.LoadFile(testsupport::SaveFileIn(folder).c_str()) != tinyxml2::XML_SUCCESS ||
+        saved.FirstChildElement("MainCharacter") == nullptr)
         std::abort(); // the game lost its own profile file
     return 0;
 }

@@ -7,9 +7,9 @@
 
 #include "FuzzFolder.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/PlistReader.h"
 #include "engine/effects/ParticleConfig.h"
 #include "engine/effects/ParticleSystemQuad.h"
-#include "engine/core/PlistReader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -8,17 +8,17 @@
 #include <cstdlib>
 #include <string>
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FuzzFolder.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
-#include "support/SaveFile.h"
 #include "engine/core/FileUtils.h"
+#include "support/SaveFile.h"
 
 using namespace Bramblewick;
 
@@ -36,10 +36,21 @@ struct Saved {
 
 Saved Read(const MainCharacter& p)
 {
-    return {p.getBestScore(), p.getFlowerNum(), p.getMhShowIndex(), p.getSkShowIndex(), p.getclothesUnlockedIndex(),
-            p.getIsDisableAds(), p.getIsNeedTutorial(), p.getIsAppRated(), p.getLuckCircleCount(),
-            p.getLoginYearDay(), p.getLoveStatusCorvane(), p.getLoveStatusHalvery(), p.getLoveStatusRennick(),
-            p.getSceneIndex(), p.getLoginYear()};
+    return {p.getBestScore(),
+            p.getFlowerNum(),
+            p.getMhShowIndex(),
+            p.getSkShowIndex(),
+            p.getclothesUnlockedIndex(),
+            p.getIsDisableAds(),
+            p.getIsNeedTutorial(),
+            p.getIsAppRated(),
+            p.getLuckCircleCount(),
+            p.getLoginYearDay(),
+            p.getLoveStatusCorvane(),
+            p.getLoveStatusHalvery(),
+            p.getLoveStatusRennick(),
+            p.getSceneIndex(),
+            p.getLoginYear()};
 }
 
 Saved Launch()
@@ -77,13 +88,19 @@ void Make(Kind kind, const std::string& path, const std::uint8_t* data, std::siz
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     };
     switch (kind) {
-    case Kind::Folder: std::filesystem::create_directory(path, ignored); break;
-    case Kind::Fifo: ::mkfifo(path.c_str(), 0600); break;
+    case Kind::Folder:
+        std::filesystem::create_directory(path, ignored);
+        break;
+    case Kind::Fifo:
+        ::mkfifo(path.c_str(), 0600);
+        break;
     case Kind::LinkToFile:
         write(path + ".target");
         std::filesystem::create_symlink(path + ".target", path, ignored);
         break;
-    case Kind::DanglingLink: std::filesystem::create_symlink(path + ".nowhere", path, ignored); break;
+    case Kind::DanglingLink:
+        std::filesystem::create_symlink(path + ".nowhere", path, ignored);
+        break;
     case Kind::Unreadable:
         write(path);
         ::chmod(path.c_str(), 0); // root reads it all the same: then it is an ordinary file
@@ -94,7 +111,9 @@ void Make(Kind kind, const std::string& path, const std::uint8_t* data, std::siz
             std::abort();
         break;
     case Kind::File:
-    case Kind::Count: write(path); break;
+    case Kind::Count:
+        write(path);
+        break;
     }
 }
 
@@ -103,7 +122,7 @@ std::string KindOnDisk(const std::string& path)
     std::error_code ignored;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
     return std::to_string(static_cast<int>(status.type())) + "/" +
-        (std::filesystem::is_symlink(status) ? std::filesystem::read_symlink(path, ignored).string() : "");
+           (std::filesystem::is_symlink(status) ? std::filesystem::read_symlink(path, ignored).string() : "");
 }
 
 } // namespace
@@ -127,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = testsupport::SaveFileIn(Fuzz::ScratchFolder()).string();
     Make(kind, path, data, size);
     const std::string kindBefore = KindOnDisk(path);
-    const bool plainFile = kind == Kind::File || kind == Kind::LinkToFile || (kind == Kind::Unreadable && ::geteuid() == 0);
+    const bool plainFile =
+        kind == Kind::File || kind == Kind::LinkToFile || (kind == Kind::Unreadable && ::geteuid() == 0);
 
     const Saved loaded = Launch(); // a FIFO would block here for ever if it were opened for reading blocking
     SaveGameLogic::Singleton()->SaveData();

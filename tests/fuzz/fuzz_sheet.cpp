@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fuzz::WriteScratchFile("fuzz_sheet.plist", data, size);
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithFile("fuzz_sheet.plist", s_texture);
-    if (cache->isSpriteFramesWithFileLoaded("fuzz_sheet.plist") != (cache->getSpriteFrameCount() > 0)
-        && cache->getSpriteFrameCount() > 0)
+    if (cache->isSpriteFramesWithFileLoaded("fuzz_sheet.plist") != (cache->getSpriteFrameCount() > 0) &&
+        cache->getSpriteFrameCount() > 0)
         std::abort(); // frames without their sheet
     cache->removeSpriteFramesFromFile("fuzz_sheet.plist");
     if (cache->getSpriteFrameCount() != 0)

@@ -14,20 +14,19 @@
 #include "Scene/SceneMainMenu.h"
 #include "Scene/SceneManager.h"
 #include "ShellFixture.h"
-#include "engine/device/AdsPluginRegistry.h"
-#include "engine/time/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/device/AdsPluginRegistry.h"
 #include "engine/device/GLView.h"
 #include "engine/device/LocalInterstitialPlugin.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/time/Director.h"
 #include "engine/time/FrameTime.h"
 
 using namespace Bramblewick;
 
 namespace {
 
-class AppDelegateTest : public ShellFixture
-{
+class AppDelegateTest : public ShellFixture {
 protected:
     void TearDown() override
     {
@@ -56,8 +55,7 @@ protected:
 };
 
 /// A game object that reports its destruction.
-class CountedObject : public GameObject
-{
+class CountedObject : public GameObject {
 public:
     explicit CountedObject(bool& destroyed) : GameObject(GAMEOBJECT_TYPE_DROP_ITEM, 1.0f), m_destroyed(destroyed) {}
     ~CountedObject() override { m_destroyed = true; }
@@ -67,8 +65,7 @@ private:
 };
 
 /// What the game had set up when the scene manager announced the first scene.
-struct StateAtFirstScene
-{
+struct StateAtFirstScene {
     bool seen = false;
     bool adsPluginReady = false;
     bool viewNamed = false;
@@ -96,8 +93,8 @@ TEST_F(AppDelegateTest, LaunchRunsItsStepsInOrderAndTheSceneEntersAtTheNextFrame
             if (state.seen)
                 return;
             state.seen = true;
-            auto* plugin = dynamic_cast<engine::LocalInterstitialPlugin*>(
-                engine::AdsPluginRegistry::getInstance()->getPlugin());
+            auto* plugin =
+                dynamic_cast<engine::LocalInterstitialPlugin*>(engine::AdsPluginRegistry::getInstance()->getPlugin());
             state.adsPluginReady = plugin && plugin->isInitialized();
             engine::Director* director = engine::Director::getInstance();
             state.viewNamed = director->getOpenGLView() && director->getOpenGLView()->getViewName() == "Pondlight";

@@ -10,8 +10,7 @@ using namespace Bramblewick;
 namespace {
 
 /// An owner recording every call its states receive; B switches to A on update.
-class Recorder
-{
+class Recorder {
 public:
     virtual ~Recorder() = default;
 
@@ -41,10 +40,17 @@ public:
     E_FsmStateResult Record(const char* state, int event)
     {
         switch (event) {
-        case Fsm<Recorder>::Function_Constructor: m_log.push_back(std::string(state) + " enter"); return FSM_RESULT_HANDLED;
-        case Fsm<Recorder>::Function_Update: m_log.push_back(std::string(state) + " update"); return FSM_RESULT_HANDLED;
-        case Fsm<Recorder>::Function_Destructor: m_log.push_back(std::string(state) + " leave"); return FSM_RESULT_HANDLED;
-        default: return FSM_RESULT_UNHANDLED;
+        case Fsm<Recorder>::Function_Constructor:
+            m_log.push_back(std::string(state) + " enter");
+            return FSM_RESULT_HANDLED;
+        case Fsm<Recorder>::Function_Update:
+            m_log.push_back(std::string(state) + " update");
+            return FSM_RESULT_HANDLED;
+        case Fsm<Recorder>::Function_Destructor:
+            m_log.push_back(std::string(state) + " leave");
+            return FSM_RESULT_HANDLED;
+        default:
+            return FSM_RESULT_UNHANDLED;
         }
     }
 
@@ -52,8 +58,7 @@ public:
     std::vector<std::string> m_log;
 };
 
-class Derived : public Recorder
-{
+class Derived : public Recorder {
 public:
     E_FsmStateResult Virtual_State(int event) override { return Record("derived", event); }
 };

@@ -15,8 +15,8 @@ TEST(GameRandom, EqualsTheCLibrarysRandForEverySeedTried)
 {
     // Zero (taken as one), small, the microseconds range the game seeds with, and seeds past 2^31 that start
     // the state negative.
-    const unsigned seeds[] = {0u, 1u, 2u, 7u, 12345u, 999999u, 2147483646u, 2147483647u, 2147483648u,
-                              3000000000u, 4294967295u};
+    const unsigned seeds[] = {0u,          1u,          2u,          7u,          12345u,     999999u,
+                              2147483646u, 2147483647u, 2147483648u, 3000000000u, 4294967295u};
     for (unsigned seed : seeds) {
         SCOPED_TRACE(seed);
         RandomSequence ours(seed);

@@ -9,8 +9,7 @@
 using namespace Bramblewick;
 
 namespace {
-class MainCharacterTest : public ShellFixture
-{
+class MainCharacterTest : public ShellFixture {
 protected:
     void TearDown() override
     {
@@ -74,16 +73,13 @@ TEST_F(MainCharacterTest, SettersStoreValuesUnchecked)
     EXPECT_EQ(p.getLeftSkPos(), engine::Vec2(144, 0));
 }
 
-struct LanguageCase
-{
+struct LanguageCase {
     const char* text;
     int number;
     const char* picture; // for the base name "title_name"
 };
 
-class LanguageRule : public testing::TestWithParam<LanguageCase>
-{
-};
+class LanguageRule : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(LanguageRule, DeviceLanguageGivesNumberAndPictureSuffix)
 {

@@ -11,8 +11,7 @@ using namespace Bramblewick;
 
 namespace {
 
-class ResourceManagerTest : public ShellFixture
-{
+class ResourceManagerTest : public ShellFixture {
 protected:
     void TearDown() override
     {
@@ -47,9 +46,12 @@ TEST_F(ResourceManagerTest, BareNamesAreFoundInTheNineFoldersRootFirst)
     files->setResourceRoots({root});
     ASSERT_TRUE(ResourceManager::sharedInstance()->init());
 
-    for (const auto& [name, folder] : std::vector<std::pair<std::string, std::string>>{
-             {"bg.mp3", "Audio"}, {"Btn_pause.png", "Image"}, {"Sk1.ExportJson", "Animation"},
-             {"layout.json", "publish"}, {"fire.plist", "SFX"}, {"both.png", "Resources"}}) {
+    for (const auto& [name, folder] : std::vector<std::pair<std::string, std::string>>{{"bg.mp3", "Audio"},
+                                                                                       {"Btn_pause.png", "Image"},
+                                                                                       {"Sk1.ExportJson", "Animation"},
+                                                                                       {"layout.json", "publish"},
+                                                                                       {"fire.plist", "SFX"},
+                                                                                       {"both.png", "Resources"}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(files->getStringFromFile(name), folder);
     }

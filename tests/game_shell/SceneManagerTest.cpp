@@ -9,16 +9,15 @@
 #include "Scene/SceneMainMenu.h"
 #include "Scene/SceneManager.h"
 #include "ShellFixture.h"
-#include "engine/time/Director.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/time/Director.h"
 #include "engine/time/FrameTime.h"
 
 using namespace Bramblewick;
 
 namespace {
 
-class SceneManagerTest : public ShellFixture
-{
+class SceneManagerTest : public ShellFixture {
 protected:
     void SetUp() override
     {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/time/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/device/GLView.h"
+#include "engine/time/Director.h"
 
 void ShellFixture::SetUp()
 {

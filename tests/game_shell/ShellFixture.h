@@ -9,8 +9,7 @@
 
 /// A clean engine for each test: fresh director without a view, file utilities with the project's resources and
 /// a temporary writable folder, no observers, the default device and ads plug-in, and VisibleRect forgotten.
-class ShellFixture : public testing::Test
-{
+class ShellFixture : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -28,8 +28,7 @@ int DeclarationLine(const std::string& header, const std::string& className)
     return -1;
 }
 
-struct SingletonCase
-{
+struct SingletonCase {
     const char* name;
     const char* header;
     std::function<bool()> isCreated;
@@ -39,13 +38,13 @@ struct SingletonCase
     std::function<void(void*)> deleteReplaced;
 };
 
-#define SINGLETON_CASE(Class, header)                                                            \
-    SingletonCase                                                                                \
-    {                                                                                            \
-        #Class, header, [] { return Class::IsSingletonCreated(); },                             \
+#define SINGLETON_CASE(Class, header)                                                     \
+    SingletonCase                                                                         \
+    {                                                                                     \
+#Class, header, [] { return Class::IsSingletonCreated(); },                             \
             []() -> void* { return Class::CreateSingleton(); },                                 \
             []() -> void* { return Class::Singleton(); }, [] { Class::DestroySingleton(); },    \
-            [](void* replaced) { delete static_cast<Class*>(replaced); }                         \
+            [](void* replaced) { delete static_cast<Class*>(replaced); } \
     }
 
 std::vector<SingletonCase> Cases()
@@ -59,9 +58,7 @@ std::vector<SingletonCase> Cases()
     };
 }
 
-class SingletonTest : public ShellFixture
-{
-};
+class SingletonTest : public ShellFixture {};
 
 } // namespace
 

@@ -2,15 +2,13 @@
 
 #include "ShellFixture.h"
 #include "VisibleRect.h"
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
+#include "engine/time/Director.h"
 
 using namespace Bramblewick;
 
 namespace {
-class VisibleRectTest : public ShellFixture
-{
-};
+class VisibleRectTest : public ShellFixture {};
 } // namespace
 
 TEST_F(VisibleRectTest, PointsOfA720By1280Screen)

@@ -6,8 +6,8 @@
 #include "Layers/Background_MarrigeLayer.h"
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/time/FrameTime.h"
@@ -26,8 +26,7 @@ void Post(const char* name)
 
 /// Runs each test on the day and on the night background.
 template <class T>
-class BackgroundTest : public LayerTest
-{
+class BackgroundTest : public LayerTest {
 protected:
     BackgroundBase* Open()
     {
@@ -149,8 +148,8 @@ TYPED_TEST(BackgroundTest, LeftLayerIsNoLongerObserved)
 {
     BackgroundBase* layer = this->Open();
     auto* center = engine::NotificationCenter::getInstance();
-    for (const char* name : {Note::OnSkRingHit, Note::OnSkHeartHit, Note::NeedUpdateNum, Note::ShowEndpage,
-                             Note::GameStart}) {
+    for (const char* name :
+         {Note::OnSkRingHit, Note::OnSkHeartHit, Note::NeedUpdateNum, Note::ShowEndpage, Note::GameStart}) {
         EXPECT_TRUE(center->isObserved(layer, name)) << name;
     }
     layer->retain();
@@ -159,9 +158,7 @@ TYPED_TEST(BackgroundTest, LeftLayerIsNoLongerObserved)
     layer->release();
 }
 
-class DayBackgroundTest : public LayerTest
-{
-};
+class DayBackgroundTest : public LayerTest {};
 
 TEST_F(DayBackgroundTest, ChildrenSitAtOffsetsFromTheUnscaledCentre)
 {
@@ -206,9 +203,7 @@ TEST_F(DayBackgroundTest, CloudsDriftBetweenTheirEndsWithFixedLegTimes)
     EXPECT_NEAR(layer->getCloud1()->getPositionX(), start1.x + 180.0f, 0.1f);
 }
 
-class NightBackgroundTest : public LayerTest
-{
-};
+class NightBackgroundTest : public LayerTest {};
 
 TEST_F(NightBackgroundTest, ChildAnchorsLandOnTheirScreenPoints)
 {

@@ -11,7 +11,7 @@ class Button;
 }
 class Node;
 class Sprite;
-}
+} // namespace engine
 
 namespace layertest {
 
@@ -29,8 +29,7 @@ engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile
 engine::Node* FindNamed(engine::Node* root, const std::string& name);
 
 /// The engine's test bed with the game's sprite sheets and a probe for the touches that get through.
-class LayerTest : public testsupport::SceneTestBed
-{
+class LayerTest : public testsupport::SceneTestBed {
 protected:
     LayerTest() : SceneTestBed(testsupport::GameResourceRoots(), "layers") {}
 

@@ -16,10 +16,10 @@
 #include "Scene/SceneMainMenu.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
-#include "engine/events/EventKeyboard.h"
 #include "engine/device/GLView.h"
-#include "engine/ui/Button.h"
+#include "engine/events/EventKeyboard.h"
 #include "engine/time/FrameTime.h"
+#include "engine/ui/Button.h"
 #include "support/GameHarness.h"
 
 namespace layertest {
@@ -28,8 +28,7 @@ namespace {
 using Bramblewick::SceneMainMenu;
 constexpr long kClockSeconds = 1767052800;
 
-class LayersInTheGame : public ::testing::Test
-{
+class LayersInTheGame : public ::testing::Test {
 protected:
     void SetUp() override
     {

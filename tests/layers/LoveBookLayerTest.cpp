@@ -5,8 +5,8 @@
 #include "Layers/LoveBookLayer.h"
 #include "Scene/EndPage.h"
 #include "VisibleRect.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
@@ -16,8 +16,7 @@ namespace {
 
 using Bramblewick::LoveBookLayer;
 
-class LoveBookLayerTest : public LayerTest
-{
+class LoveBookLayerTest : public LayerTest {
 protected:
     LoveBookLayer* Open()
     {
@@ -89,9 +88,9 @@ struct UnlockCase {
 TEST_F(LoveBookLayerTest, PagesUnlockAtTheStageEnds)
 {
     const UnlockCase cases[] = {
-        {0, false, false, false},  {199, false, false, false}, {200, true, false, false}, {499, true, false, false},
-        {500, true, true, false},  {600, true, true, false},   {999, true, true, false},  {1000, true, true, true},
-        {5000, true, true, true},
+        {0, false, false, false},  {199, false, false, false}, {200, true, false, false},
+        {499, true, false, false}, {500, true, true, false},   {600, true, true, false},
+        {999, true, true, false},  {1000, true, true, true},   {5000, true, true, true},
     };
     for (const UnlockCase& c : cases) {
         SCOPED_TRACE("status " + std::to_string(c.status));
@@ -150,8 +149,8 @@ TEST_F(LoveBookLayerTest, ChosenTabIsWhiteAndCarriesTheBookmark)
             EXPECT_EQ(tabs[i]->getColor(), i == chosen ? white : grey);
             EXPECT_EQ(tabs[i]->getRendererNormal()->getDisplayedColor(), i == chosen ? white : grey);
         }
-        const engine::Vec2 mark = tabs[chosen]->getPosition() -
-                                  engine::Vec2(0.0f, tabs[chosen]->getContentSize().height * 0.47f);
+        const engine::Vec2 mark =
+            tabs[chosen]->getPosition() - engine::Vec2(0.0f, tabs[chosen]->getContentSize().height * 0.47f);
         EXPECT_EQ(m_book->getBookMark()->getPosition(), mark);
     }
 }
@@ -233,8 +232,10 @@ TEST_F(LoveBookLayerTest, TouchesBesideTheButtonsReachNothingBeneath)
     InstallTouchProbe();
     Open();
     const unsigned page = ShownPage();
-    const engine::Vec2 misses[] = {{kWidth * 0.5f, 20.0f}, {kWidth - 10.0f, kHeight - 10.0f},
-                                   Bramblewick::VisibleRect::center(), {5.0f, kHeight * 0.5f}};
+    const engine::Vec2 misses[] = {{kWidth * 0.5f, 20.0f},
+                                   {kWidth - 10.0f, kHeight - 10.0f},
+                                   Bramblewick::VisibleRect::center(),
+                                   {5.0f, kHeight * 0.5f}};
     for (const engine::Vec2& point : misses) {
         Tap(point);
     }

@@ -6,13 +6,13 @@
 #include "LayerTestBed.h"
 #include "Layers/LoveStatusLayer.h"
 #include "Scene/GameEvents.h"
-#include "engine/time/Director.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/time/Director.h"
 
 namespace layertest {
 namespace {
@@ -20,8 +20,7 @@ namespace {
 using Bramblewick::LoveStatusLayer;
 using Bramblewick::MainCharacter;
 
-class LoveStatusLayerTest : public LayerTest
-{
+class LoveStatusLayerTest : public LayerTest {
 protected:
     void SetUp() override
     {
@@ -62,10 +61,10 @@ struct IconCase {
 TEST_F(LoveStatusLayerTest, IconsAndStageEventsFollowTheStatusTable)
 {
     const IconCase cases[] = {
-        {0, 0, 0, 0, 0},     {100, 0, 0, 0, 0},   {101, 1, 0, 0, 0},   {149, 1, 0, 0, 0},  {150, 2, 0, 0, 0},
-        {199, 2, 0, 0, 0},   {200, 3, 0, 0, 1},   {201, 3, 0, 0, 0},   {399, 3, 0, 0, 0},  {400, 3, 1, 0, 0},
-        {450, 3, 1, 0, 0},   {451, 3, 2, 0, 0},   {499, 3, 2, 0, 0},   {500, 3, 3, 0, 2},  {501, 3, 3, 0, 0},
-        {900, 3, 3, 0, 0},   {901, 3, 3, 1, 0},   {950, 3, 3, 1, 0},   {951, 3, 3, 2, 0},  {999, 3, 3, 2, 0},
+        {0, 0, 0, 0, 0},    {100, 0, 0, 0, 0}, {101, 1, 0, 0, 0}, {149, 1, 0, 0, 0}, {150, 2, 0, 0, 0},
+        {199, 2, 0, 0, 0},  {200, 3, 0, 0, 1}, {201, 3, 0, 0, 0}, {399, 3, 0, 0, 0}, {400, 3, 1, 0, 0},
+        {450, 3, 1, 0, 0},  {451, 3, 2, 0, 0}, {499, 3, 2, 0, 0}, {500, 3, 3, 0, 2}, {501, 3, 3, 0, 0},
+        {900, 3, 3, 0, 0},  {901, 3, 3, 1, 0}, {950, 3, 3, 1, 0}, {951, 3, 3, 2, 0}, {999, 3, 3, 2, 0},
         {1000, 3, 3, 3, 3},
     };
     for (const IconCase& c : cases) {
@@ -90,8 +89,8 @@ TEST_F(LoveStatusLayerTest, FillAndHeartMoveToTheStatusInAThirdOfASecond)
     LoveStatusLayer* layer = Open();
     const float k = layer->getBarBackground()->getScale();
     // The bar's top edge lies 150 points below the top of the screen.
-    const float barTop = layer->getBarBackground()->getPositionY() +
-                         layer->getBarBackground()->getContentSize().height * k * 0.5f;
+    const float barTop =
+        layer->getBarBackground()->getPositionY() + layer->getBarBackground()->getContentSize().height * k * 0.5f;
     EXPECT_NEAR(barTop, kHeight - 150.0f, 0.01f);
 
     Step(0.15f);
@@ -138,7 +137,7 @@ struct PenaltyCase {
 TEST_F(LoveStatusLayerTest, LoveBookOnTheGroundCostsTheCurrentInterestFiftyPoints)
 {
     const PenaltyCase cases[] = {
-        {4, 30, 0, 0},   {4, 50, 0, 0},      {4, 250, 200, 1}, {4, 0, 0, 0},  {1, 551, 501, 0},
+        {4, 30, 0, 0},      {4, 50, 0, 0},    {4, 250, 200, 1}, {4, 0, 0, 0},     {1, 551, 501, 0},
         {0, 1050, 1000, 3}, {7, 600, 550, 0}, {5, 30, 0, 0},    {5, 550, 500, 2}, {6, 250, 200, 1},
     };
     for (const PenaltyCase& c : cases) {

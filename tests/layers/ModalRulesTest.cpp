@@ -23,9 +23,7 @@ struct ModalCase {
     std::function<engine::Layer*()> create;
 };
 
-class ModalRules : public LayerTest, public ::testing::WithParamInterface<ModalCase>
-{
-};
+class ModalRules : public LayerTest, public ::testing::WithParamInterface<ModalCase> {};
 
 TEST_P(ModalRules, DimmerIsBlackAtAlpha179AndCoversTheScreenAtTheBottomOfTheLayer)
 {
@@ -81,18 +79,14 @@ TEST_P(ModalRules, TouchesAwayFromItsButtonsReachNothingBeneath)
 
 INSTANTIATE_TEST_SUITE_P(
     ModalLayers, ModalRules,
-    ::testing::Values(ModalCase{"Pause", [] { return static_cast<engine::Layer*>(Bramblewick::PauseLayer::create()); }},
-                      ModalCase{"Tutorial",
-                                [] { return static_cast<engine::Layer*>(Bramblewick::TutorialLayer::create()); }},
-                      ModalCase{"LoveBook",
-                                [] { return static_cast<engine::Layer*>(Bramblewick::LoveBookLayer::create()); }},
-                      ModalCase{"Rating", [] { return static_cast<engine::Layer*>(Bramblewick::RatingLayer::create()); }},
-                      ModalCase{"ExitPrompt",
-                                [] { return static_cast<engine::Layer*>(Bramblewick::ExitGameLayer::create()); }},
-                      ModalCase{"CostumeShop",
-                                [] { return static_cast<engine::Layer*>(Bramblewick::ClothesLayer::create()); }},
-                      ModalCase{"LuckWheel",
-                                [] { return static_cast<engine::Layer*>(Bramblewick::BigLuckLayer::create()); }}),
+    ::testing::Values(
+        ModalCase{"Pause", [] { return static_cast<engine::Layer*>(Bramblewick::PauseLayer::create()); }},
+        ModalCase{"Tutorial", [] { return static_cast<engine::Layer*>(Bramblewick::TutorialLayer::create()); }},
+        ModalCase{"LoveBook", [] { return static_cast<engine::Layer*>(Bramblewick::LoveBookLayer::create()); }},
+        ModalCase{"Rating", [] { return static_cast<engine::Layer*>(Bramblewick::RatingLayer::create()); }},
+        ModalCase{"ExitPrompt", [] { return static_cast<engine::Layer*>(Bramblewick::ExitGameLayer::create()); }},
+        ModalCase{"CostumeShop", [] { return static_cast<engine::Layer*>(Bramblewick::ClothesLayer::create()); }},
+        ModalCase{"LuckWheel", [] { return static_cast<engine::Layer*>(Bramblewick::BigLuckLayer::create()); }}),
     [](const ::testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.name); });
 
 } // namespace

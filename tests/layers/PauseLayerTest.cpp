@@ -10,13 +10,13 @@
 #include "VisibleRect.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/time/Director.h"
-#include "engine/nodes/LabelAtlas.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Scene.h"
-#include "engine/ui/Button.h"
+#include "engine/time/Director.h"
 #include "engine/time/FrameTime.h"
+#include "engine/ui/Button.h"
 
 namespace layertest {
 namespace {
@@ -25,8 +25,7 @@ using Bramblewick::PauseLayer;
 using Bramblewick::VisibleRect;
 namespace Note = Bramblewick::Notification;
 
-class PauseLayerTest : public LayerTest
-{
+class PauseLayerTest : public LayerTest {
 protected:
     /// Freezes the scene the way the pause button does, then opens the layer.
     PauseLayer* Open()

@@ -21,8 +21,7 @@ using Bramblewick::ExitGameLayer;
 using Bramblewick::RatingLayer;
 namespace Note = Bramblewick::Notification;
 
-class PromptTest : public LayerTest
-{
+class PromptTest : public LayerTest {
 protected:
     template <class T>
     T* Open(int z)
@@ -34,10 +33,7 @@ protected:
         return prompt;
     }
 
-    std::string Suffixed(const std::string& base) const
-    {
-        return Bramblewick::MainCharacter::LocalizedPicture(base);
-    }
+    std::string Suffixed(const std::string& base) const { return Bramblewick::MainCharacter::LocalizedPicture(base); }
 };
 
 TEST_F(PromptTest, RefusingToRateRecordsNothingSoThePromptComesAgain)

@@ -10,8 +10,8 @@
 #include "engine/device/Device.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/ui/Button.h"
 #include "engine/time/FrameTime.h"
+#include "engine/ui/Button.h"
 
 namespace layertest {
 namespace {
@@ -19,8 +19,7 @@ namespace {
 using Bramblewick::TutorialLayer;
 namespace Note = Bramblewick::Notification;
 
-class TutorialLayerTest : public LayerTest
-{
+class TutorialLayerTest : public LayerTest {
 protected:
     TutorialLayer* Open(bool fromPause = false)
     {
@@ -44,9 +43,9 @@ struct Instant {
 TEST_F(TutorialLayerTest, ElementsShowAndHideOnTheirTenSecondCycle)
 {
     using T = TutorialLayer;
-    const char* timed[] = {T::kHeroineIdle,   T::kHeroineActive,    T::kHand,       T::kPressCaption,
-                           T::kFirstCaption,  T::kLeftCaption,      T::kRightCaption, T::kBothSidesCaption,
-                           T::kRightArrow,    T::kLeftArrow};
+    const char* timed[] = {T::kHeroineIdle,  T::kHeroineActive, T::kHand,         T::kPressCaption,
+                           T::kFirstCaption, T::kLeftCaption,   T::kRightCaption, T::kBothSidesCaption,
+                           T::kRightArrow,   T::kLeftArrow};
     const Instant instants[] = {
         {0.5f, {T::kHeroineIdle, T::kHand, T::kFirstCaption}},
         {1.5f, {T::kHeroineActive, T::kPressCaption, T::kHand, T::kFirstCaption}},

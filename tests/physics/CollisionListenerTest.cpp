@@ -134,9 +134,9 @@ TEST_F(CollisionListenerTest, ARingThatHasLandedIsStillCaughtAndReportsNoSecondL
 
 /// Where an item comes down so that two of its touches begin in one step.
 enum class Landing {
-    BothParts,              ///< where the two raised catch zones overlap
-    HeadAndTailOnOnePart,   ///< a plain ring turned so that its tail, beside its head, is as low as the head
-    PartAndGroundPartFirst, ///< on a catch zone lying level with the ground; Box2D reports the zone first
+    BothParts,                ///< where the two raised catch zones overlap
+    HeadAndTailOnOnePart,     ///< a plain ring turned so that its tail, beside its head, is as low as the head
+    PartAndGroundPartFirst,   ///< on a catch zone lying level with the ground; Box2D reports the zone first
     PartAndGroundGroundFirst, ///< the same, with the ground reported first
 };
 
@@ -150,7 +150,10 @@ struct SameStepCase {
     bool runEnds;
 };
 
-void PrintTo(const SameStepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SameStepCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SameStepContactsTest : public CollisionListenerTest, public ::testing::WithParamInterface<SameStepCase> {
 protected:
@@ -180,7 +183,9 @@ protected:
     /// a heroine part.
     std::string TouchingContacts(const PhysicsDropCube* item) const
     {
-        const auto isItem = [item](const b2Body* body) { return body == item->GetBody() || body == item->GetTailBody(); };
+        const auto isItem = [item](const b2Body* body) {
+            return body == item->GetBody() || body == item->GetTailBody();
+        };
         std::string order;
         for (const b2Contact* contact = World()->GetContactList(); contact; contact = contact->GetNext()) {
             const b2Body* a = contact->GetFixtureA()->GetBody();
@@ -292,15 +297,15 @@ TEST_P(SameStepContactsTest, EveryTouchOfAPartCountsAndACaughtRingIsNotAlsoDropp
 
 INSTANTIATE_TEST_SUITE_P(
     OneStep, SameStepContactsTest,
-    ::testing::Values(
-        SameStepCase{"RingOnBothParts", DROP_ITEM_TYPE_RING, Landing::BothParts, 2, 0, 0, false},
-        SameStepCase{"HeartOnBothParts", DROP_ITEM_TYPE_HEART, Landing::BothParts, 0, 2, 0, false},
-        SameStepCase{"FireBallOnBothParts", DROP_ITEM_TYPE_FIREBALL, Landing::BothParts, 0, 0, 2, true},
-        SameStepCase{"RingHeadAndTailOnOnePart", DROP_ITEM_TYPE_RING, Landing::HeadAndTailOnOnePart, 1, 0, 0, false},
-        SameStepCase{"CaughtRingOnTheGroundPartFirst", DROP_ITEM_TYPE_RING, Landing::PartAndGroundPartFirst, 1, 0, 0,
-                     false},
-        SameStepCase{"CaughtRingOnTheGroundGroundFirst", DROP_ITEM_TYPE_RING, Landing::PartAndGroundGroundFirst, 1, 0,
-                     0, false}),
+    ::testing::Values(SameStepCase{"RingOnBothParts", DROP_ITEM_TYPE_RING, Landing::BothParts, 2, 0, 0, false},
+                      SameStepCase{"HeartOnBothParts", DROP_ITEM_TYPE_HEART, Landing::BothParts, 0, 2, 0, false},
+                      SameStepCase{"FireBallOnBothParts", DROP_ITEM_TYPE_FIREBALL, Landing::BothParts, 0, 0, 2, true},
+                      SameStepCase{"RingHeadAndTailOnOnePart", DROP_ITEM_TYPE_RING, Landing::HeadAndTailOnOnePart, 1, 0,
+                                   0, false},
+                      SameStepCase{"CaughtRingOnTheGroundPartFirst", DROP_ITEM_TYPE_RING,
+                                   Landing::PartAndGroundPartFirst, 1, 0, 0, false},
+                      SameStepCase{"CaughtRingOnTheGroundGroundFirst", DROP_ITEM_TYPE_RING,
+                                   Landing::PartAndGroundGroundFirst, 1, 0, 0, false}),
     [](const ::testing::TestParamInfo<SameStepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CollisionListenerTest, HeartsAndFireBallsDispatchTheirEventWithTheTouchedPart)
@@ -406,7 +411,8 @@ TEST_F(CollisionListenerTest, HeartsAndFireBallsVanishOnTheGroundSilentlyAndLove
         EDropItemType type;
         int bookLandings;
     };
-    for (const Case& c : {Case{DROP_ITEM_TYPE_HEART, 0}, Case{DROP_ITEM_TYPE_FIREBALL, 0}, Case{DROP_ITEM_TYPE_LOVEBOOK, 1}}) {
+    for (const Case& c :
+         {Case{DROP_ITEM_TYPE_HEART, 0}, Case{DROP_ITEM_TYPE_FIREBALL, 0}, Case{DROP_ITEM_TYPE_LOVEBOOK, 1}}) {
         SCOPED_TRACE(c.type);
         NotificationCounter bookLandings(Notification::LoveBookHitGround);
         NotificationCounter ringLandings(Notification::RingHitGround);

@@ -18,8 +18,7 @@ class RecordingObject : public GameObject {
 public:
     RecordingObject(EGameObjectType type, std::string name, std::vector<std::string>& log, bool* destroyed = nullptr)
         : GameObject(type, 0.0f), m_name(std::move(name)), m_log(log), m_destroyed(destroyed)
-    {
-    }
+    {}
     ~RecordingObject() override
     {
         if (m_destroyed) {

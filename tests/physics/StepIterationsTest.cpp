@@ -72,7 +72,8 @@ TEST_F(StepIterationsTest, APileSettlesAsWithSixVelocityAndTwoPositionIterations
     const std::vector<b2Vec2> game = Positions(boxes);
 
     const std::vector<b2Vec2> expected = SettleReference(6, 2, frames, engine::kFrameTime);
-    ASSERT_NE(SettleReference(8, 3, frames, engine::kFrameTime), expected) << "the pile must tell the iteration counts apart";
+    ASSERT_NE(SettleReference(8, 3, frames, engine::kFrameTime), expected)
+        << "the pile must tell the iteration counts apart";
     ASSERT_NE(SettleReference(6, 3, frames, engine::kFrameTime), expected);
     for (size_t i = 0; i < boxes.size(); ++i) {
         EXPECT_EQ(game[i].x, expected[i].x) << "box " << i;

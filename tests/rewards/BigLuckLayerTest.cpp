@@ -10,11 +10,11 @@
 #include "Layers/BigLuckLayer.h"
 #include "Scene/GameEvents.h"
 #include "engine/device/Device.h"
-#include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/time/Director.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -46,8 +46,7 @@ int RolledSegment(int roll)
     return 7;
 }
 
-class BigLuckLayerTest : public rewardstest::RewardsTest
-{
+class BigLuckLayerTest : public rewardstest::RewardsTest {
 protected:
     BigLuckLayer* OpenWheel(bool dailySignPage = false)
     {
@@ -70,7 +69,8 @@ protected:
     {
         int found = 0;
         for (const engine::Node* child : root->getChildren()) {
-            if (auto* sprite = dynamic_cast<const engine::Sprite*>(child); sprite != nullptr && ShowsFile(sprite, picture))
+            if (auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+                sprite != nullptr && ShowsFile(sprite, picture))
                 ++found;
             found += CountShowing(child, picture);
         }
@@ -124,17 +124,14 @@ TEST_F(BigLuckLayerTest, TheFirstSpinOfAFreshProfile)
     EXPECT_EQ(PlayCount("flowerPrice.mp3"), 1);
 }
 
-struct BoundaryCase
-{
+struct BoundaryCase {
     int roll;
     int segment;
     int flowers;
     unsigned chanceAfter;
 };
 
-class WheelSegments : public BigLuckLayerTest, public ::testing::WithParamInterface<BoundaryCase>
-{
-};
+class WheelSegments : public BigLuckLayerTest, public ::testing::WithParamInterface<BoundaryCase> {};
 
 TEST_P(WheelSegments, RollsOnTheBoundariesLandOnTheirSegments)
 {
@@ -165,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, WheelSegments,
                              return "Roll" + std::to_string(info.param.roll);
                          });
 
-struct CostumeCase
-{
+struct CostumeCase {
     const char* name;
     unsigned spinNumber; // the count after this spin
     int owned;
@@ -174,9 +170,7 @@ struct CostumeCase
     int expectedCostume; // 0: none; -1: by the roll's parity (odd 6, even 5)
 };
 
-class CostumeRule : public BigLuckLayerTest, public ::testing::WithParamInterface<CostumeCase>
-{
-};
+class CostumeRule : public BigLuckLayerTest, public ::testing::WithParamInterface<CostumeCase> {};
 
 TEST_P(CostumeRule, DecidesByTheSpinCount)
 {
@@ -363,19 +357,19 @@ TEST_F(BigLuckLayerTest, OnNewYearsDayAGrantedSpinCanBeUsed)
 constexpr long kNewYearBefore = kNewYear - 365L * 24 * 60 * 60;
 constexpr long kMidJuneBefore = kMidJune - 365L * 24 * 60 * 60;
 
-struct NewYearCase
-{
+struct NewYearCase {
     const char* name;
-    long earlierDay;  ///< when the profile last used the wheel, or 0 for a fresh profile
-    int earlierRoll;  ///< the roll of that spin: 30 to 44 grant one more spin, the others use the day up
+    long earlierDay; ///< when the profile last used the wheel, or 0 for a fresh profile
+    int earlierRoll; ///< the roll of that spin: 30 to 44 grant one more spin, the others use the day up
     bool spinsOnNewYearsDay;
 };
 
-void PrintTo(const NewYearCase& c, std::ostream* os) { *os << c.name; }
-
-class NewYearsDay : public BigLuckLayerTest, public ::testing::WithParamInterface<NewYearCase>
+void PrintTo(const NewYearCase& c, std::ostream* os)
 {
-};
+    *os << c.name;
+}
+
+class NewYearsDay : public BigLuckLayerTest, public ::testing::WithParamInterface<NewYearCase> {};
 
 // 1 January is a day like any other: its free spin comes once, whatever the profile stored before.
 TEST_P(NewYearsDay, TheFreeSpinComesOnceOnNewYearsDay)
@@ -420,14 +414,15 @@ TEST_P(NewYearsDay, TheFreeSpinComesOnceOnNewYearsDay)
     EXPECT_TRUE(BigLuckLayer::IsSpinAvailable());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OneJanuary, NewYearsDay,
-    ::testing::Values(NewYearCase{"FreshProfile", 0, 0, true},
-                      NewYearCase{"GrantStoredOnAnotherDay", kMidJuneBefore, 30, true},
-                      NewYearCase{"SpinOnNewYearsDayAYearBefore", kNewYearBefore, 10, true},
-                      NewYearCase{"GrantOnNewYearsDayAYearBefore", kNewYearBefore, 40, true},
-                      NewYearCase{"SpinEarlierThatDay", kNewYear, 10, false}),
-    [](const ::testing::TestParamInfo<NewYearCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OneJanuary, NewYearsDay,
+                         ::testing::Values(NewYearCase{"FreshProfile", 0, 0, true},
+                                           NewYearCase{"GrantStoredOnAnotherDay", kMidJuneBefore, 30, true},
+                                           NewYearCase{"SpinOnNewYearsDayAYearBefore", kNewYearBefore, 10, true},
+                                           NewYearCase{"GrantOnNewYearsDayAYearBefore", kNewYearBefore, 40, true},
+                                           NewYearCase{"SpinEarlierThatDay", kNewYear, 10, false}),
+                         [](const ::testing::TestParamInfo<NewYearCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // With the year, any day is told from the same day a year before; a day from an older file (no year) counts as
 // it always did.

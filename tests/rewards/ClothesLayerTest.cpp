@@ -14,11 +14,11 @@
 #include "Scene/GameEvents.h"
 #include "Scene/ZOrdersAndTags.h"
 #include "engine/device/Device.h"
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/time/Director.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -32,8 +32,7 @@ namespace Notification = Bramblewick::Notification;
 const engine::Vec2 kRightEdge(650.0f, 1100.0f);
 const engine::Vec2 kLeftEdge(70.0f, 1100.0f);
 
-class ClothesLayerTest : public rewardstest::RewardsTest
-{
+class ClothesLayerTest : public rewardstest::RewardsTest {
 protected:
     void SetUp() override
     {
@@ -49,7 +48,7 @@ protected:
         m_shop->setEndPage(m_endPage.get());
         scene()->addChild(m_shop, 200);
         m_endPage->Cover(m_shop); // its buttons hidden while the shop is open
-        Step(2.0f); // the row has moved to card 2 and the main button has settled
+        Step(2.0f);               // the row has moved to card 2 and the main button has settled
         return m_shop;
     }
 
@@ -287,17 +286,14 @@ TEST_F(ClothesLayerTest, TheMainButtonGrowsWhilePressed)
     EXPECT_FALSE(m_shop->IsBuyDetailShown()) << "only a release opens the panel";
 }
 
-struct TouchCase
-{
+struct TouchCase {
     const char* name;
     engine::Vec2 from;
     engine::Vec2 to;
     int expectedCard; // starting from card 2
 };
 
-class ShopTouches : public ClothesLayerTest, public ::testing::WithParamInterface<TouchCase>
-{
-};
+class ShopTouches : public ClothesLayerTest, public ::testing::WithParamInterface<TouchCase> {};
 
 TEST_P(ShopTouches, SwipesAndTapsMoveByTheirThresholds)
 {

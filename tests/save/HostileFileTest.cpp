@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSavedFile =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MainCharacter bestScore=\"41\" followerNum=\"300\" mhShowIndex=\"2\"/>\n";
+constexpr const char* kSavedFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MainCharacter bestScore=\"41\" "
+                                   "followerNum=\"300\" mhShowIndex=\"2\"/>\n";
 constexpr const char* kRefusedLine = "will not save over it";
 constexpr uid_t kNobody = 65534;
 
@@ -53,7 +53,8 @@ int LaunchAndSaveOverARefusedFile()
 {
     engine::LogCapture log;
     SaveGameLogic::Singleton()->InitData();
-    const bool fresh = MainCharacter::Singleton()->getMhShowIndex() == 4 && MainCharacter::Singleton()->getBestScore() == 0;
+    const bool fresh =
+        MainCharacter::Singleton()->getMhShowIndex() == 4 && MainCharacter::Singleton()->getBestScore() == 0;
     MainCharacter::Singleton()->setBestScore(50);
     SaveGameLogic::Singleton()->SaveData();
     if (!fresh)
@@ -111,8 +112,7 @@ TEST(HostileProfile, AFileThatExistsButCannotBeReadIsNeitherReplacedNorSavedOver
 
 namespace {
 
-struct KindCase
-{
+struct KindCase {
     const char* description;
     void (*make)(const SaveFolder& folder);
     bool (*stillThere)(const SaveFolder& folder);
@@ -124,7 +124,8 @@ const KindCase kKinds[] = {
      [](const SaveFolder& f) { return fs::is_fifo(f.filePath()); }},
     {"a folder", [](const SaveFolder& f) { fs::create_directory(f.filePath()); },
      [](const SaveFolder& f) { return fs::is_directory(fs::symlink_status(f.filePath())); }},
-    {"a link that leads nowhere", [](const SaveFolder& f) { fs::create_symlink(f.path() + "elsewhere.xml", f.filePath()); },
+    {"a link that leads nowhere",
+     [](const SaveFolder& f) { fs::create_symlink(f.path() + "elsewhere.xml", f.filePath()); },
      [](const SaveFolder& f) { return fs::is_symlink(f.filePath()) && !fs::exists(f.path() + "elsewhere.xml"); }},
     {"a link to a device", [](const SaveFolder& f) { fs::create_symlink("/dev/zero", f.filePath()); },
      [](const SaveFolder& f) { return fs::is_symlink(f.filePath()); }},
@@ -150,9 +151,7 @@ void PrintTo(const KindCase& kind, std::ostream* out)
     *out << kind.description;
 }
 
-class ProfileKind : public testing::TestWithParam<KindCase>
-{
-};
+class ProfileKind : public testing::TestWithParam<KindCase> {};
 
 } // namespace
 
@@ -168,7 +167,9 @@ TEST_P(ProfileKind, IsRefusedAtOnceWithOneLogLineAndLeftAsItIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ProfileKind, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<KindCase>& info) { return "kind" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<KindCase>& info) {
+                             return "kind" + std::to_string(info.index);
+                         });
 
 TEST(HostileProfile, ASaveKeepsTheFilesPermissionBits)
 {
@@ -218,7 +219,8 @@ TEST(HostileProfile, ALinkPlantedAtTheOldTemporaryNameIsNotWrittenThrough)
     std::ofstream(victim) << "keep me";
     // The name every save used to write first, and a couple of guesses beside it.
     const std::string stem = folder.filePath() + ".tmp" + std::to_string(::getpid());
-    for (const std::string& planted : std::vector<std::string>{stem, stem + "-0000000000000000", stem + "-ffffffffffffffff"})
+    for (const std::string& planted :
+         std::vector<std::string>{stem, stem + "-0000000000000000", stem + "-ffffffffffffffff"})
         fs::create_symlink(victim, planted);
 
     SaveGameLogic::Singleton()->InitData();
@@ -239,17 +241,21 @@ TEST(HostileProfile, StaleTemporaryFilesOfGoneWritersAreRemovedAtLaunchAndAtEach
     const std::string running = std::to_string(::getppid());
     const std::string base = folder.filePath();
     auto plant = [&](const std::string& name) { std::ofstream(folder.path() + name) << std::string(4096, 'x'); };
-    for (const std::string& name : std::vector<std::string>{"mainCharacter.xml.tmp" + gone, "mainCharacter.xml.tmp" + gone + "-00c0ffee00c0ffee",
-                                    "mainCharacter.xml.tmp" + running + "-1234abcd1234abcd", "mainCharacter.xml.tmpfoo",
-                                    "other.xml.tmp" + gone, "mainCharacter.xml.tmp" + gone + "-notours", "notes.txt"})
+    for (const std::string& name :
+         std::vector<std::string>{"mainCharacter.xml.tmp" + gone, "mainCharacter.xml.tmp" + gone + "-00c0ffee00c0ffee",
+                                  "mainCharacter.xml.tmp" + running + "-1234abcd1234abcd", "mainCharacter.xml.tmpfoo",
+                                  "other.xml.tmp" + gone, "mainCharacter.xml.tmp" + gone + "-notours", "notes.txt"})
         plant(name);
     fs::create_directory(folder.path() + "mainCharacter.xml.tmp" + gone + "-abc"); // a folder is never removed
 
     SaveGameLogic::Singleton()->InitData();
-    std::vector<std::string> keptNames = {"mainCharacter.xml", "mainCharacter.xml.tmp" + gone + "-abc",
+    std::vector<std::string> keptNames = {"mainCharacter.xml",
+                                          "mainCharacter.xml.tmp" + gone + "-abc",
                                           "mainCharacter.xml.tmp" + gone + "-notours",
                                           "mainCharacter.xml.tmp" + running + "-1234abcd1234abcd",
-                                          "mainCharacter.xml.tmpfoo", "notes.txt", "other.xml.tmp" + gone};
+                                          "mainCharacter.xml.tmpfoo",
+                                          "notes.txt",
+                                          "other.xml.tmp" + gone};
     std::sort(keptNames.begin(), keptNames.end());
     std::string kept;
     for (const std::string& name : keptNames)
@@ -268,10 +274,10 @@ TEST(HostileProfile, TemporaryFileNamesAreRecognisedExactly)
     EXPECT_EQ(pid, 123);
     EXPECT_TRUE(IsTemporaryFileName("mainCharacter.xml.tmp9-0a1b", "mainCharacter.xml", pid));
     EXPECT_EQ(pid, 9);
-    for (const char* name : {"mainCharacter.xml", "mainCharacter.xml.tmp", "mainCharacter.xml.tmp-1",
-                             "mainCharacter.xml.tmp0", "mainCharacter.xml.tmp12-", "mainCharacter.xml.tmp12-G",
-                             "mainCharacter.xml.tmp12x", "mainCharacter.xml.tmp99999999999999999999999",
-                             "xmainCharacter.xml.tmp12", "mainCharacter.xml.tmp12-AB"})
+    for (const char* name :
+         {"mainCharacter.xml", "mainCharacter.xml.tmp", "mainCharacter.xml.tmp-1", "mainCharacter.xml.tmp0",
+          "mainCharacter.xml.tmp12-", "mainCharacter.xml.tmp12-G", "mainCharacter.xml.tmp12x",
+          "mainCharacter.xml.tmp99999999999999999999999", "xmainCharacter.xml.tmp12", "mainCharacter.xml.tmp12-AB"})
         EXPECT_FALSE(IsTemporaryFileName(name, "mainCharacter.xml", pid)) << name;
 }
 

@@ -124,5 +124,6 @@ TEST(SaveGameLogic, AnInterruptedSaveLeavesTheOldOrTheNewFileNeverADamagedOne)
     folder.relaunch();
     EXPECT_EQ(TemporaryFiles(folder.path()), 0) << "the launch after a kill removes what it left";
     std::cout << kRounds << " saves killed: the file was whole after every kill; " << leftAtKills
-              << " kills left a temporary file (at most " << mostAtOnce << " at once), none left after the next launch\n";
+              << " kills left a temporary file (at most " << mostAtOnce
+              << " at once), none left after the next launch\n";
 }

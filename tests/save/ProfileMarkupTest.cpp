@@ -17,8 +17,7 @@ using namespace Bramblewick;
 
 namespace {
 
-struct DoctypeCase
-{
+struct DoctypeCase {
     const char* description;
     const char* doctype;
 };
@@ -26,8 +25,7 @@ struct DoctypeCase
 const DoctypeCase kDoctypes[] = {
     {"an internal subset declaring an entity", "<!DOCTYPE MainCharacter [<!ENTITY e \"5\">]>"},
     {"two declarations", "<!DOCTYPE MainCharacter [<!ENTITY a \"1\"><!ENTITY b '2'>]>"},
-    {"a comment and brackets in quotes inside the subset",
-     "<!DOCTYPE MainCharacter [<!-- ]> --><!ENTITY c \"]>\">]>"},
+    {"a comment and brackets in quotes inside the subset", "<!DOCTYPE MainCharacter [<!-- ]> --><!ENTITY c \"]>\">]>"},
     {"an external identifier only", "<!DOCTYPE MainCharacter SYSTEM \"profile.dtd\">"},
 };
 
@@ -36,19 +34,19 @@ void PrintTo(const DoctypeCase& c, std::ostream* out)
     *out << c.description;
 }
 
-class DocumentType : public testing::TestWithParam<DoctypeCase>
-{
-};
+class DocumentType : public testing::TestWithParam<DoctypeCase> {};
 
 } // namespace
 
 TEST_P(DocumentType, IsDroppedOnceWithALogLineAndTheFileNeverGrows)
 {
     SaveFolder folder;
-    const std::string original = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + GetParam().doctype +
+    const std::string original =
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + GetParam().doctype +
         "\n<MainCharacter bestScore=\"3\" note=\"&e;\" followerNum=\"12\" mhShowIndex=\"4\" skShowIndex=\"5\" "
         "clothesUnlockedIndex=\"768\" isDisableAds=\"0\" isNeedTutorial=\"1\" isAppRated=\"0\" luckCircleCount=\"0\" "
-        "loginYearDay=\"0\" loveStatusCorvane=\"0\" loveStatusHalvery=\"0\" loveStatusRennick=\"0\" seceneIndex=\"0\"/>\n";
+        "loginYearDay=\"0\" loveStatusCorvane=\"0\" loveStatusHalvery=\"0\" loveStatusRennick=\"0\" "
+        "seceneIndex=\"0\"/>\n";
     folder.writeFile(original);
     engine::LogCapture log;
     SaveGameLogic::Singleton()->InitData();
@@ -72,7 +70,9 @@ TEST_P(DocumentType, IsDroppedOnceWithALogLineAndTheFileNeverGrows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Declarations, DocumentType, testing::ValuesIn(kDoctypes),
-                         [](const testing::TestParamInfo<DoctypeCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<DoctypeCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 namespace {
 
@@ -96,8 +96,8 @@ TEST(ManyAttributes, AreKeptByteForByteInTheirPlacesAndTheGamesOwnAreReadAndWrit
 {
     constexpr int kCount = 50000; // about 800 KB, within the largest profile read
     SaveFolder folder;
-    const auto before = ManyAttributes(kCount, {{0, "seceneIndex=\"1\""}, {25000, "bestScore = '41'"},
-                                                {49999, "followerNum=\"&#49;2\""}});
+    const auto before = ManyAttributes(
+        kCount, {{0, "seceneIndex=\"1\""}, {25000, "bestScore = '41'"}, {49999, "followerNum=\"&#49;2\""}});
     folder.writeFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MainCharacter" + before +
                      ">\n    <Note>hello</Note>\n</MainCharacter>\n");
     SaveGameLogic::Singleton()->InitData();
@@ -109,8 +109,8 @@ TEST(ManyAttributes, AreKeptByteForByteInTheirPlacesAndTheGamesOwnAreReadAndWrit
 
     profile.setBestScore(77);
     SaveGameLogic::Singleton()->SaveData();
-    const auto after = ManyAttributes(kCount, {{0, "seceneIndex=\"1\""}, {25000, "bestScore=\"77\""},
-                                               {49999, "followerNum=\"12\""}});
+    const auto after =
+        ManyAttributes(kCount, {{0, "seceneIndex=\"1\""}, {25000, "bestScore=\"77\""}, {49999, "followerNum=\"12\""}});
     EXPECT_EQ(folder.readFile(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MainCharacter" + after +
                   " mhShowIndex=\"0\" skShowIndex=\"0\" clothesUnlockedIndex=\"0\" isDisableAds=\"0\" "
@@ -125,7 +125,8 @@ TEST(ManyAttributes, AreKeptByteForByteInTheirPlacesAndTheGamesOwnAreReadAndWrit
 TEST(ManyAttributes, ATwiceNamedOneAmongThemRefusesTheFileAsTinyxml2WouldAFewOnes)
 {
     SaveFolder folder;
-    const std::string contents = "<MainCharacter bestScore=\"5\"" + ManyAttributes(1000, {{500, "a7=\"again\""}}) + "/>";
+    const std::string contents =
+        "<MainCharacter bestScore=\"5\"" + ManyAttributes(1000, {{500, "a7=\"again\""}}) + "/>";
     folder.writeFile(contents);
     engine::LogCapture log;
     SaveGameLogic::Singleton()->InitData();

@@ -6,8 +6,7 @@
 
 /// A fresh temporary writable folder with the profile and save-file reader created over it, as the scene
 /// manager does at launch (without InitData, so a test can put a file there first).
-class SaveFolder
-{
+class SaveFolder {
 public:
     SaveFolder();
     ~SaveFolder();

@@ -138,8 +138,7 @@ TEST(SaveGameLogic, SaveWritesTheFileFormatExactly)
 
 namespace {
 
-struct LoadCase
-{
+struct LoadCase {
     const char* description;
     const char* attributes; // inside <MainCharacter .../>
     void (*check)(const MainCharacter&);
@@ -229,9 +228,7 @@ const LoadCase kLoadCases[] = {
      }},
 };
 
-class SaveFileLoad : public testing::TestWithParam<LoadCase>
-{
-};
+class SaveFileLoad : public testing::TestWithParam<LoadCase> {};
 
 } // namespace
 

@@ -8,8 +8,8 @@
 #include "Layers/PauseLayer.h"
 
 #include "engine/device/Device.h"
-#include "engine/events/EventKeyboard.h"
 #include "engine/device/GLView.h"
+#include "engine/events/EventKeyboard.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/ui/Button.h"
 
@@ -25,14 +25,16 @@ namespace {
 using Bramblewick::ExitGameLayer;
 using Bramblewick::PauseLayer;
 
-void PressBack(GameHarness& game) {
+void PressBack(GameHarness& game)
+{
     game.view()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, true);
     game.view()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, false);
     game.frame();
 }
 
 /// A run under the pause layer, its buttons grown in.
-PauseLayer* PauseARun(GameHarness& game) {
+PauseLayer* PauseARun(GameHarness& game)
+{
     game.startRun();
     game.step(0.5f);
     game.tapNode(game.scene()->getPauseButton());
@@ -41,20 +43,23 @@ PauseLayer* PauseARun(GameHarness& game) {
 }
 
 /// Whether a finger on the right half raises the right part now.
-bool TouchReachesTheGame(GameHarness& game) {
+bool TouchReachesTheGame(GameHarness& game)
+{
     game.touchDown(7, engine::Vec2(600.0f, 300.0f));
     const bool held = game.profile()->getIsRightHold();
     game.touchUp(7, engine::Vec2(600.0f, 300.0f));
     return held;
 }
 
-GameHarness::Options Ready() {
+GameHarness::Options Ready()
+{
     GameHarness::Options options;
     options.skipTutorial = true;
     return options;
 }
 
-TEST(BackKeyWhilePaused, AsksOverThePauseLayerAndRefusingLeavesThePauseLayerInCharge) {
+TEST(BackKeyWhilePaused, AsksOverThePauseLayerAndRefusingLeavesThePauseLayerInCharge)
+{
     GameHarness game(Ready());
     PauseLayer* pause = PauseARun(game);
     ASSERT_NE(pause, nullptr);
@@ -111,7 +116,8 @@ TEST(BackKeyWhilePaused, AsksOverThePauseLayerAndRefusingLeavesThePauseLayerInCh
     EXPECT_FALSE(scene->getIsExiting());
 }
 
-TEST(BackKeyWhilePaused, TheCountDownWaitsUnderThePromptAndGoesOnAfterARefusal) {
+TEST(BackKeyWhilePaused, TheCountDownWaitsUnderThePromptAndGoesOnAfterARefusal)
+{
     GameHarness game(Ready());
     PauseLayer* pause = PauseARun(game);
     ASSERT_NE(pause, nullptr);
@@ -135,7 +141,8 @@ TEST(BackKeyWhilePaused, TheCountDownWaitsUnderThePromptAndGoesOnAfterARefusal) 
     EXPECT_EQ(game.findChild<PauseLayer>(), nullptr);
 }
 
-TEST(BackKeyWhilePaused, ConfirmingEndsTheApplicationWithTheProfileSaved) {
+TEST(BackKeyWhilePaused, ConfirmingEndsTheApplicationWithTheProfileSaved)
+{
     GameHarness game(Ready());
     ASSERT_NE(PauseARun(game), nullptr);
     game.profile()->setBestScore(77);

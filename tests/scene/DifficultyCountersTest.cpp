@@ -17,7 +17,8 @@ struct HistoryCase {
     float offset; ///< of the next run, the first having had 0
 };
 
-void PrintTo(const HistoryCase& c, std::ostream* os) {
+void PrintTo(const HistoryCase& c, std::ostream* os)
+{
     *os << "scores";
     for (int score : c.scores) {
         *os << " " << score;
@@ -26,7 +27,8 @@ void PrintTo(const HistoryCase& c, std::ostream* os) {
 
 class DifficultyHistory : public ::testing::TestWithParam<HistoryCase> {};
 
-TEST_P(DifficultyHistory, SetsTheNextRunsPace) {
+TEST_P(DifficultyHistory, SetsTheNextRunsPace)
+{
     const HistoryCase& c = GetParam();
     DifficultyCounters counters;
     float offset = 0.0f;
@@ -38,16 +40,16 @@ TEST_P(DifficultyHistory, SetsTheNextRunsPace) {
     EXPECT_FLOAT_EQ(offset, c.offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, DifficultyHistory,
-    ::testing::Values(HistoryCase{{9}, {1, 0, 0}, 0.0f},                 // one short run changes nothing
-                      HistoryCase{{9, 0}, {2, 0, 0}, 0.5f},              // two in a row: slower
-                      HistoryCase{{5, 5, 15}, {0, 0, 0}, 0.5f},          // a middling run keeps the pace
-                      HistoryCase{{5, 5, 21, 30}, {0, 2, 0}, 0.0f},      // two long runs: normal again
-                      HistoryCase{{51, 50}, {0, 2, 0}, 0.0f},          // one very long run is not enough
-                      HistoryCase{{51, 80}, {0, 2, 2}, -0.5f},           // two very long runs: faster
-                      HistoryCase{{51, 80, 10}, {0, 0, 0}, -0.5f},       // and it stays until counted again
-                      HistoryCase{{51, 80, 3, 3}, {2, 0, 0}, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(Runs, DifficultyHistory,
+                         ::testing::Values(HistoryCase{{9}, {1, 0, 0}, 0.0f},        // one short run changes nothing
+                                           HistoryCase{{9, 0}, {2, 0, 0}, 0.5f},     // two in a row: slower
+                                           HistoryCase{{5, 5, 15}, {0, 0, 0}, 0.5f}, // a middling run keeps the pace
+                                           HistoryCase{{5, 5, 21, 30}, {0, 2, 0}, 0.0f}, // two long runs: normal again
+                                           HistoryCase{{51, 50}, {0, 2, 0}, 0.0f},  // one very long run is not enough
+                                           HistoryCase{{51, 80}, {0, 2, 2}, -0.5f}, // two very long runs: faster
+                                           HistoryCase{
+                                               {51, 80, 10}, {0, 0, 0}, -0.5f}, // and it stays until counted again
+                                           HistoryCase{{51, 80, 3, 3}, {2, 0, 0}, 0.5f}));
 
 } // namespace
 } // namespace SceneTest

@@ -28,35 +28,41 @@ class EndPageNodes : public testsupport::SceneTestBed {
 protected:
     EndPageNodes() : SceneTestBed(testsupport::GameResourceRoots(), "endpage") {}
 
-    void PrepareGame() override {
+    void PrepareGame() override
+    {
         for (int i = 1; i <= 4; ++i) {
             const std::string sheet = "sk_res" + std::to_string(i);
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
         }
     }
 
-    void SetUp() override {
+    void SetUp() override
+    {
         SceneTestBed::SetUp();
         m_host = engine::Node::create();
         scene()->addChild(m_host);
         m_page = std::make_unique<EndPage>(m_host);
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         m_page.reset();
         SceneTestBed::TearDown();
     }
 
     /// The row that hides under a page opened from the end page.
-    std::vector<engine::Node*> Buttons() const {
+    std::vector<engine::Node*> Buttons() const
+    {
         return {m_page->getPlayButton(), m_page->getClothesButton(), m_page->getSceneButton()};
     }
-    std::vector<engine::Node*> LabelNodes() const {
+    std::vector<engine::Node*> LabelNodes() const
+    {
         return {m_page->getScoreLabel(), m_page->getBestScoreLabel(), m_page->getBestScoreTitle(),
                 m_page->getFlowerIcon()};
     }
-    std::vector<engine::Node*> ButtonNodes() const {
-        return {m_page->getAdsEndLayer(), m_page->getPlayButton(), m_page->getClothesButton(),
+    std::vector<engine::Node*> ButtonNodes() const
+    {
+        return {m_page->getAdsEndLayer(), m_page->getPlayButton(),     m_page->getClothesButton(),
                 m_page->getSceneButton(), m_page->getLoveBookButton(), m_page->getLoveBookEffect()};
     }
 
@@ -64,7 +70,8 @@ protected:
     std::unique_ptr<EndPage> m_page;
 };
 
-TEST_F(EndPageNodes, TheLabelsComeOverADimmerOnTheHostAndGoAgain) {
+TEST_F(EndPageNodes, TheLabelsComeOverADimmerOnTheHostAndGoAgain)
+{
     profile()->setScore(7);
     profile()->setBestScore(12);
     profile()->setFlowerNum(34);
@@ -91,7 +98,8 @@ TEST_F(EndPageNodes, TheLabelsComeOverADimmerOnTheHostAndGoAgain) {
     EXPECT_EQ(m_host->getChildrenCount(), 0u);
 }
 
-TEST_F(EndPageNodes, TheFlowerCountFollowsTheProfileOnlyWhileShown) {
+TEST_F(EndPageNodes, TheFlowerCountFollowsTheProfileOnlyWhileShown)
+{
     profile()->setFlowerNum(3);
     m_page->UpdateFlowerCount(); // no labels: nothing to do
     m_page->AddLabels();
@@ -102,7 +110,8 @@ TEST_F(EndPageNodes, TheFlowerCountFollowsTheProfileOnlyWhileShown) {
     EXPECT_EQ(count->getString(), "40");
 }
 
-TEST_F(EndPageNodes, TheButtonsAndTheRewardOfferAreTheHostsChildrenWithTheirTagsUntilRemoved) {
+TEST_F(EndPageNodes, TheButtonsAndTheRewardOfferAreTheHostsChildrenWithTheirTagsUntilRemoved)
+{
     m_page->AddButtons({});
     EXPECT_EQ(m_host->getChildByTag(100), m_page->getPlayButton());
     EXPECT_EQ(m_host->getChildByTag(101), m_page->getClothesButton());
@@ -123,7 +132,8 @@ TEST_F(EndPageNodes, TheButtonsAndTheRewardOfferAreTheHostsChildrenWithTheirTags
     }
 }
 
-TEST_F(EndPageNodes, EachButtonCallsItsOwnHandler) {
+TEST_F(EndPageNodes, EachButtonCallsItsOwnHandler)
+{
     std::vector<std::string> pressed;
     auto recorder = [&pressed](const char* name) {
         return [&pressed, name](engine::Ref*, engine::ui::Widget::TouchEventType type) {
@@ -142,7 +152,8 @@ TEST_F(EndPageNodes, EachButtonCallsItsOwnHandler) {
     EXPECT_EQ(pressed, (std::vector<std::string>{"dayNight", "loveBook", "clothes", "play"}));
 }
 
-TEST_F(EndPageNodes, APageOnTopHidesTheRowOfButtonsUntilItUncoversThem) {
+TEST_F(EndPageNodes, APageOnTopHidesTheRowOfButtonsUntilItUncoversThem)
+{
     profile()->setIsDisableAds(true);
     m_page->AddButtons({});
     EXPECT_FALSE(m_page->getSceneButton()->isVisible()) << "a save file said so";
@@ -163,7 +174,8 @@ TEST_F(EndPageNodes, APageOnTopHidesTheRowOfButtonsUntilItUncoversThem) {
     }
 }
 
-TEST_F(EndPageNodes, LayersThatLeaveOnTheirOwnAreForgotten) {
+TEST_F(EndPageNodes, LayersThatLeaveOnTheirOwnAreForgotten)
+{
     m_page->AddButtons({});
     engine::Layer* book = engine::Layer::create();
     m_host->addChild(book, 200);
@@ -176,7 +188,8 @@ TEST_F(EndPageNodes, LayersThatLeaveOnTheirOwnAreForgotten) {
     EXPECT_EQ(m_host->getChildrenCount(), 0u);
 }
 
-TEST_F(EndPageNodes, ItsLayersMayLeaveAfterItIsGone) {
+TEST_F(EndPageNodes, ItsLayersMayLeaveAfterItIsGone)
+{
     engine::Layer* shop = engine::Layer::create();
     {
         EndPage page(m_host);
@@ -188,9 +201,10 @@ TEST_F(EndPageNodes, ItsLayersMayLeaveAfterItIsGone) {
     EXPECT_FALSE(shop->isRunning());
 }
 
-TEST_F(EndPageNodes, TheKeptTitlePlayButtonGoesWithTheButtons) {
-    engine::ui::Button* titlePlay = engine::ui::Button::create("UI_PlayBtn.png", "", "",
-                                                               engine::ui::Widget::TextureResType::PLIST);
+TEST_F(EndPageNodes, TheKeptTitlePlayButtonGoesWithTheButtons)
+{
+    engine::ui::Button* titlePlay =
+        engine::ui::Button::create("UI_PlayBtn.png", "", "", engine::ui::Widget::TextureResType::PLIST);
     m_host->addChild(titlePlay, 100);
     m_page->KeepPlayButton(titlePlay);
     EXPECT_EQ(m_page->getPlayButton(), titlePlay);

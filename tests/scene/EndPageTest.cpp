@@ -4,10 +4,10 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/AdsEndLayer.h"
 #include "Layers/AdsRetryLayer.h"
+#include "Layers/BackgroundLayer.h"
 #include "Layers/Background_MarrigeLayer.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/ClothesLayer.h"
-#include "Layers/BackgroundLayer.h"
 #include "Layers/ExitGameLayer.h"
 #include "Layers/LoveBookLayer.h"
 #include "Layers/PauseLayer.h"
@@ -15,11 +15,11 @@
 #include "Scene/GameEvents.h"
 #include "Scene/ZOrdersAndTags.h"
 
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/device/GLView.h"
 #include "engine/device/LocalInterstitialPlugin.h"
-#include "engine/nodes/LabelAtlas.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
 
@@ -30,18 +30,21 @@ namespace {
 
 using Bramblewick::MainCharacter;
 
-GameHarness::Options Ready() {
+GameHarness::Options Ready()
+{
     GameHarness::Options options;
     options.skipTutorial = true;
     return options;
 }
 
-void Post(const char* name) {
+void Post(const char* name)
+{
     engine::NotificationCenter::getInstance()->postNotification(name);
 }
 
 /// Ends the current run with `score` and waits for the end page; refuses the continue offer when it comes.
-void EndRun(GameHarness& game, int score) {
+void EndRun(GameHarness& game, int score)
+{
     game.profile()->setScore(score);
     Post(Bramblewick::Notification::SkEnd);
     ASSERT_TRUE(game.inState(&SceneMainMenu::End_State));
@@ -54,7 +57,8 @@ void EndRun(GameHarness& game, int score) {
 }
 
 /// A run started and ended with a score of 4 (no continue offer), the end page's buttons grown.
-void OpenEndPage(GameHarness& game) {
+void OpenEndPage(GameHarness& game)
+{
     game.startRun();
     game.profile()->setIsGameRetied(true);
     EndRun(game, 4);
@@ -63,7 +67,8 @@ void OpenEndPage(GameHarness& game) {
 
 /// Plays runs to that many end pages (scoring 5, refusing the continue offer), closing every ad shown; the
 /// numbers of the pages (from 1) that brought one.
-std::vector<int> PagesWithAd(GameHarness& game, engine::LocalInterstitialPlugin& ads, int pages) {
+std::vector<int> PagesWithAd(GameHarness& game, engine::LocalInterstitialPlugin& ads, int pages)
+{
     std::vector<int> pagesWithAd;
     for (int page = 1; page <= pages; ++page) {
         game.startRunFromAnyPlayButton();
@@ -82,7 +87,8 @@ std::vector<int> PagesWithAd(GameHarness& game, engine::LocalInterstitialPlugin&
     return pagesWithAd;
 }
 
-TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
+TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer)
+{
     GameHarness game(Ready());
     game.startRun();
     game.profile()->setScore(7);
@@ -134,7 +140,8 @@ TEST(EndPage, LabelsComeTwoSecondsAfterTheEndThenTheContinueOffer) {
     EXPECT_EQ(game.playCount("btnSpread.mp3"), 1);
 }
 
-TEST(EndPage, AWatchedAdContinuesTheRunAtTheNormalPhaseWithItsScore) {
+TEST(EndPage, AWatchedAdContinuesTheRunAtTheNormalPhaseWithItsScore)
+{
     GameHarness game(Ready());
     auto* ads = game.ads();
     ASSERT_NE(ads, nullptr);
@@ -167,7 +174,8 @@ TEST(EndPage, AWatchedAdContinuesTheRunAtTheNormalPhaseWithItsScore) {
     EXPECT_NE(scene->getPlayButton(), nullptr);
 }
 
-TEST(EndPage, CostumeButtonOpensTheShopAndHidesTheButtons) {
+TEST(EndPage, CostumeButtonOpensTheShopAndHidesTheButtons)
+{
     GameHarness game(Ready());
     OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
@@ -182,13 +190,15 @@ TEST(EndPage, CostumeButtonOpensTheShopAndHidesTheButtons) {
 
 enum class PageOverTheEndPage { ClothesShop, LoveBook };
 
-void PrintTo(PageOverTheEndPage page, std::ostream* os) {
+void PrintTo(PageOverTheEndPage page, std::ostream* os)
+{
     *os << (page == PageOverTheEndPage::ClothesShop ? "costume shop" : "love book");
 }
 
 class PagesOverTheEndPage : public ::testing::TestWithParam<PageOverTheEndPage> {};
 
-TEST_P(PagesOverTheEndPage, ClosingOneBringsTheButtonsBackAndLeavesNoShopBehind) {
+TEST_P(PagesOverTheEndPage, ClosingOneBringsTheButtonsBackAndLeavesNoShopBehind)
+{
     const bool isShop = GetParam() == PageOverTheEndPage::ClothesShop;
     GameHarness game(Ready());
     OpenEndPage(game);
@@ -215,13 +225,15 @@ struct CounterCase {
     int reduce, increase, hard; // after the run, from 1, 1, 1
 };
 
-void PrintTo(const CounterCase& c, std::ostream* os) {
+void PrintTo(const CounterCase& c, std::ostream* os)
+{
     *os << "score " << c.score;
 }
 
 class DifficultyCounters : public ::testing::TestWithParam<CounterCase> {};
 
-TEST_P(DifficultyCounters, FollowTheRunsScore) {
+TEST_P(DifficultyCounters, FollowTheRunsScore)
+{
     const CounterCase c = GetParam();
     GameHarness game(Ready());
     game.startRun();
@@ -237,12 +249,13 @@ TEST_P(DifficultyCounters, FollowTheRunsScore) {
 
 INSTANTIATE_TEST_SUITE_P(Scores, DifficultyCounters,
                          ::testing::Values(CounterCase{0, 2, 0, 0}, CounterCase{9, 2, 0, 0}, CounterCase{10, 0, 0, 0},
-                                           CounterCase{20, 0, 0, 0}, CounterCase{21, 0, 2, 0},
-                                           CounterCase{50, 0, 2, 0}, CounterCase{51, 0, 2, 2}));
+                                           CounterCase{20, 0, 0, 0}, CounterCase{21, 0, 2, 0}, CounterCase{50, 0, 2, 0},
+                                           CounterCase{51, 0, 2, 2}));
 
 class EndPageAds : public ::testing::TestWithParam<int> {};
 
-TEST_P(EndPageAds, EveryThirdEndPageShowsAnAdOnceTheBestScoreReached21) {
+TEST_P(EndPageAds, EveryThirdEndPageShowsAnAdOnceTheBestScoreReached21)
+{
     const int bestScore = GetParam();
     GameHarness game(Ready());
     auto* ads = game.ads();
@@ -255,7 +268,8 @@ TEST_P(EndPageAds, EveryThirdEndPageShowsAnAdOnceTheBestScoreReached21) {
 
 INSTANTIATE_TEST_SUITE_P(BestScores, EndPageAds, ::testing::Values(20, 21));
 
-TEST(EndPage, TheTutorialEndsAfterAScoringRunAndTheWheelComesFirstNextTime) {
+TEST(EndPage, TheTutorialEndsAfterAScoringRunAndTheWheelComesFirstNextTime)
+{
     GameHarness game;
     game.startRun(); // through the tutorial
     ASSERT_TRUE(game.profile()->getIsNeedTutorial()) << "still due: nothing was scored yet";
@@ -284,7 +298,8 @@ TEST(EndPage, TheTutorialEndsAfterAScoringRunAndTheWheelComesFirstNextTime) {
     EXPECT_TRUE(game.inState(&SceneMainMenu::Run_Easy_State)) << "the second play starts at once";
 }
 
-TEST(EndPage, DayNightButtonAsksForARatingFirst) {
+TEST(EndPage, DayNightButtonAsksForARatingFirst)
+{
     GameHarness game(Ready());
     OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
@@ -313,7 +328,8 @@ TEST(EndPage, DayNightButtonAsksForARatingFirst) {
     EXPECT_EQ(game.audio()->getBackgroundMusic(), "NightLoveSceneBg.mp3") << "music off: nothing new starts";
 }
 
-TEST(EndPage, RefusingToRateAsksAgainAndRatingSwitchesTheSceneFromThenOn) {
+TEST(EndPage, RefusingToRateAsksAgainAndRatingSwitchesTheSceneFromThenOn)
+{
     GameHarness game(Ready());
     OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
@@ -344,7 +360,8 @@ TEST(EndPage, RefusingToRateAsksAgainAndRatingSwitchesTheSceneFromThenOn) {
     }
 }
 
-TEST(EndPage, DisabledAdsHideTheDayNightButton) {
+TEST(EndPage, DisabledAdsHideTheDayNightButton)
+{
     GameHarness::Options options = Ready();
     options.prepareProfile = [](MainCharacter* profile) { profile->setIsDisableAds(true); };
     GameHarness game(options);
@@ -356,7 +373,8 @@ TEST(EndPage, DisabledAdsHideTheDayNightButton) {
     EXPECT_EQ(game.scene()->getChildByTag(Bramblewick::Tag::kEndPageSceneButton), game.scene()->getSceneButton());
 }
 
-TEST(EndPage, DisabledAdsStillBringThePopUpOnEveryThirdEndPage) {
+TEST(EndPage, DisabledAdsStillBringThePopUpOnEveryThirdEndPage)
+{
     GameHarness::Options options = Ready();
     options.prepareProfile = [](MainCharacter* profile) {
         profile->setIsDisableAds(true);
@@ -369,7 +387,8 @@ TEST(EndPage, DisabledAdsStillBringThePopUpOnEveryThirdEndPage) {
     EXPECT_EQ(pagesWithAd, std::vector<int>{3}) << "the flag hides a button; it asks no ad to stay away";
 }
 
-TEST(EndPage, LoveBookButtonOpensTheBookAndHidesTheButtons) {
+TEST(EndPage, LoveBookButtonOpensTheBookAndHidesTheButtons)
+{
     GameHarness game(Ready());
     OpenEndPage(game);
     SceneMainMenu* scene = game.scene();
@@ -380,7 +399,8 @@ TEST(EndPage, LoveBookButtonOpensTheBookAndHidesTheButtons) {
     EXPECT_FALSE(scene->getSceneButton()->isVisible());
 }
 
-TEST(SceneButtons, PausePressedTwiceOpensOnePauseLayer) {
+TEST(SceneButtons, PausePressedTwiceOpensOnePauseLayer)
+{
     GameHarness game(Ready());
     game.startRun();
     SceneMainMenu* scene = game.scene();
@@ -391,7 +411,8 @@ TEST(SceneButtons, PausePressedTwiceOpensOnePauseLayer) {
     EXPECT_TRUE(scene->getIsPaused());
 }
 
-TEST(SceneButtons, TheHiddenPauseButtonTakesNoTouch) {
+TEST(SceneButtons, TheHiddenPauseButtonTakesNoTouch)
+{
     GameHarness game(Ready());
     game.waitForPlayButton();
     game.tapNode(game.scene()->getPauseButton()); // during the title
@@ -403,7 +424,8 @@ TEST(SceneButtons, TheHiddenPauseButtonTakesNoTouch) {
     EXPECT_EQ(game.countChildren<Bramblewick::PauseLayer>(), 0);
 }
 
-TEST(SceneButtons, BackPressedTwiceOpensOneExitPrompt) {
+TEST(SceneButtons, BackPressedTwiceOpensOneExitPrompt)
+{
     GameHarness game(Ready());
     game.startRun();
     game.step(0.5f);
@@ -428,7 +450,8 @@ TEST(SceneButtons, BackPressedTwiceOpensOneExitPrompt) {
     EXPECT_EQ(game.countChildren<Bramblewick::ExitGameLayer>(), 1) << "a later press asks again";
 }
 
-TEST(SceneButtons, OtherKeysAreIgnored) {
+TEST(SceneButtons, OtherKeysAreIgnored)
+{
     GameHarness game(Ready());
     game.view()->handleKey(engine::EventKeyboard::KeyCode::KEY_A, false);
     EXPECT_FALSE(game.scene()->getIsExiting());

@@ -43,7 +43,8 @@ struct HoldCase {
     int right;
 };
 
-void PrintTo(const HoldCase& c, std::ostream* os) {
+void PrintTo(const HoldCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 
@@ -51,26 +52,37 @@ class HoldTrackerTest : public testsupport::SceneTestBed {
 protected:
     HoldTrackerTest() : SceneTestBed(testsupport::GameResourceRoots(), "holds") {}
 
-    void SetUp() override {
+    void SetUp() override
+    {
         SceneTestBed::SetUp();
         m_owner = engine::Node::create();
         scene()->addChild(m_owner);
         m_holds = std::make_unique<HoldTracker>(m_owner);
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         m_holds.reset();
         SceneTestBed::TearDown();
     }
 
-    static void Send(const FingerEvent& event) {
+    static void Send(const FingerEvent& event)
+    {
         engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
         const engine::Vec2 point(event.x, 500.0f);
         switch (event.what) {
-        case Finger::Down: view->handleTouchBeganInPoints(event.id, point); break;
-        case Finger::Move: view->handleTouchMovedInPoints(event.id, point); break;
-        case Finger::Up: view->handleTouchEndedInPoints(event.id, point); break;
-        case Finger::Cancel: view->handleTouchCancelledInPoints(event.id, point); break;
+        case Finger::Down:
+            view->handleTouchBeganInPoints(event.id, point);
+            break;
+        case Finger::Move:
+            view->handleTouchMovedInPoints(event.id, point);
+            break;
+        case Finger::Up:
+            view->handleTouchEndedInPoints(event.id, point);
+            break;
+        case Finger::Cancel:
+            view->handleTouchCancelledInPoints(event.id, point);
+            break;
         }
     }
 
@@ -83,7 +95,8 @@ protected:
 
 class HoldTrackerCounts : public HoldTrackerTest, public ::testing::WithParamInterface<HoldCase> {};
 
-TEST_P(HoldTrackerCounts, EachHalfCountsItsFingersAndIsHeldWhileAboveZero) {
+TEST_P(HoldTrackerCounts, EachHalfCountsItsFingersAndIsHeldWhileAboveZero)
+{
     const HoldCase& c = GetParam();
     m_holds->ResetHold();
     for (const FingerEvent& event : c.events) {
@@ -99,36 +112,55 @@ INSTANTIATE_TEST_SUITE_P(
     Fingers, HoldTrackerCounts,
     ::testing::Values(
         HoldCase{"TwoOnEachHalf",
-                 {{Finger::Down, 1, kLeftX}, {Finger::Down, 2, kLeftX2}, {Finger::Down, 3, kRightX},
+                 {{Finger::Down, 1, kLeftX},
+                  {Finger::Down, 2, kLeftX2},
+                  {Finger::Down, 3, kRightX},
                   {Finger::Down, 4, kRightX2}},
-                 2, 2},
-        HoldCase{"TwoOnTheRightOneLifted", {{Finger::Down, 1, kRightX}, {Finger::Down, 2, kRightX2}, {Finger::Up, 1, kRightX}}, 0, 1},
-        HoldCase{"TwoOnTheLeftBothLifted",
-                 {{Finger::Down, 1, kLeftX}, {Finger::Down, 2, kLeftX2}, {Finger::Up, 2, kLeftX2}, {Finger::Up, 1, kLeftX}},
-                 0, 0},
+                 2,
+                 2},
+        HoldCase{"TwoOnTheRightOneLifted",
+                 {{Finger::Down, 1, kRightX}, {Finger::Down, 2, kRightX2}, {Finger::Up, 1, kRightX}},
+                 0,
+                 1},
+        HoldCase{
+            "TwoOnTheLeftBothLifted",
+            {{Finger::Down, 1, kLeftX}, {Finger::Down, 2, kLeftX2}, {Finger::Up, 2, kLeftX2}, {Finger::Up, 1, kLeftX}},
+            0,
+            0},
         HoldCase{"AMoveWithinAHalfChangesNothing", {{Finger::Down, 1, kLeftX}, {Finger::Move, 1, kLeftX2}}, 1, 0},
         HoldCase{"OneOfTwoDraggedAcross",
-                 {{Finger::Down, 1, kLeftX}, {Finger::Down, 2, kLeftX2}, {Finger::Move, 2, kRightX}}, 1, 1},
-        HoldCase{"DraggedAcrossAndLiftedThere", {{Finger::Down, 1, kRightX}, {Finger::Move, 1, kLeftX}, {Finger::Up, 1, kLeftX}}, 0, 0},
+                 {{Finger::Down, 1, kLeftX}, {Finger::Down, 2, kLeftX2}, {Finger::Move, 2, kRightX}},
+                 1,
+                 1},
+        HoldCase{"DraggedAcrossAndLiftedThere",
+                 {{Finger::Down, 1, kRightX}, {Finger::Move, 1, kLeftX}, {Finger::Up, 1, kLeftX}},
+                 0,
+                 0},
         HoldCase{"TheCentreLineIsLeft", {{Finger::Down, 1, kCentreX}, {Finger::Down, 2, kCentreX + 1.0f}}, 1, 1},
-        HoldCase{"CancelledLikeLifted", {{Finger::Down, 1, kLeftX}, {Finger::Down, 2, kRightX}, {Finger::Cancel, 2, kRightX}}, 1, 0}),
+        HoldCase{"CancelledLikeLifted",
+                 {{Finger::Down, 1, kLeftX}, {Finger::Down, 2, kRightX}, {Finger::Cancel, 2, kRightX}},
+                 1,
+                 0}),
     [](const ::testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
 
-TEST_F(HoldTrackerTest, CountsNothingBeforeItsListenerIsAdded) {
+TEST_F(HoldTrackerTest, CountsNothingBeforeItsListenerIsAdded)
+{
     EXPECT_FALSE(m_holds->hasTouchListener());
     Send({Finger::Down, 1, kLeftX});
     EXPECT_EQ(m_holds->getLeftTouchCount(), 0);
     EXPECT_FALSE(leftHeld());
 }
 
-TEST_F(HoldTrackerTest, AddingTheListenerTwiceCountsEachFingerOnce) {
+TEST_F(HoldTrackerTest, AddingTheListenerTwiceCountsEachFingerOnce)
+{
     m_holds->AddTouchEventListener();
     m_holds->AddTouchEventListener();
     Send({Finger::Down, 1, kRightX});
     EXPECT_EQ(m_holds->getRightTouchCount(), 1);
 }
 
-TEST_F(HoldTrackerTest, RemovedItStopsCountingAndKeepsTheLastHolds) {
+TEST_F(HoldTrackerTest, RemovedItStopsCountingAndKeepsTheLastHolds)
+{
     m_holds->ResetHold();
     Send({Finger::Down, 1, kRightX});
     m_holds->RemoveTouchEventListener();
@@ -138,7 +170,8 @@ TEST_F(HoldTrackerTest, RemovedItStopsCountingAndKeepsTheLastHolds) {
     EXPECT_TRUE(rightHeld());
 }
 
-TEST_F(HoldTrackerTest, AResetForgetsTheFingersDownAndLetsThemDriveTheCountBelowZero) {
+TEST_F(HoldTrackerTest, AResetForgetsTheFingersDownAndLetsThemDriveTheCountBelowZero)
+{
     m_holds->ResetHold();
     Send({Finger::Down, 1, kLeftX});
     Send({Finger::Down, 2, kRightX});

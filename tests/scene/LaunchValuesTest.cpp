@@ -9,8 +9,8 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
-#include "engine/events/NotificationCenter.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/events/NotificationCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,16 @@ using Bramblewick::VisibleRect;
 
 /// A run in its first phase whose companion has joined the registry; the heroine's end is not heard.
 struct Thrower {
-    explicit Thrower(const GameHarness::Options& options = {}) : game(options) {
+    explicit Thrower(const GameHarness::Options& options = {}) : game(options)
+    {
         game.startRun();
         engine::NotificationCenter::getInstance()->removeObserver(game.scene(), Bramblewick::Notification::SkEnd);
         game.frame();
     }
 
     /// Throws one item from the companion where it stands now and returns it.
-    PhysicsDropCube* throwOne(Bramblewick::EMoveDirectionStrategy strategy, int kind, bool allowFromSide) {
+    PhysicsDropCube* throwOne(Bramblewick::EMoveDirectionStrategy strategy, int kind, bool allowFromSide)
+    {
         const auto before = game.dropItems();
         game.scene()->CreatePhysicsCube(strategy, kind, allowFromSide);
         PhysicsDropCube* added = nullptr;
@@ -51,13 +53,15 @@ struct Thrower {
     }
 
     /// Drop height in metres from the companion to the catching point of the part.
-    float dropHeight(const SunKite* part) const {
+    float dropHeight(const SunKite* part) const
+    {
         const engine::Vec2 from = game.scene()->getMoonHeron()->getPosition();
         return (from.y - part->getPositionY() - part->GetCollisionRadius()) / 32.0f -
                game.profile()->getSkScale() * 87.2f / 32.0f;
     }
 
-    int playedCount(const std::string& effect) const {
+    int playedCount(const std::string& effect) const
+    {
         const auto effects = game.audio()->getPlayedEffects();
         return static_cast<int>(std::count(effects.begin(), effects.end(), effect));
     }
@@ -73,13 +77,15 @@ struct ThrownCase {
     const char* sound;
 };
 
-void PrintTo(const ThrownCase& c, std::ostream* os) {
+void PrintTo(const ThrownCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 
 class ThrownLaunch : public ::testing::TestWithParam<ThrownCase> {};
 
-TEST_P(ThrownLaunch, StartsUnderTheCompanionAndReachesTheHomeOfItsPart) {
+TEST_P(ThrownLaunch, StartsUnderTheCompanionAndReachesTheHomeOfItsPart)
+{
     const ThrownCase c = GetParam();
     Thrower thrower;
     SceneMainMenu* scene = thrower.game.scene();
@@ -104,17 +110,17 @@ TEST_P(ThrownLaunch, StartsUnderTheCompanionAndReachesTheHomeOfItsPart) {
     EXPECT_EQ(thrower.playedCount(c.sound), soundsBefore + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ThrownLaunch,
-    ::testing::Values(ThrownCase{"RingAtTheRightPart", Bramblewick::MOVE_TO_RIGHT_PART, DROP_ITEM_TYPE_RING, true,
-                                 "throw_normal.mp3"},
-                      ThrownCase{"HeartAtTheLeftPart", Bramblewick::MOVE_TO_LEFT_PART, DROP_ITEM_TYPE_HEART, false,
-                                 "throw_normal.mp3"},
-                      ThrownCase{"FireBallNotFromTheSide", Bramblewick::MOVE_TO_LEFT_PART, DROP_ITEM_TYPE_FIREBALL,
-                                 false, "throw_fireball.mp3"}),
-    [](const ::testing::TestParamInfo<ThrownCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, ThrownLaunch,
+                         ::testing::Values(ThrownCase{"RingAtTheRightPart", Bramblewick::MOVE_TO_RIGHT_PART,
+                                                      DROP_ITEM_TYPE_RING, true, "throw_normal.mp3"},
+                                           ThrownCase{"HeartAtTheLeftPart", Bramblewick::MOVE_TO_LEFT_PART,
+                                                      DROP_ITEM_TYPE_HEART, false, "throw_normal.mp3"},
+                                           ThrownCase{"FireBallNotFromTheSide", Bramblewick::MOVE_TO_LEFT_PART,
+                                                      DROP_ITEM_TYPE_FIREBALL, false, "throw_fireball.mp3"}),
+                         [](const ::testing::TestParamInfo<ThrownCase>& info) { return std::string(info.param.name); });
 
-TEST(Launch, AFireBallFromTheSideStartsAQuarterScreenOutsideTheEdgeOfItsPartSilently) {
+TEST(Launch, AFireBallFromTheSideStartsAQuarterScreenOutsideTheEdgeOfItsPartSilently)
+{
     Thrower thrower;
     SceneMainMenu* scene = thrower.game.scene();
     const float w = (VisibleRect::center().x - VisibleRect::left().x) * 0.5f;
@@ -142,7 +148,8 @@ TEST(Launch, AFireBallFromTheSideStartsAQuarterScreenOutsideTheEdgeOfItsPartSile
     EXPECT_EQ(thrower.game.audio()->getPlayedEffects().size(), effectsBefore) << "a side fire ball comes silently";
 }
 
-TEST(Launch, TheCompanionsWalkChoosesThePartItThrowsAt) {
+TEST(Launch, TheCompanionsWalkChoosesThePartItThrowsAt)
+{
     Thrower thrower;
     SceneMainMenu* scene = thrower.game.scene();
     const Bramblewick::MoonHeron* companion = scene->getMoonHeron();
@@ -164,7 +171,8 @@ TEST(Launch, TheCompanionsWalkChoosesThePartItThrowsAt) {
         << "walking right, it throws at the left part";
 }
 
-TEST(Launch, WithEffectsOffNothingIsHeard) {
+TEST(Launch, WithEffectsOffNothingIsHeard)
+{
     GameHarness::Options options;
     options.prepareProfile = [](Bramblewick::MainCharacter* profile) { profile->setIsDisableEffectMusic(true); };
     Thrower thrower(options);
@@ -175,7 +183,8 @@ TEST(Launch, WithEffectsOffNothingIsHeard) {
     EXPECT_EQ(thrower.game.audio()->getPlayedEffects().size(), effectsBefore);
 }
 
-TEST(Launch, TheCrazyPhaseCallsForItWithASound) {
+TEST(Launch, TheCrazyPhaseCallsForItWithASound)
+{
     Thrower thrower;
     const int before = thrower.playedCount("comeon.mp3");
     thrower.game.scene()->GetFsm()->SwitchState(&SceneMainMenu::Run_Crazy_State);

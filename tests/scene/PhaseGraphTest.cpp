@@ -7,11 +7,11 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "Scene/GameEvents.h"
 
-#include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/ui/Button.h"
+#include "engine/time/Director.h"
 #include "engine/time/FrameTime.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ namespace {
 using Bramblewick::MainCharacter;
 
 /// The phases go on whatever happens to the heroine: the scene no longer hears her end.
-void KeepRunGoing(SceneMainMenu* scene) {
+void KeepRunGoing(SceneMainMenu* scene)
+{
     engine::NotificationCenter::getInstance()->removeObserver(scene, Bramblewick::Notification::SkEnd);
 }
 
@@ -37,17 +38,22 @@ public:
     int updates = 0;
 };
 
-TEST(ScenePhases, FollowTheGraphWithTheirDurations) {
+TEST(ScenePhases, FollowTheGraphWithTheirDurations)
+{
     GameHarness game;
     game.startRun();
     KeepRunGoing(game.scene());
 
     const std::set<std::pair<std::string, std::string>> edges = {
-        {"Easy", "Normal"}, {"Normal", "HarderThanNormal"}, {"HarderThanNormal", "Crazy"},
-        {"HarderThanNormal", "Normal"}, {"Crazy", "Happy"}, {"Happy", "Normal"},
+        {"Easy", "Normal"},
+        {"Normal", "HarderThanNormal"},
+        {"HarderThanNormal", "Crazy"},
+        {"HarderThanNormal", "Normal"},
+        {"Crazy", "Happy"},
+        {"Happy", "Normal"},
     };
     const std::map<std::string, std::pair<float, float>> durations = {
-        {"Easy", {6.0f, 9.0f}}, {"Normal", {6.0f, 8.0f}}, {"HarderThanNormal", {9.0f, 12.0f}},
+        {"Easy", {6.0f, 9.0f}},   {"Normal", {6.0f, 8.0f}}, {"HarderThanNormal", {9.0f, 12.0f}},
         {"Crazy", {8.0f, 11.0f}}, {"Happy", {5.0f, 5.0f}},
     };
 
@@ -81,13 +87,15 @@ struct OffsetCase {
     float expected;
 };
 
-void PrintTo(const OffsetCase& c, std::ostream* os) {
+void PrintTo(const OffsetCase& c, std::ostream* os)
+{
     *os << "counters " << c.reduce << "/" << c.increase << "/" << c.hard << " after " << c.previous;
 }
 
 class DifficultyOffset : public ::testing::TestWithParam<OffsetCase> {};
 
-TEST_P(DifficultyOffset, IsSetWhenTheFirstPhaseIsEntered) {
+TEST_P(DifficultyOffset, IsSetWhenTheFirstPhaseIsEntered)
+{
     const OffsetCase c = GetParam();
     GameHarness game;
     SceneMainMenu* scene = game.scene();
@@ -113,16 +121,17 @@ TEST_P(DifficultyOffset, IsSetWhenTheFirstPhaseIsEntered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, DifficultyOffset,
-                         ::testing::Values(OffsetCase{2, 0, 0, 0.0f, 0.5f},     // easier after poor runs
-                                           OffsetCase{0, 2, 0, 0.5f, 0.0f},     // back to normal after good runs
-                                           OffsetCase{2, 2, 0, 0.0f, 0.5f},     // the reduce rule wins over increase
-                                           OffsetCase{2, 0, 2, 0.0f, -0.5f},    // the hard rule is applied last
+                         ::testing::Values(OffsetCase{2, 0, 0, 0.0f, 0.5f},  // easier after poor runs
+                                           OffsetCase{0, 2, 0, 0.5f, 0.0f},  // back to normal after good runs
+                                           OffsetCase{2, 2, 0, 0.0f, 0.5f},  // the reduce rule wins over increase
+                                           OffsetCase{2, 0, 2, 0.0f, -0.5f}, // the hard rule is applied last
                                            OffsetCase{0, 2, 2, 0.5f, -0.5f},
-                                           OffsetCase{1, 1, 1, 0.5f, 0.5f},     // none holds: the old value stays
+                                           OffsetCase{1, 1, 1, 0.5f, 0.5f}, // none holds: the old value stays
                                            OffsetCase{1, 1, 1, -0.5f, -0.5f},
-                                           OffsetCase{0, 0, 0, 0.0f, 0.0f}));   // first run
+                                           OffsetCase{0, 0, 0, 0.0f, 0.0f})); // first run
 
-TEST(ScenePhases, FirstNormalThrowComesAfterSixTenthsOfASecond) {
+TEST(ScenePhases, FirstNormalThrowComesAfterSixTenthsOfASecond)
+{
     for (int hard : {0, 2}) { // with the offset −0.5 the usual interval would be 0.35 to 0.45 s
         GameHarness game;
         SceneMainMenu* scene = game.scene();
@@ -151,7 +160,8 @@ TEST(ScenePhases, FirstNormalThrowComesAfterSixTenthsOfASecond) {
     }
 }
 
-TEST(ScenePhases, NoPhysicsOrObjectStepOnTheFrameThatSwitches) {
+TEST(ScenePhases, NoPhysicsOrObjectStepOnTheFrameThatSwitches)
+{
     GameHarness game;
     game.startRun();
     SceneMainMenu* scene = game.scene();
@@ -187,7 +197,8 @@ TEST(ScenePhases, NoPhysicsOrObjectStepOnTheFrameThatSwitches) {
     EXPECT_EQ(switches, 4);
 }
 
-TEST(ScenePhases, ACompletedStageMakesTheNextThrowALoveBook) {
+TEST(ScenePhases, ACompletedStageMakesTheNextThrowALoveBook)
+{
     GameHarness game;
     SceneMainMenu* scene = game.scene();
     int stage = 2;
@@ -221,7 +232,8 @@ TEST(ScenePhases, ACompletedStageMakesTheNextThrowALoveBook) {
 
 // A profile already at a stage's end when the game starts: the bar raises the stage while it is built, before the
 // scene listens; the stage's book is still the first throw, and only that one.
-TEST(ScenePhases, AStageCompleteAtLaunchMakesTheFirstThrowALoveBookOnce) {
+TEST(ScenePhases, AStageCompleteAtLaunchMakesTheFirstThrowALoveBookOnce)
+{
     struct Launch {
         const char* name;
         int costume;
@@ -229,8 +241,8 @@ TEST(ScenePhases, AStageCompleteAtLaunchMakesTheFirstThrowALoveBookOnce) {
         int stage;
     };
     for (const Launch& launch : {Launch{"Corvane at 200", 4, 200, 0, 0, 1}, Launch{"Rennick at 500", 5, 0, 500, 0, 2},
-                                 Launch{"Halvery at 1000", 6, 500, 0, 1000, 3}, Launch{"Corvane at 199", 4, 199, 0, 0, 0},
-                                 Launch{"Corvane at 1200", 4, 1200, 0, 0, 0},
+                                 Launch{"Halvery at 1000", 6, 500, 0, 1000, 3},
+                                 Launch{"Corvane at 199", 4, 199, 0, 0, 0}, Launch{"Corvane at 1200", 4, 1200, 0, 0, 0},
                                  Launch{"Rennick at 200 while courting Corvane", 4, 0, 200, 0, 0}}) {
         SCOPED_TRACE(launch.name);
         GameHarness::Options options;
@@ -261,7 +273,8 @@ TEST(ScenePhases, AStageCompleteAtLaunchMakesTheFirstThrowALoveBookOnce) {
     }
 }
 
-TEST(ScenePhases, FrozenSceneKeepsItsTimers) {
+TEST(ScenePhases, FrozenSceneKeepsItsTimers)
+{
     GameHarness game;
     game.startRun();
     SceneMainMenu* scene = game.scene();
@@ -286,14 +299,14 @@ TEST(ScenePhases, FrozenSceneKeepsItsTimers) {
         EXPECT_EQ(game.dropItems()[i]->getPosition(), positions[i]);
     }
 
-    engine::NotificationCenter::getInstance()->postNotification(
-        Bramblewick::Notification::GameContinueFromPauseLayer);
+    engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::GameContinueFromPauseLayer);
     EXPECT_FALSE(scene->getIsPaused());
     game.frame();
     EXPECT_LT(scene->getPhaseTimer(), phase);
 }
 
-TEST(ScenePhases, EndStateSparesGroundedRingsUntilItIsLeft) {
+TEST(ScenePhases, EndStateSparesGroundedRingsUntilItIsLeft)
+{
     GameHarness game;
     game.startRun();
     SceneMainMenu* scene = game.scene();
@@ -313,14 +326,16 @@ TEST(ScenePhases, EndStateSparesGroundedRingsUntilItIsLeft) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         Bramblewick::CustomEvent::LoveStatusComplised, &stage);
     std::vector<Bramblewick::PhysicsDropCube*> books;
-    ASSERT_TRUE(game.stepUntil([&] {
-        for (auto* item : game.dropItems()) {
-            if (item->GetDetailTypeIndex() == Bramblewick::DROP_ITEM_TYPE_LOVEBOOK) {
-                return true;
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+            for (auto* item : game.dropItems()) {
+                if (item->GetDetailTypeIndex() == Bramblewick::DROP_ITEM_TYPE_LOVEBOOK) {
+                    return true;
+                }
             }
-        }
-        return false;
-    }, 3.0f));
+            return false;
+        },
+        3.0f));
     const int lostBefore = booksLost;
 
     scene->GetFsm()->SwitchState(&SceneMainMenu::End_State);
@@ -337,7 +352,8 @@ TEST(ScenePhases, EndStateSparesGroundedRingsUntilItIsLeft) {
     grounded->release();
 }
 
-TEST(ScenePhases, SecondEndOfTheHeroineChangesNothing) {
+TEST(ScenePhases, SecondEndOfTheHeroineChangesNothing)
+{
     GameHarness game;
     game.startRun();
     game.profile()->setIsGameRetied(true); // straight to the buttons

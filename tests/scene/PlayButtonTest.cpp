@@ -3,8 +3,8 @@
 
 #include "Layers/TutorialLayer.h"
 
-#include "engine/device/GLView.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/device/GLView.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +14,20 @@
 namespace SceneTest {
 namespace {
 
-int ClickCount(const GameHarness& game) {
+int ClickCount(const GameHarness& game)
+{
     const auto effects = game.audio()->getPlayedEffects();
     return static_cast<int>(std::count(effects.begin(), effects.end(), "btn.mp3"));
 }
 
-engine::Vec2 CentreOf(const engine::Node* node) {
+engine::Vec2 CentreOf(const engine::Node* node)
+{
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
 }
 
-TEST(PlayButton, APressThatEndsOutsideTheButtonDoesNothing) {
+TEST(PlayButton, APressThatEndsOutsideTheButtonDoesNothing)
+{
     GameHarness game;
     game.waitForPlayButton();
     const engine::Vec2 centre = CentreOf(game.scene()->getPlayButton());

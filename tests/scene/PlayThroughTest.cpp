@@ -12,9 +12,9 @@
 #include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
-#include "engine/nodes/LabelAtlas.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/LabelAtlas.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ namespace {
 using Bramblewick::DROP_ITEM_TYPE_FIREBALL;
 using Bramblewick::PhysicsDropCube;
 
-int Count(const std::vector<std::string>& effects, const std::string& name) {
+int Count(const std::vector<std::string>& effects, const std::string& name)
+{
     return static_cast<int>(std::count(effects.begin(), effects.end(), name));
 }
 
@@ -40,12 +41,13 @@ class HoldingPlayer {
 public:
     explicit HoldingPlayer(GameHarness& game) : m_game(game) {}
 
-    void play() {
+    void play()
+    {
         const float middle = Bramblewick::VisibleRect::center().x;
         const float base = Bramblewick::VisibleRect::bottom().y;
         const float radius = m_game.scene()->getLeftSunKite()->GetCollisionRadius();
-        const float catchHeight = base + radius;        // where the catch zone stands
-        const float headBand = base + 0.85f * radius;   // where a falling fire ball hits a showing part
+        const float catchHeight = base + radius;      // where the catch zone stands
+        const float headBand = base + 0.85f * radius; // where a falling fire ball hits a showing part
         bool want[2] = {false, false};
         bool danger[2] = {false, false};
         for (PhysicsDropCube* item : m_game.dropItems()) {
@@ -93,13 +95,15 @@ public:
         set(1, hold[1], engine::Vec2(middle * 1.5f, base + 500.0f));
     }
 
-    void release() {
+    void release()
+    {
         set(0, false, {});
         set(1, false, {});
     }
 
 private:
-    void set(int side, bool down, const engine::Vec2& point) {
+    void set(int side, bool down, const engine::Vec2& point)
+    {
         if (down && !m_down[side]) {
             m_game.touchDown(side + 1, point);
             m_points[side] = point;
@@ -119,7 +123,8 @@ private:
     bool m_down[2] = {false, false};
 };
 
-TEST(PlayThrough, FromLaunchToASecondRun) {
+TEST(PlayThrough, FromLaunchToASecondRun)
+{
     GameHarness::Options options;
     // One ring short of the first love stage with Corvane (the companion's default costume feeds him).
     options.prepareProfile = [](Bramblewick::MainCharacter* profile) { profile->setLoveStatusCorvane(199); };
@@ -278,7 +283,8 @@ TEST(PlayThrough, FromLaunchToASecondRun) {
 }
 
 /// What a played game leaves behind: every throw's kinds, where the items are now and then, the score.
-std::string PlayTrace(long clockMicroseconds) {
+std::string PlayTrace(long clockMicroseconds)
+{
     GameHarness::Options options;
     options.skipTutorial = true;
     options.clockMicroseconds = clockMicroseconds;
@@ -305,7 +311,8 @@ std::string PlayTrace(long clockMicroseconds) {
     return trace + " score " + std::to_string(game.profile()->getScore());
 }
 
-TEST(PlayThrough, TheSameClockPlaysTheSameGame) {
+TEST(PlayThrough, TheSameClockPlaysTheSameGame)
+{
     const std::string first = PlayTrace(424242);
     EXPECT_EQ(PlayTrace(424242), first);
     EXPECT_NE(PlayTrace(424243), first);

@@ -22,12 +22,14 @@ using Bramblewick::DROP_ITEM_TYPE_HEART;
 using Bramblewick::DROP_ITEM_TYPE_RING;
 
 /// The percentile of the next draw of the C library's generator, computed independently of the game.
-int NextPercentile() {
+int NextPercentile()
+{
     const float unit = static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0);
     return static_cast<int>(100.0 * (unit < 1.0f ? unit : 0.99999994f));
 }
 
-TEST(RandomDraws, ItemKindsFollowThePercentileBoundaries) {
+TEST(RandomDraws, ItemKindsFollowThePercentileBoundaries)
+{
     GameHarness game;
     SceneMainMenu* scene = game.scene();
     int seen[3] = {0, 0, 0};
@@ -47,7 +49,8 @@ TEST(RandomDraws, ItemKindsFollowThePercentileBoundaries) {
     EXPECT_GT(seen[DROP_ITEM_TYPE_FIREBALL], 0);
 }
 
-TEST(RandomDraws, TheSceneSeedsTheGeneratorWithTheClocksMicrosecondsWhenItEnters) {
+TEST(RandomDraws, TheSceneSeedsTheGeneratorWithTheClocksMicrosecondsWhenItEnters)
+{
     for (long microseconds : {123456L, 987654L, 42L}) {
         SCOPED_TRACE(microseconds);
         GameHarness::Options options;

@@ -28,21 +28,23 @@ struct FixUpCase {
     std::optional<int> expected; ///< none: drawn again
 };
 
-void PrintTo(const FixUpCase& c, std::ostream* os) {
+void PrintTo(const FixUpCase& c, std::ostream* os)
+{
     *os << c.rule << ": " << c.first << " then " << c.second << ", side " << c.side;
 }
 
 class SecondItemFixUp : public ::testing::TestWithParam<FixUpCase> {};
 
-TEST_P(SecondItemFixUp, FollowsThePairsRule) {
+TEST_P(SecondItemFixUp, FollowsThePairsRule)
+{
     const FixUpCase& c = GetParam();
     EXPECT_EQ(FixedSecondItem(c.fixUp, c.first, c.second, c.side), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, SecondItemFixUp,
-    ::testing::Values(FixUpCase{"ring rule", kEasy, kFire, kFire, 1, kRing},        // never two fire balls
-                      FixUpCase{"ring rule", kEasy, kRing, kRing, 0, kRing},        // other equal pairs stay
+    ::testing::Values(FixUpCase{"ring rule", kEasy, kFire, kFire, 1, kRing}, // never two fire balls
+                      FixUpCase{"ring rule", kEasy, kRing, kRing, 0, kRing}, // other equal pairs stay
                       FixUpCase{"ring rule", kEasy, kHeart, kHeart, 0, kHeart},
                       FixUpCase{"ring rule", kEasy, kRing, kFire, 0, kFire},        // different kinds stay
                       FixUpCase{"by side", kNormal, kFire, kFire, 0, std::nullopt}, // two fire balls: drawn again
@@ -50,11 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FixUpCase{"by side", kNormal, kHeart, kHeart, 7, kRing},      // odd side: a ring
                       FixUpCase{"by side", kNormal, kFire, kHeart, 3, kHeart},
                       FixUpCase{"fire rule", kCrazy, kFire, kFire, 2, std::nullopt},
-                      FixUpCase{"fire rule", kCrazy, kRing, kRing, 1, kFire},       // equal: a fire ball
+                      FixUpCase{"fire rule", kCrazy, kRing, kRing, 1, kFire}, // equal: a fire ball
                       FixUpCase{"fire rule", kCrazy, kHeart, kHeart, 0, kFire},
                       FixUpCase{"fire rule", kCrazy, kHeart, kRing, 0, kRing}));
 
-TEST(SecondItemComes, OnItsPhasesPercentiles) {
+TEST(SecondItemComes, OnItsPhasesPercentiles)
+{
     struct Case {
         SecondThrow rule;
         int percentile;

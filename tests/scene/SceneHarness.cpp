@@ -16,7 +16,8 @@
 
 namespace SceneTest {
 
-std::string PhaseName(State state) {
+std::string PhaseName(State state)
+{
     if (state == &SceneMainMenu::Start_State) {
         return "Start";
     }
@@ -31,7 +32,8 @@ std::string PhaseName(State state) {
     return "?";
 }
 
-engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile) {
+engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile)
+{
     for (engine::Node* child : root->getChildren()) {
         auto* button = dynamic_cast<engine::ui::Button*>(child);
         if (button && button->getNormalFile() == normalFile) {
@@ -44,18 +46,22 @@ engine::ui::Button* FindButton(engine::Node* root, const std::string& normalFile
     return nullptr;
 }
 
-GameHarness::GameHarness() : GameHarness(Options{}) {}
+GameHarness::GameHarness() : GameHarness(Options{})
+{}
 
-GameHarness::GameHarness(const Options& options) : testsupport::GameHarness(options) {
+GameHarness::GameHarness(const Options& options) : testsupport::GameHarness(options)
+{
     launchGame(options);
 }
 
-void GameHarness::launchGame(const Options& options) {
+void GameHarness::launchGame(const Options& options)
+{
     ASSERT_TRUE(launch());
     if (options.skipTutorial) {
         profile()->setIsNeedTutorial(false);
         Bramblewick::MarkFreeSpinUsedUp(
-            *profile(), engine::ManualClock(options.clockSeconds, options.clockMicroseconds).localDate(options.clockSeconds));
+            *profile(),
+            engine::ManualClock(options.clockSeconds, options.clockMicroseconds).localDate(options.clockSeconds));
     }
     if (options.prepareProfile) {
         options.prepareProfile(profile());
@@ -64,20 +70,24 @@ void GameHarness::launchGame(const Options& options) {
     ASSERT_NE(scene(), nullptr);
 }
 
-int GameHarness::TodayYearDay(const Options& options) {
+int GameHarness::TodayYearDay(const Options& options)
+{
     return engine::ManualClock(options.clockSeconds, options.clockMicroseconds).localDate(options.clockSeconds).yearDay;
 }
 
-bool GameHarness::inState(State state) const {
+bool GameHarness::inState(State state) const
+{
     return scene()->GetFsm()->IsCurrentState(state);
 }
 
-void GameHarness::waitForPlayButton() {
+void GameHarness::waitForPlayButton()
+{
     ASSERT_TRUE(stepUntil([this] { return scene()->getPlayButton() != nullptr; }, 5.0f));
     step(0.5f); // the pulse has grown the button
 }
 
-void GameHarness::startRun() {
+void GameHarness::startRun()
+{
     waitForPlayButton();
     tapNode(scene()->getPlayButton());
     frame();
@@ -92,7 +102,8 @@ void GameHarness::startRun() {
     ASSERT_TRUE(inState(&SceneMainMenu::Run_Easy_State));
 }
 
-void GameHarness::refuseContinue() {
+void GameHarness::refuseContinue()
+{
     auto* page = findChild<Bramblewick::AdsRetryLayer>();
     ASSERT_NE(page, nullptr);
     step(1.0f); // the page has flown in
@@ -101,7 +112,8 @@ void GameHarness::refuseContinue() {
     ASSERT_EQ(findChild<Bramblewick::AdsRetryLayer>(), nullptr);
 }
 
-void GameHarness::closeLuckWheel() {
+void GameHarness::closeLuckWheel()
+{
     auto* wheel = findChild<Bramblewick::BigLuckLayer>();
     ASSERT_NE(wheel, nullptr);
     step(1.0f); // popped in
@@ -110,7 +122,8 @@ void GameHarness::closeLuckWheel() {
     ASSERT_EQ(findChild<Bramblewick::BigLuckLayer>(), nullptr);
 }
 
-void GameHarness::startRunFromAnyPlayButton() {
+void GameHarness::startRunFromAnyPlayButton()
+{
     if (inState(&SceneMainMenu::Start_State)) {
         startRun();
         return;
@@ -121,7 +134,8 @@ void GameHarness::startRunFromAnyPlayButton() {
     ASSERT_TRUE(inState(&SceneMainMenu::Run_Easy_State));
 }
 
-std::vector<Bramblewick::PhysicsDropCube*> GameHarness::dropItems() const {
+std::vector<Bramblewick::PhysicsDropCube*> GameHarness::dropItems() const
+{
     std::vector<Bramblewick::PhysicsDropCube*> items;
     for (engine::Node* child : scene()->getChildren()) {
         if (auto* item = dynamic_cast<Bramblewick::PhysicsDropCube*>(child)) {
@@ -131,17 +145,20 @@ std::vector<Bramblewick::PhysicsDropCube*> GameHarness::dropItems() const {
     return items;
 }
 
-ThrowRecorder::ThrowRecorder(SceneMainMenu* scene) : m_scene(scene) {
+ThrowRecorder::ThrowRecorder(SceneMainMenu* scene) : m_scene(scene)
+{
     collect();
 }
 
-ThrowRecorder::~ThrowRecorder() {
+ThrowRecorder::~ThrowRecorder()
+{
     for (engine::Node* node : m_seen) {
         node->release();
     }
 }
 
-std::vector<int> ThrowRecorder::collect() {
+std::vector<int> ThrowRecorder::collect()
+{
     std::vector<int> kinds;
     for (engine::Node* child : m_scene->getChildren()) {
         auto* item = dynamic_cast<Bramblewick::PhysicsDropCube*>(child);

@@ -5,22 +5,22 @@
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
+#include "Layers/BackgroundLayer.h"
 #include "Layers/Background_MarrigeLayer.h"
 #include "Layers/BigLuckLayer.h"
-#include "Layers/BackgroundLayer.h"
 #include "Layers/LoveStatusLayer.h"
 #include "Scene/GameEvents.h"
 #include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
 
-#include "engine/time/Director.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Scene.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "engine/nodes/SpriteFrameCache.h"
+#include "engine/time/Director.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ namespace {
 
 using Bramblewick::MainCharacter;
 
-TEST(SceneSetup, EnteringBuildsTheSceneInItsOrder) {
+TEST(SceneSetup, EnteringBuildsTheSceneInItsOrder)
+{
     GameHarness game;
     SceneMainMenu* scene = game.scene();
     EXPECT_EQ(game.countChildren<engine::SpriteBatchNode>(), 4);
@@ -74,7 +75,8 @@ TEST(SceneSetup, EnteringBuildsTheSceneInItsOrder) {
     EXPECT_TRUE(game.inState(&SceneMainMenu::Start_State));
 }
 
-TEST(SceneSetup, TheNightSceneComesBackWithItsMusic) {
+TEST(SceneSetup, TheNightSceneComesBackWithItsMusic)
+{
     GameHarness::Options options;
     options.prepareProfile = [](MainCharacter* profile) { profile->setSceneIndex(1); };
     GameHarness game(options);
@@ -83,7 +85,8 @@ TEST(SceneSetup, TheNightSceneComesBackWithItsMusic) {
     EXPECT_EQ(game.audio()->getBackgroundMusic(), "NightLoveSceneBg.mp3");
 }
 
-TEST(SceneSetup, SoundsOffMeansASilentTitle) {
+TEST(SceneSetup, SoundsOffMeansASilentTitle)
+{
     GameHarness::Options options;
     options.prepareProfile = [](MainCharacter* profile) {
         profile->setIsDisableEffectMusic(true);
@@ -103,13 +106,15 @@ struct DailyWheelCase {
     bool opens;
 };
 
-void PrintTo(const DailyWheelCase& c, std::ostream* os) {
+void PrintTo(const DailyWheelCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 
 class DailyWheel : public ::testing::TestWithParam<DailyWheelCase> {};
 
-TEST_P(DailyWheel, OpensAtEntryOnANewDayOnceTheTutorialIsDone) {
+TEST_P(DailyWheel, OpensAtEntryOnANewDayOnceTheTutorialIsDone)
+{
     const DailyWheelCase c = GetParam();
     GameHarness::Options options;
     const int today = GameHarness::TodayYearDay(options);
@@ -136,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Days, DailyWheel,
 
 // At entry on 1 January the daily wheel comes as on any other day: for a profile that never spun, after a granted
 // spin, after a spin on 1 January a year before; not after a spin earlier that day.
-TEST(DailyWheel, OnNewYearsDayOpensUnlessThatDaysSpinIsUsed) {
+TEST(DailyWheel, OnNewYearsDayOpensUnlessThatDaysSpinIsUsed)
+{
     constexpr long kNewYearNoon = 1767225600 + 12 * 60 * 60; // 2026-01-01 12:00 UTC
     struct Stored {
         const char* name;
@@ -144,10 +150,10 @@ TEST(DailyWheel, OnNewYearsDayOpensUnlessThatDaysSpinIsUsed) {
         int year;
         bool opens;
     };
-    for (const Stored& stored : {Stored{"never spun, or a granted spin", 0, 0, true},
-                                 Stored{"a spin on 1 January a year before", 0, 2025, true},
-                                 Stored{"a spin earlier that day", 0, 2026, false},
-                                 Stored{"a day from an older file", 364, 0, true}}) {
+    for (const Stored& stored :
+         {Stored{"never spun, or a granted spin", 0, 0, true},
+          Stored{"a spin on 1 January a year before", 0, 2025, true}, Stored{"a spin earlier that day", 0, 2026, false},
+          Stored{"a day from an older file", 364, 0, true}}) {
         SCOPED_TRACE(stored.name);
         GameHarness::Options options;
         options.clockSeconds = kNewYearNoon;
@@ -166,13 +172,15 @@ struct ScreenCase {
     bool wide;
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) {
+void PrintTo(const ScreenCase& c, std::ostream* os)
+{
     *os << c.width << " x " << c.height;
 }
 
 class WideScreen : public ::testing::TestWithParam<ScreenCase> {};
 
-TEST_P(WideScreen, IsDecidedByTheVisibleCorner) {
+TEST_P(WideScreen, IsDecidedByTheVisibleCorner)
+{
     GameHarness::Options options;
     options.width = GetParam().width;
     options.height = GetParam().height;
@@ -189,13 +197,15 @@ struct LanguageCase {
     const char* picture;
 };
 
-void PrintTo(const LanguageCase& c, std::ostream* os) {
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
     *os << c.language;
 }
 
 class TitleLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
-TEST_P(TitleLanguage, PicksTheGameNamePicture) {
+TEST_P(TitleLanguage, PicksTheGameNamePicture)
+{
     GameHarness::Options options;
     options.language = GetParam().language;
     GameHarness game(options);
@@ -215,12 +225,14 @@ TEST_P(TitleLanguage, PicksTheGameNamePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TitleLanguage,
-                         ::testing::Values(LanguageCase{"ja", "title_name_Jp.png"}, LanguageCase{"zh", "title_name.png"},
+                         ::testing::Values(LanguageCase{"ja", "title_name_Jp.png"},
+                                           LanguageCase{"zh", "title_name.png"},
                                            LanguageCase{"zh-TW", "title_name_Tw.png"},
                                            LanguageCase{"fr", "title_name_En.png"},
                                            LanguageCase{"en", "title_name_En.png"}));
 
-TEST(SceneSetup, TheTitleTimesItsSoundsAndTheRingBringsThePlayButton) {
+TEST(SceneSetup, TheTitleTimesItsSoundsAndTheRingBringsThePlayButton)
+{
     GameHarness game;
     auto logos = [&] {
         const auto played = game.audio()->getPlayedEffects();
@@ -242,7 +254,8 @@ TEST(SceneSetup, TheTitleTimesItsSoundsAndTheRingBringsThePlayButton) {
     EXPECT_TRUE(game.scene()->getRightSunKite() && !game.scene()->getRightSunKite()->isVisible());
 }
 
-TEST(SceneSetup, CostumeChangesRebuildTheActors) {
+TEST(SceneSetup, CostumeChangesRebuildTheActors)
+{
     GameHarness game;
     SceneMainMenu* scene = game.scene();
     Bramblewick::SunKite* left = scene->getLeftSunKite();
@@ -266,17 +279,22 @@ TEST(SceneSetup, CostumeChangesRebuildTheActors) {
     companion->release();
 }
 
-TEST(SceneSetup, LeavingStopsEveryObservationAndDestructionEndsThePhysicsWorld) {
+TEST(SceneSetup, LeavingStopsEveryObservationAndDestructionEndsThePhysicsWorld)
+{
     GameHarness game;
     SceneMainMenu* scene = game.scene();
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     game.waitForPlayButton();
     game.tapNode(scene->getPlayButton()); // the tutorial opens
     const char* const names[] = {
-        Bramblewick::Notification::SkEnd,         Bramblewick::Notification::ChangeSk,
-        Bramblewick::Notification::ChangeMh,      Bramblewick::Notification::ContinueGame,
-        Bramblewick::Notification::WillNotContinueGame, Bramblewick::Notification::NeedUpdateNum,
-        Bramblewick::Notification::TutorialClose, Bramblewick::Notification::GameStart,
+        Bramblewick::Notification::SkEnd,
+        Bramblewick::Notification::ChangeSk,
+        Bramblewick::Notification::ChangeMh,
+        Bramblewick::Notification::ContinueGame,
+        Bramblewick::Notification::WillNotContinueGame,
+        Bramblewick::Notification::NeedUpdateNum,
+        Bramblewick::Notification::TutorialClose,
+        Bramblewick::Notification::GameStart,
         Bramblewick::Notification::GameContinueFromPauseLayer,
     };
     for (const char* name : names) {

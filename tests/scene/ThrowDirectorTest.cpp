@@ -14,7 +14,8 @@ namespace {
 using Bramblewick::ThrowDirector;
 
 /// The step (counting from 1) at which a throw falls due, stepping by 0.25 s against an interval of 1 s.
-int FirstThrowStep(ThrowDirector& director, bool delaysFirstThrow) {
+int FirstThrowStep(ThrowDirector& director, bool delaysFirstThrow)
+{
     for (int step = 1; step <= 10; ++step) {
         if (director.CountToThrow(0.25f, 10.0f, delaysFirstThrow)) {
             return step;
@@ -23,7 +24,8 @@ int FirstThrowStep(ThrowDirector& director, bool delaysFirstThrow) {
     return 0;
 }
 
-TEST(ThrowDirector, ArmedDelayShortensOnlyTheFirstThrowOfAPhaseThatHasOne) {
+TEST(ThrowDirector, ArmedDelayShortensOnlyTheFirstThrowOfAPhaseThatHasOne)
+{
     ThrowDirector director;
     director.EnterPhase(10.0f);
     director.ArmFirstThrowDelay();
@@ -35,7 +37,8 @@ TEST(ThrowDirector, ArmedDelayShortensOnlyTheFirstThrowOfAPhaseThatHasOne) {
     EXPECT_FLOAT_EQ(director.getSpawnInterval(), 10.0f);
 }
 
-TEST(ThrowDirector, PhaseEndsOnceItsTimeIsBelowZero) {
+TEST(ThrowDirector, PhaseEndsOnceItsTimeIsBelowZero)
+{
     ThrowDirector director;
     director.EnterPhase(0.5f);
     EXPECT_FALSE(director.CountDownPhase(0.25f));
@@ -46,7 +49,8 @@ TEST(ThrowDirector, PhaseEndsOnceItsTimeIsBelowZero) {
     EXPECT_FLOAT_EQ(director.getSpawnTimer(), 0.0f);
 }
 
-TEST(ThrowDirector, ThirdFireBallInARowBecomesARing) {
+TEST(ThrowDirector, ThirdFireBallInARowBecomesARing)
+{
     constexpr int R = Bramblewick::DROP_ITEM_TYPE_RING;
     constexpr int H = Bramblewick::DROP_ITEM_TYPE_HEART;
     constexpr int F = Bramblewick::DROP_ITEM_TYPE_FIREBALL;
@@ -63,7 +67,8 @@ TEST(ThrowDirector, ThirdFireBallInARowBecomesARing) {
     EXPECT_EQ(director.getConsecutiveFireCount(), 0);
 }
 
-TEST(ThrowDirector, PendingLoveBookReplacesOneItem) {
+TEST(ThrowDirector, PendingLoveBookReplacesOneItem)
+{
     ThrowDirector director;
     EXPECT_EQ(director.TakeItemKind(Bramblewick::DROP_ITEM_TYPE_HEART), Bramblewick::DROP_ITEM_TYPE_HEART);
     director.setLoveBookPending(1);

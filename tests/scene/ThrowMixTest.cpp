@@ -21,7 +21,8 @@ using Share = std::array<double, 3>; // ring, heart, fire ball, in percent
 /// Plays `throwsWanted` throws of one phase (re-entering it whenever its time is up) and returns them.
 /// `phaseStarts`, when given, gets the indexes of the first throws after each entry into the phase.
 std::vector<std::vector<int>> ThrowsOf(State phase, int throwsWanted, unsigned seed,
-                                       std::vector<size_t>* phaseStarts = nullptr) {
+                                       std::vector<size_t>* phaseStarts = nullptr)
+{
     GameHarness::Options options;
     options.clockMicroseconds = seed; // the scene seeds the game's generator with it
     GameHarness game(options);
@@ -50,7 +51,8 @@ std::vector<std::vector<int>> ThrowsOf(State phase, int throwsWanted, unsigned s
 }
 
 /// Expects the observed shares of `counts` (out of `total`) within 4.5 standard errors of `expected`.
-void ExpectShares(const std::string& what, const std::array<int, 3>& counts, int total, const Share& expected) {
+void ExpectShares(const std::string& what, const std::array<int, 3>& counts, int total, const Share& expected)
+{
     ASSERT_GT(total, 0) << what;
     static const char* const kNames[] = {"ring", "heart", "fire ball"};
     for (int kind = 0; kind < 3; ++kind) {
@@ -64,18 +66,20 @@ void ExpectShares(const std::string& what, const std::array<int, 3>& counts, int
 struct PhaseMix {
     const char* name;
     State phase;
-    Share first;       ///< the first item of a throw
-    Share second;      ///< the second item, when there is one
-    double pairShare;  ///< percent of throws with two items
+    Share first;      ///< the first item of a throw
+    Share second;     ///< the second item, when there is one
+    double pairShare; ///< percent of throws with two items
 };
 
-void PrintTo(const PhaseMix& mix, std::ostream* os) {
+void PrintTo(const PhaseMix& mix, std::ostream* os)
+{
     *os << mix.name;
 }
 
 class ThrowMix : public ::testing::TestWithParam<PhaseMix> {};
 
-TEST_P(ThrowMix, MatchesThePhaseShares) {
+TEST_P(ThrowMix, MatchesThePhaseShares)
+{
     const PhaseMix mix = GetParam();
     const auto throws = ThrowsOf(mix.phase, 3000, 20251230u);
     std::array<int, 3> first{}, second{};
@@ -105,18 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PhaseMix{"Easy", &SceneMainMenu::Run_Easy_State, {68, 3, 29}, {76.41, 3, 20.59}, 50},
         PhaseMix{"Normal", &SceneMainMenu::Run_Normal_State, {20, 4, 76}, {70.064, 9.616, 20.32}, 100},
-        PhaseMix{"HarderThanNormal", &SceneMainMenu::Run_HarderThanNormal_State, {30, 3, 67}, {74.89, 3, 22.11},
-                 66},
-        PhaseMix{"Happy pairs and singles", &SceneMainMenu::Run_Happy_State,
+        PhaseMix{"HarderThanNormal", &SceneMainMenu::Run_HarderThanNormal_State, {30, 3, 67}, {74.89, 3, 22.11}, 66},
+        PhaseMix{"Happy pairs and singles",
+                 &SceneMainMenu::Run_Happy_State,
                  // half single (40, 11, 49), half pair first (60, 31, 9)
-                 {50, 21, 29}, {24.567, 21.633, 53.8}, 50}),
+                 {50, 21, 29},
+                 {24.567, 21.633, 53.8},
+                 50}),
     [](const ::testing::TestParamInfo<PhaseMix>& info) {
         std::string name = info.param.name;
         name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
         return name;
     });
 
-TEST(ThrowMix, EasyNeverThrowsTwoFireBallsTogether) {
+TEST(ThrowMix, EasyNeverThrowsTwoFireBallsTogether)
+{
     const auto throws = ThrowsOf(&SceneMainMenu::Run_Easy_State, 2000, 7u);
     int fireInPairs = 0;
     for (const auto& kinds : throws) {
@@ -129,7 +136,8 @@ TEST(ThrowMix, EasyNeverThrowsTwoFireBallsTogether) {
     EXPECT_GT(fireInPairs, 100); // fire balls did come in pairs, with a ring beside them
 }
 
-TEST(ThrowMix, CrazyTurnsTheThirdFireBallInARowIntoARing) {
+TEST(ThrowMix, CrazyTurnsTheThirdFireBallInARowIntoARing)
+{
     std::vector<size_t> phaseStarts;
     const auto throws = ThrowsOf(&SceneMainMenu::Run_Crazy_State, 3000, 11u, &phaseStarts);
     int run = 0;
@@ -161,7 +169,8 @@ TEST(ThrowMix, CrazyTurnsTheThirdFireBallInARowIntoARing) {
     ExpectShares("Crazy after a fire ball", afterFirst[2], firstTotals[2], {92.7, 7.3, 0});
 }
 
-TEST(ThrowMix, SeededRunsRepeatExactly) {
+TEST(ThrowMix, SeededRunsRepeatExactly)
+{
     const auto a = ThrowsOf(&SceneMainMenu::Run_Normal_State, 200, 99u);
     const auto b = ThrowsOf(&SceneMainMenu::Run_Normal_State, 200, 99u);
     EXPECT_EQ(a, b);

@@ -21,7 +21,8 @@ const engine::Vec2 kCentreLine(360.0f, 500.0f);
 
 class TouchHolds : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         game = std::make_unique<GameHarness>();
         engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::GameStart);
     }
@@ -30,7 +31,8 @@ protected:
     std::unique_ptr<GameHarness> game;
 };
 
-TEST_F(TouchHolds, TwoFingersOnOneHalf) {
+TEST_F(TouchHolds, TwoFingersOnOneHalf)
+{
     game->touchDown(1, kRight);
     game->touchDown(2, kRight2);
     EXPECT_TRUE(right());
@@ -42,7 +44,8 @@ TEST_F(TouchHolds, TwoFingersOnOneHalf) {
     EXPECT_EQ(game->scene()->getRightTouchCount(), 0);
 }
 
-TEST_F(TouchHolds, BothHalvesAtOnce) {
+TEST_F(TouchHolds, BothHalvesAtOnce)
+{
     game->touchDown(1, kLeft);
     game->touchDown(2, kRight);
     EXPECT_TRUE(left());
@@ -52,7 +55,8 @@ TEST_F(TouchHolds, BothHalvesAtOnce) {
     EXPECT_TRUE(right());
 }
 
-TEST_F(TouchHolds, DraggingAcrossTheMiddleMovesTheHold) {
+TEST_F(TouchHolds, DraggingAcrossTheMiddleMovesTheHold)
+{
     game->touchDown(1, kLeft);
     ASSERT_TRUE(left());
     game->touchMove(1, kLeft2); // within the half: nothing changes
@@ -70,7 +74,8 @@ TEST_F(TouchHolds, DraggingAcrossTheMiddleMovesTheHold) {
     EXPECT_EQ(game->scene()->getRightTouchCount(), 0);
 }
 
-TEST_F(TouchHolds, TheCentreLineCountsAsLeft) {
+TEST_F(TouchHolds, TheCentreLineCountsAsLeft)
+{
     game->touchDown(1, kCentreLine);
     EXPECT_TRUE(left());
     EXPECT_FALSE(right());
@@ -79,7 +84,8 @@ TEST_F(TouchHolds, TheCentreLineCountsAsLeft) {
     EXPECT_FALSE(left());
 }
 
-TEST_F(TouchHolds, CancelledTouchesEndLikeLiftedOnes) {
+TEST_F(TouchHolds, CancelledTouchesEndLikeLiftedOnes)
+{
     game->touchDown(1, kLeft);
     game->touchDown(2, kRight);
     game->view()->cancelAllTouches();
@@ -87,7 +93,8 @@ TEST_F(TouchHolds, CancelledTouchesEndLikeLiftedOnes) {
     EXPECT_FALSE(right());
 }
 
-TEST_F(TouchHolds, AFingerFromBeforeTheResetDrivesItsCountBelowZero) {
+TEST_F(TouchHolds, AFingerFromBeforeTheResetDrivesItsCountBelowZero)
+{
     game->touchDown(1, kRight);
     ASSERT_TRUE(right());
     engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::GameStart);
@@ -102,7 +109,8 @@ TEST_F(TouchHolds, AFingerFromBeforeTheResetDrivesItsCountBelowZero) {
     EXPECT_TRUE(right());
 }
 
-TEST(TouchHoldsBeforeTheRun, NoHoldIsCountedDuringTheTitle) {
+TEST(TouchHoldsBeforeTheRun, NoHoldIsCountedDuringTheTitle)
+{
     GameHarness game;
     EXPECT_FALSE(game.scene()->hasTouchListener());
     game.touchDown(1, kLeft);
@@ -110,14 +118,14 @@ TEST(TouchHoldsBeforeTheRun, NoHoldIsCountedDuringTheTitle) {
     EXPECT_EQ(game.scene()->getLeftTouchCount(), 0);
 }
 
-TEST(TouchHoldsBeforeTheRun, ResumingFromThePauseClearsTheHolds) {
+TEST(TouchHoldsBeforeTheRun, ResumingFromThePauseClearsTheHolds)
+{
     GameHarness game;
     engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::GameStart);
     game.touchDown(1, kLeft);
     ASSERT_TRUE(game.profile()->getIsLeftHold());
     game.scene()->setIsPaused(true);
-    engine::NotificationCenter::getInstance()->postNotification(
-        Bramblewick::Notification::GameContinueFromPauseLayer);
+    engine::NotificationCenter::getInstance()->postNotification(Bramblewick::Notification::GameContinueFromPauseLayer);
     EXPECT_FALSE(game.profile()->getIsLeftHold());
     EXPECT_EQ(game.scene()->getLeftTouchCount(), 0);
     EXPECT_TRUE(game.scene()->hasTouchListener());

@@ -18,12 +18,12 @@
 #include "Scene/ZOrdersAndTags.h"
 #include "support/GameHarness.h"
 
-#include "engine/events/EventKeyboard.h"
 #include "engine/device/GLView.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Image.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LayerColor.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
@@ -56,7 +56,8 @@ const assetgen::Entry* EntryNamed(const std::string& name)
 {
     static const std::map<std::string, const assetgen::Entry*> byName = [] {
         std::map<std::string, const assetgen::Entry*> entries;
-        for (const assetgen::Entry& entry : Catalogue().entries) entries[entry.name] = &entry;
+        for (const assetgen::Entry& entry : Catalogue().entries)
+            entries[entry.name] = &entry;
         return entries;
     }();
     auto found = byName.find(name);
@@ -98,7 +99,7 @@ ScreenBox BoxOf(const engine::Node& node, const engine::AffineTransform& toWorld
 /// One thing on screen, in drawing order.
 struct Drawn {
     const engine::Node* node = nullptr;
-    std::string name;  ///< the catalogue picture a sprite shows, or "label" / "dimmer"
+    std::string name; ///< the catalogue picture a sprite shows, or "label" / "dimmer"
     engine::AffineTransform toWorld;
     ScreenBox box;
     bool isDimmer = false;
@@ -109,10 +110,12 @@ std::string PictureName(const engine::Sprite& sprite)
 {
     engine::Texture2D* texture = sprite.getTexture();
     const std::string file = std::filesystem::path(texture->getPath()).filename().string();
-    if (EntryNamed(file) && EntryNamed(file)->kind != assetgen::Kind::SheetFrame) return file;
+    if (EntryNamed(file) && EntryNamed(file)->kind != assetgen::Kind::SheetFrame)
+        return file;
     const engine::Rect& rect = sprite.getTextureRect();
     for (const assetgen::Entry& entry : Catalogue().entries) {
-        if (entry.sheet.empty()) continue;
+        if (entry.sheet.empty())
+            continue;
         const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(entry.name);
         if (frame && frame->getTexture() == texture && frame->getRect().origin.x == rect.origin.x &&
             frame->getRect().origin.y == rect.origin.y)
@@ -129,11 +132,13 @@ bool Shown(const engine::Node& node)
 /// The tree in the order it is drawn (children of negative z-order before their parent).
 void Walk(const engine::Node& node, const engine::AffineTransform& parent, std::vector<Drawn>& out)
 {
-    if (!Shown(node)) return;
+    if (!Shown(node))
+        return;
     const engine::AffineTransform toWorld = parent * node.getNodeToParentTransform();
     const auto& children = node.getChildren();
     std::size_t next = 0;
-    for (; next < children.size() && children.at(next)->getLocalZOrder() < 0; ++next) Walk(*children.at(next), toWorld, out);
+    for (; next < children.size() && children.at(next)->getLocalZOrder() < 0; ++next)
+        Walk(*children.at(next), toWorld, out);
     if (node.getDisplayedOpacity() > 0) {
         if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->hasPicture())
             out.push_back({&node, PictureName(*sprite), toWorld, BoxOf(node, toWorld)});
@@ -142,13 +147,15 @@ void Walk(const engine::Node& node, const engine::AffineTransform& parent, std::
         else if (dynamic_cast<const engine::LayerColor*>(&node))
             out.push_back({&node, "dimmer", toWorld, BoxOf(node, toWorld), true});
     }
-    for (; next < children.size(); ++next) Walk(*children.at(next), toWorld, out);
+    for (; next < children.size(); ++next)
+        Walk(*children.at(next), toWorld, out);
 }
 
 bool IsWithin(const engine::Node* node, const engine::Node* ancestor)
 {
     for (; node; node = node->getParent())
-        if (node == ancestor) return true;
+        if (node == ancestor)
+            return true;
     return false;
 }
 
@@ -157,7 +164,8 @@ std::vector<ScreenBox> CaptionsOnScreen(const Drawn& picture)
 {
     std::vector<ScreenBox> boxes;
     const assetgen::Entry* entry = EntryNamed(picture.name);
-    if (!entry) return boxes;
+    if (!entry)
+        return boxes;
     const double h = entry->size.height;
     for (const assetgen::Box& area : assetgen::captionAreas(entry->look, entry->size.width, h)) {
         // Picture pixels (origin top left) to the sprite's content space (origin bottom left).
@@ -195,9 +203,11 @@ const engine::Image& Pixels(const std::string& path)
 bool OpaqueOver(const Drawn& drawn, const ScreenBox& box)
 {
     auto* sprite = dynamic_cast<const engine::Sprite*>(drawn.node);
-    if (!sprite || sprite->isTextureRectRotated()) return true;  // no pixels to look at: count its box
+    if (!sprite || sprite->isTextureRectRotated())
+        return true; // no pixels to look at: count its box
     const engine::Image& picture = Pixels(sprite->getTexture()->getPath());
-    if (picture.isEmpty()) return true;
+    if (picture.isEmpty())
+        return true;
     const engine::Rect& rect = sprite->getTextureRect();
     const engine::Size content = sprite->getContentSize();
     const engine::Vec2 offset = sprite->getOffsetPosition();
@@ -209,10 +219,13 @@ bool OpaqueOver(const Drawn& drawn, const ScreenBox& box)
             // The rectangle fills a box of its size centred on the content centre moved by the offset.
             const float px = local.x - (content.width - rect.size.width) * 0.5f - offset.x;
             const float py = rect.size.height - (local.y - (content.height - rect.size.height) * 0.5f - offset.y);
-            if (px < 0 || py < 0 || px >= rect.size.width || py >= rect.size.height) continue;
+            if (px < 0 || py < 0 || px >= rect.size.width || py >= rect.size.height)
+                continue;
             const int tx = int(rect.origin.x + px), ty = int(rect.origin.y + py);
-            if (tx < 0 || ty < 0 || tx >= picture.getWidth() || ty >= picture.getHeight()) continue;
-            if (picture.getData()[(std::size_t(ty) * picture.getWidth() + tx) * 4 + 3] > 40) return true;
+            if (tx < 0 || ty < 0 || tx >= picture.getWidth() || ty >= picture.getHeight())
+                continue;
+            if (picture.getData()[(std::size_t(ty) * picture.getWidth() + tx) * 4 + 3] > 40)
+                return true;
         }
     }
     return false;
@@ -224,17 +237,19 @@ std::vector<std::string> Faults(const engine::Node& scene, float width, float he
     std::vector<Drawn> drawn;
     Walk(scene, engine::AffineTransform{}, drawn);
     std::vector<std::string> faults;
-    constexpr float kSlack = 1.5f;  // points of overlap that are rounding, not a fault
+    constexpr float kSlack = 1.5f; // points of overlap that are rounding, not a fault
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const std::vector<ScreenBox> captions = CaptionsOnScreen(drawn[i]);
-        if (captions.empty()) continue;
+        if (captions.empty())
+            continue;
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             if (drawn[j].isDimmer) {
                 // A modal dims the screen beneath it: what it brings lands on a dimmed page, not on these words.
                 bool dimsAll = true;
                 for (const ScreenBox& caption : captions)
                     dimsAll = dimsAll && drawn[j].box.Overlap(caption).Area() >= caption.Area() * 0.99f;
-                if (dimsAll) break;
+                if (dimsAll)
+                    break;
                 continue;
             }
             for (const ScreenBox& caption : captions) {
@@ -253,15 +268,19 @@ std::vector<std::string> Faults(const engine::Node& scene, float width, float he
                item.name.find("_Item.png") == std::string::npos && item.name != "LoveBook.png";
     };
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        if (drawn[i].name.rfind("number ", 0) != 0) continue;
+        if (drawn[i].name.rfind("number ", 0) != 0)
+            continue;
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
-            if (!drawn[j].isDimmer && !isScenery(drawn[j])) continue;
+            if (!drawn[j].isDimmer && !isScenery(drawn[j]))
+                continue;
             if (drawn[j].isDimmer) {
-                if (drawn[j].box.Overlap(drawn[i].box).Area() >= drawn[i].box.Area() * 0.99f) break;
+                if (drawn[j].box.Overlap(drawn[i].box).Area() >= drawn[i].box.Area() * 0.99f)
+                    break;
                 continue;
             }
             const ScreenBox overlap = drawn[j].box.Overlap(drawn[i].box);
-            if (overlap.x1 - overlap.x0 > kSlack && overlap.y1 - overlap.y0 > kSlack && OpaqueOver(drawn[j], drawn[i].box))
+            if (overlap.x1 - overlap.x0 > kSlack && overlap.y1 - overlap.y0 > kSlack &&
+                OpaqueOver(drawn[j], drawn[i].box))
                 faults.push_back(drawn[i].name + " " + Describe(drawn[i].box) + " is hidden behind " + drawn[j].name +
                                  " " + Describe(drawn[j].box));
         }
@@ -277,17 +296,20 @@ std::vector<std::string> Faults(const engine::Node& scene, float width, float he
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const engine::Node* parent = drawn[i].node->getParent();
         auto* button = dynamic_cast<const engine::ui::Button*>(parent);
-        if (!button || button->getRendererNormal() != drawn[i].node) continue;
+        if (!button || button->getRendererNormal() != drawn[i].node)
+            continue;
         const ScreenBox box = drawn[i].box;
         bool beneathAModal = false;
         for (std::size_t j = i + 1; j < drawn.size(); ++j)
             beneathAModal |= drawn[j].isDimmer && !IsWithin(button, drawn[j].node->getParent()) &&
                              drawn[j].box.Overlap(box).Area() > 0;
-        if (beneathAModal) continue;
+        if (beneathAModal)
+            continue;
         if (box.x0 < -kSlack || box.y0 < -kSlack || box.x1 > width + kSlack || box.y1 > height + kSlack)
             faults.push_back("button " + drawn[i].name + " " + Describe(box) + " is not all on the screen");
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
-            if (drawn[j].isDimmer || IsWithin(drawn[j].node, button)) continue;
+            if (drawn[j].isDimmer || IsWithin(drawn[j].node, button))
+                continue;
             if (drawn[j].box.Overlap(box).Area() > 0.1f * box.Area())
                 faults.push_back("button " + drawn[i].name + " " + Describe(box) + " is covered by " + drawn[j].name +
                                  " " + Describe(drawn[j].box));
@@ -320,7 +342,8 @@ protected:
     {
         const std::string size = std::to_string(int(GetParam().width)) + "x" + std::to_string(int(GetParam().height));
         for (const std::string& fault : Faults(*Scene(), GetParam().width, GetParam().height))
-            if (!MadeByTheLayoutRules(size, fault)) ADD_FAILURE() << screen << " at " << size << ": " << fault;
+            if (!MadeByTheLayoutRules(size, fault))
+                ADD_FAILURE() << screen << " at " << size << ": " << fault;
     }
 
     /// Overlaps the game's own layout rules make at some sizes whatever the pictures: they place these
@@ -347,7 +370,8 @@ protected:
             {"1440x3200", "Btn_pause.png", "LoveStatus_"},
         };
         for (const Known& k : known)
-            if (size == k.size && fault.rfind(k.over, 0) == 0 && fault.find(k.under) != std::string::npos) return true;
+            if (size == k.size && fault.rfind(k.over, 0) == 0 && fault.find(k.under) != std::string::npos)
+                return true;
         return false;
     }
 
@@ -364,7 +388,8 @@ protected:
     void ShowEndPageButtons()
     {
         for (int tag : Bramblewick::Tag::kEndPageButtons)
-            if (engine::Node* button = Scene()->getChildByTag(tag)) button->setVisible(true);
+            if (engine::Node* button = Scene()->getChildByTag(tag))
+                button->setVisible(true);
     }
 
     std::unique_ptr<testsupport::GameHarness> m_game;
@@ -372,12 +397,13 @@ protected:
 
 TEST_P(ScreenLayout, EveryScreenKeepsWordsClearAndButtonsPressable)
 {
-    m_game->profile()->setFlowerNum(9999);  // the widest count the shop's prices allow for
+    m_game->profile()->setFlowerNum(9999); // the widest count the shop's prices allow for
     Step(4.5f);
     Check("title");
 
-    CheckOverlay("tutorial", Bramblewick::TutorialLayer::create(), 200);  // closing it starts the run
-    ASSERT_TRUE(m_game->stepUntil([this] { return !Scene()->GetFsm()->IsCurrentState(&SceneMainMenu::Start_State); }, 2.0f));
+    CheckOverlay("tutorial", Bramblewick::TutorialLayer::create(), 200); // closing it starts the run
+    ASSERT_TRUE(
+        m_game->stepUntil([this] { return !Scene()->GetFsm()->IsCurrentState(&SceneMainMenu::Start_State); }, 2.0f));
     Step(2.0f);
     Check("run");
 
@@ -395,7 +421,8 @@ TEST_P(ScreenLayout, EveryScreenKeepsWordsClearAndButtonsPressable)
     engine::NotificationCenter::getInstance()->postNotification("Game_ContinueFromPauseLayer");
 
     // Nobody catches: the run ends by itself and the continue page comes first.
-    ASSERT_TRUE(m_game->stepUntil([this] { return m_game->findChild<Bramblewick::AdsRetryLayer>() != nullptr; }, 90.0f));
+    ASSERT_TRUE(
+        m_game->stepUntil([this] { return m_game->findChild<Bramblewick::AdsRetryLayer>() != nullptr; }, 90.0f));
     Step(1.0f);
     Check("continue page");
     auto* retry = m_game->findChild<Bramblewick::AdsRetryLayer>();
@@ -407,7 +434,7 @@ TEST_P(ScreenLayout, EveryScreenKeepsWordsClearAndButtonsPressable)
     Step(1.5f);
     Check("shop");
     auto* shop = m_game->findChild<Bramblewick::ClothesLayer>();
-    shop->touchBuyButtonCB(shop->getBuyButton(), Widget::TouchEventType::ENDED);  // card 2 is for sale
+    shop->touchBuyButtonCB(shop->getBuyButton(), Widget::TouchEventType::ENDED); // card 2 is for sale
     Step(1.0f);
     Check("shop's buying panel");
     shop->removeFromParent();
@@ -436,7 +463,8 @@ TEST_P(ScreenLayout, EveryScreenKeepsWordsClearAndButtonsPressable)
     ASSERT_NE(Scene()->getNightBackground(), nullptr);
     m_game->profile()->setIsNeedTutorial(false);
     Scene()->touchStarButtonCB(Scene()->getPlayButton(), Widget::TouchEventType::ENDED);
-    ASSERT_TRUE(m_game->stepUntil([this] { return !Scene()->GetFsm()->IsCurrentState(&SceneMainMenu::End_State); }, 2.0f));
+    ASSERT_TRUE(
+        m_game->stepUntil([this] { return !Scene()->GetFsm()->IsCurrentState(&SceneMainMenu::End_State); }, 2.0f));
     Step(2.0f);
     Check("run at night");
 }
@@ -445,7 +473,8 @@ INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLayout,
                          ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 1920}, ScreenSize{1080, 2340},
                                            ScreenSize{1440, 3200}, ScreenSize{480, 800}, ScreenSize{1536, 2048}),
                          [](const auto& info) {
-                             return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
                          });
 
-}  // namespace
+} // namespace

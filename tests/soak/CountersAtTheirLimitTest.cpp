@@ -12,11 +12,11 @@
 
 #include <tinyxml2.h>
 
+#include "ScriptedPlayer.h"
+#include "engine/core/Log.h"
 #include "support/HeadlessGame.h"
 #include "support/SaveFile.h"
 #include "support/TemporaryFolder.h"
-#include "ScriptedPlayer.h"
-#include "engine/core/Log.h"
 
 using Reliability::HeadlessGame;
 using Reliability::ScriptedPlayer;
@@ -49,7 +49,8 @@ TEST(CountersAtTheirLimit, RunsTheWheelAndTheShopHoldThemAndSaveSaneValues)
         player.newGame();
         long frames = 0;
         auto opened = [&](const char* screen) { return player.overlaysOpened().count(screen) > 0; };
-        while ((player.runsEnded() < kRuns || !opened("BigLuckLayer") || !opened("ClothesLayer")) && frames < kFrameLimit) {
+        while ((player.runsEnded() < kRuns || !opened("BigLuckLayer") || !opened("ClothesLayer")) &&
+               frames < kFrameLimit) {
             player.playFrame(game);
             ++frames;
         }

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "bot/AutoPlayer.h"
-#include "bot/BotSkill.h"
-#include "support/HeadlessGame.h"
 #include "Layers/ExitGameLayer.h"
 #include "Scene/SceneMainMenu.h"
+#include "bot/AutoPlayer.h"
+#include "bot/BotSkill.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
-#include "engine/time/Director.h"
 #include "engine/nodes/Scene.h"
-#include "engine/ui/Button.h"
+#include "engine/time/Director.h"
 #include "engine/time/FrameTime.h"
+#include "engine/ui/Button.h"
+#include "support/HeadlessGame.h"
 
 using Bramblewick::SceneMainMenu;
 
@@ -72,8 +72,7 @@ bool InRun(SceneMainMenu& scene)
 
 } // namespace
 
-ScriptedPlayer::ScriptedPlayer(std::uint32_t seed, double skill)
-    : m_random(seed), m_skill(skill)
+ScriptedPlayer::ScriptedPlayer(std::uint32_t seed, double skill) : m_random(seed), m_skill(skill)
 {
     newGame();
 }
@@ -100,8 +99,8 @@ void ScriptedPlayer::playFrame(HeadlessGame& game)
             ++m_runsEnded;
         m_wasEnded = ended;
 
-        const int costumes = Bramblewick::MainCharacter::Singleton()->getSkShowIndex() * 100
-            + Bramblewick::MainCharacter::Singleton()->getMhShowIndex();
+        const int costumes = Bramblewick::MainCharacter::Singleton()->getSkShowIndex() * 100 +
+                             Bramblewick::MainCharacter::Singleton()->getMhShowIndex();
         if (m_lastCostumes >= 0 && costumes != m_lastCostumes)
             ++m_costumeChanges;
         m_lastCostumes = costumes;

@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "ProcessGauge.h"
+#include "ScriptedPlayer.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/core/Log.h"
 #include "support/HeadlessGame.h"
 #include "support/SaveFile.h"
 #include "support/TemporaryFolder.h"
-#include "ProcessGauge.h"
-#include "ScriptedPlayer.h"
-#include "engine/core/Log.h"
-#include "engine/audio/RecordingAudioBackend.h"
-#include "engine/audio/SimpleAudioEngine.h"
 
 using Reliability::HeadlessGame;
 using Reliability::ProcessGauge;
@@ -60,9 +60,9 @@ double HeapGrowthBesideThePictureCache(const std::vector<ProcessGauge>& atRunEnd
 
 std::string Describe(const ProcessGauge& gauge)
 {
-    return "heap " + std::to_string(gauge.heapBytes / 1024) + " KiB, resident " + std::to_string(gauge.residentKiB)
-        + " KiB, " + std::to_string(gauge.openFiles) + " open files, " + std::to_string(gauge.pictures)
-        + " pictures and " + std::to_string(gauge.spriteFrames) + " sprite frames cached";
+    return "heap " + std::to_string(gauge.heapBytes / 1024) + " KiB, resident " + std::to_string(gauge.residentKiB) +
+           " KiB, " + std::to_string(gauge.openFiles) + " open files, " + std::to_string(gauge.pictures) +
+           " pictures and " + std::to_string(gauge.spriteFrames) + " sprite frames cached";
 }
 
 } // namespace
@@ -113,7 +113,8 @@ TEST(Soak, HundredsOfRunsInOneProcessLeaveMemoryAndOpenFilesFlat)
                 if (player.runsEnded() == before)
                     continue;
                 // The test's audio back-end keeps a log of every sound played; that log is not the game's.
-                if (engine::RecordingAudioBackend* audio = engine::SimpleAudioEngine::getInstance()->getRecordingBackend())
+                if (engine::RecordingAudioBackend* audio =
+                        engine::SimpleAudioEngine::getInstance()->getRecordingBackend())
                     audio->clear();
                 if (player.runsEnded() >= warmUpRuns)
                     atRunEnds[launch].push_back(ProcessGauge::Now());

@@ -96,7 +96,8 @@ private:
 namespace testsupport {
 
 template <class T>
-T* GameHarness::findChild() const {
+T* GameHarness::findChild() const
+{
     T* found = nullptr;
     for (engine::Node* child : scene()->getChildren()) {
         if (auto* typed = dynamic_cast<T*>(child)) {
@@ -107,7 +108,8 @@ T* GameHarness::findChild() const {
 }
 
 template <class T>
-int GameHarness::countChildren() const {
+int GameHarness::countChildren() const
+{
     int count = 0;
     for (engine::Node* child : scene()->getChildren()) {
         if (dynamic_cast<T*>(child)) {

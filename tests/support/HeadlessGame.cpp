@@ -2,13 +2,13 @@
 #include "EngineReset.h"
 
 #include "AppDelegate.h"
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/core/FileUtils.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
-#include "engine/time/Director.h"
-#include "engine/events/EventKeyboard.h"
-#include "engine/core/FileUtils.h"
 #include "engine/device/GLView.h"
-#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/time/Director.h"
 
 namespace Reliability {
 
@@ -57,10 +57,22 @@ void HeadlessGame::frames(int count, float dt)
         frame(dt);
 }
 
-void HeadlessGame::touchDown(int id, const engine::Vec2& point) { view()->handleTouchBeganInPoints(id, point); }
-void HeadlessGame::touchMove(int id, const engine::Vec2& point) { view()->handleTouchMovedInPoints(id, point); }
-void HeadlessGame::touchUp(int id, const engine::Vec2& point) { view()->handleTouchEndedInPoints(id, point); }
-void HeadlessGame::touchCancel(int id, const engine::Vec2& point) { view()->handleTouchCancelledInPoints(id, point); }
+void HeadlessGame::touchDown(int id, const engine::Vec2& point)
+{
+    view()->handleTouchBeganInPoints(id, point);
+}
+void HeadlessGame::touchMove(int id, const engine::Vec2& point)
+{
+    view()->handleTouchMovedInPoints(id, point);
+}
+void HeadlessGame::touchUp(int id, const engine::Vec2& point)
+{
+    view()->handleTouchEndedInPoints(id, point);
+}
+void HeadlessGame::touchCancel(int id, const engine::Vec2& point)
+{
+    view()->handleTouchCancelledInPoints(id, point);
+}
 
 void HeadlessGame::backKey()
 {
@@ -68,10 +80,22 @@ void HeadlessGame::backKey()
     view()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, false);
 }
 
-void HeadlessGame::enterBackground() { m_app->enterBackground(); }
-void HeadlessGame::enterForeground() { m_app->enterForeground(); }
+void HeadlessGame::enterBackground()
+{
+    m_app->enterBackground();
+}
+void HeadlessGame::enterForeground()
+{
+    m_app->enterForeground();
+}
 
-engine::Scene* HeadlessGame::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
-engine::GLView* HeadlessGame::view() const { return engine::Director::getInstance()->getOpenGLView(); }
+engine::Scene* HeadlessGame::runningScene() const
+{
+    return engine::Director::getInstance()->getRunningScene();
+}
+engine::GLView* HeadlessGame::view() const
+{
+    return engine::Director::getInstance()->getOpenGLView();
+}
 
 } // namespace Reliability

@@ -23,10 +23,10 @@ namespace Reliability {
 class HeadlessGame {
 public:
     struct Options {
-        std::string writableFolder;                ///< must exist; ends with '/' or not
-        std::vector<std::string> resourceRoots;    ///< empty: the project's own resources
-        long clockSeconds = 1767225600;            ///< 2026-01-01 00:00:00 UTC
-        long clockMicroseconds = 0;                ///< the game's random seed at scene entry
+        std::string writableFolder;             ///< must exist; ends with '/' or not
+        std::vector<std::string> resourceRoots; ///< empty: the project's own resources
+        long clockSeconds = 1767225600;         ///< 2026-01-01 00:00:00 UTC
+        long clockMicroseconds = 0;             ///< the game's random seed at scene entry
         float width = 720.0f;
         float height = 1280.0f;
     };

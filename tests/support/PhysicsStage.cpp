@@ -47,7 +47,10 @@ void PhysicsStage::TearDown()
     testsupport::ResetEngine();
 }
 
-void PhysicsStage::Frame(float dt) { engine::Director::getInstance()->mainLoop(dt); }
+void PhysicsStage::Frame(float dt)
+{
+    engine::Director::getInstance()->mainLoop(dt);
+}
 
 void PhysicsStage::Frames(int count, float dt)
 {

@@ -12,17 +12,17 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "VisibleRect.h"
 
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
-#include "engine/time/Director.h"
+#include "engine/device/GLView.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
-#include "engine/device/GLView.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/nodes/Scene.h"
-#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/time/Director.h"
 #include "engine/time/FrameTime.h"
 
 #include <gtest/gtest.h>

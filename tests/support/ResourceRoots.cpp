@@ -13,8 +13,8 @@ void UseGameResources(const std::vector<std::string>& roots)
 {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoots(roots);
-    files->setSearchPaths({"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish", "Font",
-                           "SFX"});
+    files->setSearchPaths(
+        {"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish", "Font", "SFX"});
 }
 
 } // namespace testsupport

@@ -61,8 +61,7 @@ void RewardsTestBase::SetTime(long seconds, long microseconds)
 
 Rand48Model::Rand48Model(long seed)
     : m_state((static_cast<unsigned long long>(static_cast<unsigned int>(seed)) << 16) | 0x330Eu)
-{
-}
+{}
 
 long Rand48Model::Next()
 {

@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/device/LocalInterstitialPlugin.h"
-#include "engine/core/Vec2.h"
 #include "ResourceRoots.h"
 #include "SceneTestBed.h"
+#include "engine/core/Vec2.h"
+#include "engine/device/LocalInterstitialPlugin.h"
 
 namespace engine {
 class ManualClock;
 class Node;
-}
+} // namespace engine
 
 namespace rewardstest {
 
@@ -26,13 +26,10 @@ inline constexpr long kNewYear = 1767225600;
 
 /// The engine's test bed with the save-file reader over the temporary writable folder, the local interstitial
 /// plug-in behind the ads controller and an injected clock (UTC).
-class RewardsTestBase : public testsupport::SceneTestBed
-{
+class RewardsTestBase : public testsupport::SceneTestBed {
 protected:
-    explicit RewardsTestBase(std::vector<std::string> resourceRoots)
-        : SceneTestBed(std::move(resourceRoots), "rewards")
-    {
-    }
+    explicit RewardsTestBase(std::vector<std::string> resourceRoots) : SceneTestBed(std::move(resourceRoots), "rewards")
+    {}
 
     void PrepareGame() override;
     void ReleaseGame() override;
@@ -59,8 +56,7 @@ private:
 
 /// The C library's 48-bit generator worked out by hand, so a test can pick the clock's microseconds that give
 /// the draws it needs without touching the game's generator.
-class Rand48Model
-{
+class Rand48Model {
 public:
     explicit Rand48Model(long seed);
     long Next();
@@ -72,8 +68,7 @@ private:
 };
 
 /// What one spin of the wheel draws from a seed: the roll (0 to 99) and the two costume thresholds.
-struct SpinDraws
-{
+struct SpinDraws {
     int roll;
     unsigned a;
     unsigned b;
@@ -93,8 +88,7 @@ long FindSeed(Predicate wanted, long from = 0)
 
 #ifdef PONDLIGHT_SOURCE_DIR
 /// The fixture of the test programs, which know where the resources are.
-class RewardsTest : public RewardsTestBase
-{
+class RewardsTest : public RewardsTestBase {
 protected:
     RewardsTest() : RewardsTestBase(testsupport::GameResourceRoots()) {}
 };

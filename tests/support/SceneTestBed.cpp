@@ -7,16 +7,16 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "VisibleRect.h"
-#include "engine/device/Device.h"
-#include "engine/time/Director.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/FileUtils.h"
+#include "engine/device/Device.h"
 #include "engine/device/GLView.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/nodes/Scene.h"
-#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/Director.h"
 #include "engine/time/FrameTime.h"
 
 namespace testsupport {
@@ -139,7 +139,8 @@ int* SceneTestBed::CountPosts(const std::string& name)
 {
     m_postCounts.push_back(std::make_unique<int>(0));
     int* count = m_postCounts.back().get();
-    NotificationCenter::getInstance()->addObserver(count, [count](Ref*) { ++*count; }, name);
+    NotificationCenter::getInstance()->addObserver(
+        count, [count](Ref*) { ++*count; }, name);
     return count;
 }
 

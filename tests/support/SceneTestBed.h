@@ -17,7 +17,7 @@ class Node;
 class RecordingAudioBackend;
 class Scene;
 class Sprite;
-}
+} // namespace engine
 
 namespace Bramblewick {
 class MainCharacter;
@@ -28,14 +28,12 @@ namespace testsupport {
 /// The real engine headless on a 720 x 1280 screen without the application: the game's resources, a temporary
 /// writable folder, a fresh profile, recorded audio, an empty running scene, frames of injected time and touches
 /// dispatched at design points through the view. Fixtures add the game's other parts in PrepareGame.
-class SceneTestBed : public ::testing::Test
-{
+class SceneTestBed : public ::testing::Test {
 protected:
     /// `name` names the view and the temporary folder.
     SceneTestBed(std::vector<std::string> resourceRoots, std::string name)
         : m_writable(name), m_resourceRoots(std::move(resourceRoots)), m_name(std::move(name))
-    {
-    }
+    {}
 
     static constexpr float kWidth = 720.0f;
     static constexpr float kHeight = 1280.0f;

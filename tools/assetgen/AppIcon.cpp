@@ -63,7 +63,7 @@ void drawAppIcon(const Canvas& canvas)
     cairo_fill(cr);
 }
 
-}  // namespace
+} // namespace
 
 void writeAppIcons(const std::string& folder)
 {
@@ -75,4 +75,4 @@ void writeAppIcons(const std::string& folder)
     }
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -8,4 +8,4 @@ namespace assetgen {
 /// Writes icon-<size>.png into `folder` for each size the web app manifest names (192 and 512).
 void writeAppIcons(const std::string& folder);
 
-}  // namespace assetgen
+} // namespace assetgen

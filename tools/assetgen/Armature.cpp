@@ -58,13 +58,15 @@ std::vector<std::string> writeArmature(const Entry& entry, const std::string& fo
         item["frameDuration"] = animation.frameDuration;
         item["loop"] = animation.loop;
         item["frames"] = nlohmann::json::array();
-        for (int i = 0; i < animation.frames; ++i) item["frames"].push_back(armatureFrameName(entry.name, animation.name, i));
+        for (int i = 0; i < animation.frames; ++i)
+            item["frames"].push_back(armatureFrameName(entry.name, animation.name, i));
         description["animations"].push_back(item);
     }
     std::ofstream out(folder + "/" + entry.description);
     out << description.dump(2) << "\n";
-    if (!out) throw std::runtime_error("cannot write " + folder + "/" + entry.description);
+    if (!out)
+        throw std::runtime_error("cannot write " + folder + "/" + entry.description);
     return names;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

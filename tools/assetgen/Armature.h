@@ -17,4 +17,4 @@ std::string armatureFrameName(const std::string& armature, const std::string& an
 /// `folder`; returns the frame names it registered.
 std::vector<std::string> writeArmature(const Entry& entry, const std::string& folder);
 
-}  // namespace assetgen
+} // namespace assetgen

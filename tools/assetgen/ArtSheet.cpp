@@ -1,7 +1,7 @@
 #include "ArtSheet.h"
 
-#include "CaptionLayout.h"
 #include "Canvas.h"
+#include "CaptionLayout.h"
 #include "Shapes.h"
 
 #include <algorithm>
@@ -84,7 +84,8 @@ std::string usedBy(const std::string& name)
         {"LoveBookHeartSfx", "end page (effect)"},
     };
     for (const auto& [prefix, use] : uses)
-        if (name.rfind(prefix, 0) == 0) return use;
+        if (name.rfind(prefix, 0) == 0)
+            return use;
     return "";
 }
 
@@ -97,7 +98,8 @@ void label(const Canvas& c, const std::string& text, double x, double y, double 
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
-    if (maxWidth > 0 && ext.x_advance > maxWidth) cairo_set_font_size(cr, size * maxWidth / ext.x_advance);
+    if (maxWidth > 0 && ext.x_advance > maxWidth)
+        cairo_set_font_size(cr, size * maxWidth / ext.x_advance);
     cairo_move_to(cr, x, y);
     c.setColour(colour);
     cairo_show_text(cr, text.c_str());
@@ -132,13 +134,14 @@ void outline(const Canvas& c, const Box& box, double scale, double x, double y, 
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-}  // namespace
+} // namespace
 
 void writeContactSheet(const Catalogue& catalogue, const std::string& path, int cellSize)
 {
     std::vector<const Entry*> entries;
     for (const Entry& e : catalogue.entries)
-        if (drawable(e)) entries.push_back(&e);
+        if (drawable(e))
+            entries.push_back(&e);
     const int columns = 10, textHeight = std::max(33, cellSize / 4), pad = 8;
     const int cellW = cellSize + 2 * pad, cellH = cellSize + textHeight + 2 * pad;
     const int rows = (int(entries.size()) + columns - 1) / columns;
@@ -146,8 +149,9 @@ void writeContactSheet(const Catalogue& catalogue, const std::string& path, int 
     Canvas canvas(columns * cellW, header + rows * cellH);
     cairo_set_source_rgb(canvas.cr(), 1, 1, 1);
     cairo_paint(canvas.cr());
-    label(canvas, "Pondlight placeholder art: " + std::to_string(entries.size()) +
-                      " pictures (magenta: the game draws here, cyan: the picture's words)",
+    label(canvas,
+          "Pondlight placeholder art: " + std::to_string(entries.size()) +
+              " pictures (magenta: the game draws here, cyan: the picture's words)",
           pad, 26, 18, Rgb{0.1, 0.1, 0.1});
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = *entries[i];
@@ -176,13 +180,15 @@ void writeContactSheet(const Catalogue& catalogue, const std::string& path, int 
             paint(canvas, e.look, 0, 0, e.size.width, e.size.height, pose);
         }
         cairo_restore(cr);
-        for (const Box& k : e.look.keepFree) outline(canvas, k, scale, x, y, Rgb{0.9, 0.1, 0.8});
-        for (const Box& a : captionAreas(e.look, e.size.width, e.size.height)) outline(canvas, a, scale, x, y, Rgb{0.1, 0.7, 0.9});
+        for (const Box& k : e.look.keepFree)
+            outline(canvas, k, scale, x, y, Rgb{0.9, 0.1, 0.8});
+        for (const Box& a : captionAreas(e.look, e.size.width, e.size.height))
+            outline(canvas, a, scale, x, y, Rgb{0.1, 0.7, 0.9});
         const double textY = y0 + cellSize + 14;
         const double line = textHeight / 3.0, room = cellW - pad;
         label(canvas, e.name, x0, textY, line * 0.85, Rgb{0.05, 0.05, 0.05}, room);
-        label(canvas, std::to_string(e.size.width) + " x " + std::to_string(e.size.height) + "  " + kindName(e.kind), x0,
-              textY + line, line * 0.75, Rgb{0.3, 0.3, 0.35}, room);
+        label(canvas, std::to_string(e.size.width) + " x " + std::to_string(e.size.height) + "  " + kindName(e.kind),
+              x0, textY + line, line * 0.75, Rgb{0.3, 0.3, 0.35}, room);
         label(canvas, usedBy(e.name), x0, textY + 2 * line, line * 0.75, Rgb{0.1, 0.35, 0.6}, room);
     }
     canvas.savePng(path);
@@ -191,25 +197,30 @@ void writeContactSheet(const Catalogue& catalogue, const std::string& path, int 
 void writeGallery(const std::string& folder, const std::string& path, int rowHeight)
 {
     const std::regex pattern(R"((\d+)-([A-Za-z-]+)@(\d+)x(\d+)\.png)");
-    std::map<std::string, std::map<std::pair<int, int>, std::string>> rows;  // "NN-screen" -> size -> file
-    std::map<std::pair<int, int>, int> sizes;                                // in order of width, then height
+    std::map<std::string, std::map<std::pair<int, int>, std::string>> rows; // "NN-screen" -> size -> file
+    std::map<std::pair<int, int>, int> sizes;                               // in order of width, then height
     for (const auto& item : std::filesystem::directory_iterator(folder)) {
         std::smatch m;
         const std::string file = item.path().filename().string();
-        if (!std::regex_match(file, m, pattern)) continue;
+        if (!std::regex_match(file, m, pattern))
+            continue;
         const std::pair<int, int> size{std::stoi(m[3]), std::stoi(m[4])};
         rows[m[1].str() + "-" + m[2].str()][size] = item.path().string();
         sizes[size] = 0;
     }
-    if (rows.empty()) throw std::runtime_error("no screenshots named NN-screen@WxH.png in " + folder);
+    if (rows.empty())
+        throw std::runtime_error("no screenshots named NN-screen@WxH.png in " + folder);
     // Each column as wide as its tallest-scaled picture: the sizes differ in shape (phones, a tablet).
     std::vector<std::pair<int, int>> columns;
-    for (const auto& [size, unused] : sizes) columns.push_back(size);
+    for (const auto& [size, unused] : sizes)
+        columns.push_back(size);
     std::vector<int> columnWidth;
-    for (const auto& size : columns) columnWidth.push_back(int(double(size.first) / size.second * rowHeight) + 12);
+    for (const auto& size : columns)
+        columnWidth.push_back(int(double(size.first) / size.second * rowHeight) + 12);
     const int labelWidth = 150, header = 28;
     int width = labelWidth;
-    for (int w : columnWidth) width += w;
+    for (int w : columnWidth)
+        width += w;
     Canvas canvas(width, header + int(rows.size()) * (rowHeight + 12));
     cairo_set_source_rgb(canvas.cr(), 0.12, 0.12, 0.14);
     cairo_paint(canvas.cr());
@@ -246,4 +257,4 @@ void writeGallery(const std::string& folder, const std::string& path, int rowHei
     canvas.savePng(path);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -15,4 +15,4 @@ void writeContactSheet(const Catalogue& catalogue, const std::string& path, int 
 /// of NN), a column per size, each picture `rowHeight` pixels high.
 void writeGallery(const std::string& folder, const std::string& path, int rowHeight);
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -8,7 +8,7 @@ namespace assetgen {
 namespace {
 const Rgb kInk{0.12, 0.1, 0.1};
 const Rgb kWhite{1, 1, 1};
-}  // namespace
+} // namespace
 
 namespace {
 /// The bar pieces leave `inset` of their width clear on each side: the bar scales with the screen's height
@@ -17,7 +17,7 @@ double inset(const ShapeArgs& a)
 {
     return a.look ? a.w * a.look->number("inset", 0.0) : 0.0;
 }
-}  // namespace
+} // namespace
 
 void drawBar(const Canvas& c, const ShapeArgs& a)
 {
@@ -32,7 +32,7 @@ void drawOutline(const Canvas& c, const ShapeArgs& a)
     c.setColour(a.colour);
     cairo_set_line_width(c.cr(), std::max(2.0, w * 0.1));
     cairo_stroke(c.cr());
-    for (int i = 1; i < 10; ++i) {  // tick marks every tenth
+    for (int i = 1; i < 10; ++i) { // tick marks every tenth
         double y = a.h * i / 10.0;
         cairo_move_to(c.cr(), x + w * 0.15, y);
         cairo_line_to(c.cr(), x + w * 0.35, y);
@@ -131,4 +131,4 @@ void drawPortrait(const Canvas& c, const ShapeArgs& a)
     }
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -13,7 +13,8 @@ namespace assetgen {
 Rgb Rgb::parse(const std::string& hex)
 {
     unsigned r = 128, g = 128, b = 128;
-    if (hex.size() == 7 && hex[0] == '#') std::sscanf(hex.c_str() + 1, "%2x%2x%2x", &r, &g, &b);
+    if (hex.size() == 7 && hex[0] == '#')
+        std::sscanf(hex.c_str() + 1, "%2x%2x%2x", &r, &g, &b);
     return Rgb{r / 255.0, g / 255.0, b / 255.0};
 }
 
@@ -28,12 +29,10 @@ Rgb Rgb::darker(double amount) const
 }
 
 Canvas::Canvas(int width, int height)
-    : m_width(width),
-      m_height(height),
+    : m_width(width), m_height(height),
       m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height))),
       m_cr(cairo_create(m_surface))
-{
-}
+{}
 
 Canvas::~Canvas()
 {
@@ -62,8 +61,8 @@ void Canvas::roundRect(double x, double y, double w, double h, double radius) co
     cairo_close_path(m_cr);
 }
 
-void Canvas::fillRoundRect(double x, double y, double w, double h, double radius, const Rgb& fill,
-                           const Rgb& border, double borderWidth) const
+void Canvas::fillRoundRect(double x, double y, double w, double h, double radius, const Rgb& fill, const Rgb& border,
+                           double borderWidth) const
 {
     double inset = borderWidth / 2;
     roundRect(x + inset, y + inset, w - borderWidth, h - borderWidth, radius);
@@ -101,9 +100,12 @@ namespace {
 /// scripts, DejaVu for the Latin captions.
 const char* fontFamily(const std::string& lang)
 {
-    if (lang == "JP") return "Noto Sans CJK JP";
-    if (lang == "TW") return "Noto Sans CJK TC";
-    if (lang == "ZH") return "Noto Sans CJK SC";
+    if (lang == "JP")
+        return "Noto Sans CJK JP";
+    if (lang == "TW")
+        return "Noto Sans CJK TC";
+    if (lang == "ZH")
+        return "Noto Sans CJK SC";
     return "DejaVu Sans";
 }
 
@@ -113,11 +115,14 @@ std::vector<size_t> breakPoints(const std::string& s)
 {
     std::vector<size_t> points;
     bool ascii = true;
-    for (unsigned char c : s) ascii = ascii && c < 0x80;
+    for (unsigned char c : s)
+        ascii = ascii && c < 0x80;
     for (size_t i = 1; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (s[i] == ' ' || s[i - 1] == '/') points.push_back(i);
-        else if (!ascii && (c & 0xC0) != 0x80 && s.find(' ') == std::string::npos) points.push_back(i);
+        if (s[i] == ' ' || s[i - 1] == '/')
+            points.push_back(i);
+        else if (!ascii && (c & 0xC0) != 0x80 && s.find(' ') == std::string::npos)
+            points.push_back(i);
     }
     return points;
 }
@@ -128,12 +133,13 @@ std::string trimmed(const std::string& s)
     return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
 }
 
-}  // namespace
+} // namespace
 
 void Canvas::text(const std::string& s, double cx, double cy, double maxW, double maxH, const Rgb& fill,
                   const Rgb& outline, double outlineWidth, const std::string& lang) const
 {
-    if (s.empty() || maxW <= 0 || maxH <= 0) return;
+    if (s.empty() || maxW <= 0 || maxH <= 0)
+        return;
     cairo_select_font_face(m_cr, fontFamily(lang), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(m_cr, 100);
     cairo_text_extents_t ext;
@@ -162,13 +168,15 @@ void Canvas::paintTextPath(const Rgb& fill, const Rgb& outline, double outlineWi
     cairo_fill(m_cr);
 }
 
-void Canvas::fitText(const std::string& s, const Box& area, const Rgb& fill, const Rgb& outline,
-                     double outlineWidth, const std::string& lang) const
+void Canvas::fitText(const std::string& s, const Box& area, const Rgb& fill, const Rgb& outline, double outlineWidth,
+                     const std::string& lang) const
 {
-    if (s.empty() || area.empty()) return;
+    if (s.empty() || area.empty())
+        return;
     // The outline grows the letters by half its width on every side.
     const double maxW = area.w - outlineWidth, maxH = area.h - outlineWidth;
-    if (maxW <= 1 || maxH <= 1) return;
+    if (maxW <= 1 || maxH <= 1)
+        return;
     cairo_select_font_face(m_cr, fontFamily(lang), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(m_cr, 100);
     cairo_font_extents_t font;
@@ -185,9 +193,10 @@ void Canvas::fitText(const std::string& s, const Box& area, const Rgb& fill, con
     const double lineHeight = font.ascent + font.descent;
     for (size_t at : breakPoints(s)) {
         const std::string a = trimmed(s.substr(0, at)), b = trimmed(s.substr(at));
-        if (a.empty() || b.empty()) continue;
+        if (a.empty() || b.empty())
+            continue;
         const double scale = std::min(maxW / std::max(width(a), width(b)), maxH / (2 * lineHeight));
-        if (scale > bestScale * 1.15) {  // two lines only for clearly larger letters
+        if (scale > bestScale * 1.15) { // two lines only for clearly larger letters
             bestScale = scale;
             first = a;
             second = b;
@@ -212,4 +221,4 @@ void Canvas::fitText(const std::string& s, const Box& area, const Rgb& fill, con
     }
 }
 
-}  // namespace assetgen
+} // namespace assetgen

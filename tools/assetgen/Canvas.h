@@ -12,9 +12,9 @@ namespace assetgen {
 struct Rgb {
     double r = 0.5, g = 0.5, b = 0.5;
 
-    static Rgb parse(const std::string& hex);  // "#rrggbb"; grey when malformed
-    Rgb lighter(double amount) const;           // towards white, 0..1
-    Rgb darker(double amount) const;            // towards black, 0..1
+    static Rgb parse(const std::string& hex); // "#rrggbb"; grey when malformed
+    Rgb lighter(double amount) const;         // towards white, 0..1
+    Rgb darker(double amount) const;          // towards black, 0..1
 };
 
 class Canvas {
@@ -36,13 +36,13 @@ public:
     /// Strokes the current text path with the outline (if any), then fills it.
     void paintTextPath(const Rgb& fill, const Rgb& outline, double outlineWidth) const;
     void roundRect(double x, double y, double w, double h, double radius) const;
-    void fillRoundRect(double x, double y, double w, double h, double radius, const Rgb& fill,
-                       const Rgb& border, double borderWidth) const;
+    void fillRoundRect(double x, double y, double w, double h, double radius, const Rgb& fill, const Rgb& border,
+                       double borderWidth) const;
     void circle(double cx, double cy, double r) const;
-    void heartPath(double cx, double cy, double size) const;  // size = full width
+    void heartPath(double cx, double cy, double size) const; // size = full width
     /// Bold text centred on (cx, cy), shrunk to fit maxW x maxH, with a dark outline.
-    void text(const std::string& s, double cx, double cy, double maxW, double maxH, const Rgb& fill,
-              const Rgb& outline, double outlineWidth = 0, const std::string& lang = {}) const;
+    void text(const std::string& s, double cx, double cy, double maxW, double maxH, const Rgb& fill, const Rgb& outline,
+              double outlineWidth = 0, const std::string& lang = {}) const;
     /// Words measured into `area` (outline included): on one line or, where that gives larger letters, on
     /// two; shrunk until they fit, never cut. `lang` (JP, ZH, TW) picks the font that has its characters.
     void fitText(const std::string& s, const Box& area, const Rgb& fill, const Rgb& outline, double outlineWidth,
@@ -55,4 +55,4 @@ private:
     cairo_t* m_cr;
 };
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -12,7 +12,8 @@ Box shapeCaptionArea(const Look& look, double w, double h)
     const std::string& shape = look.shape;
     const double m = std::min(w, h);
     auto centred = [&](double cx, double cy, double bw, double bh) { return Box{cx - bw / 2, cy - bh / 2, bw, bh}; };
-    if (shape == "button") return Box{0.1 * w, 0.2 * h, 0.8 * w, 0.5 * h};
+    if (shape == "button")
+        return Box{0.1 * w, 0.2 * h, 0.8 * w, 0.5 * h};
     if (shape == "round-button") {
         const double r = m / 2 - 1;
         return centred(w / 2, h / 2, r * 1.4, r * 0.7);
@@ -21,13 +22,20 @@ Box shapeCaptionArea(const Look& look, double w, double h)
         const double b = std::max(1.0, m * 0.025);
         return centred(w / 2, b * 2 + h * 0.09, w * 0.8, h * 0.11);
     }
-    if (shape == "card") return centred(w / 2, h * 0.93, w * 0.6, h * 0.05);
-    if (shape == "caption") return Box{0.04 * w, 0.12 * h, 0.92 * w, 0.76 * h};
-    if (shape == "badge") return centred(w / 2, h / 2, w * 0.7, h * 0.55);
-    if (shape == "ribbon") return centred(w / 2, h / 2, w * 0.6, h * 0.55);
-    if (shape == "tab") return centred(w / 2, h / 2, w * 0.85, h * 0.45);
-    if (shape == "open-book") return centred(w / 2, h * 0.025, w * 0.5, h * 0.03);
-    if (shape == "page") return centred(w / 2, h * 0.82, w * 0.85, h * 0.1);
+    if (shape == "card")
+        return centred(w / 2, h * 0.93, w * 0.6, h * 0.05);
+    if (shape == "caption")
+        return Box{0.04 * w, 0.12 * h, 0.92 * w, 0.76 * h};
+    if (shape == "badge")
+        return centred(w / 2, h / 2, w * 0.7, h * 0.55);
+    if (shape == "ribbon")
+        return centred(w / 2, h / 2, w * 0.6, h * 0.55);
+    if (shape == "tab")
+        return centred(w / 2, h / 2, w * 0.85, h * 0.45);
+    if (shape == "open-book")
+        return centred(w / 2, h * 0.025, w * 0.5, h * 0.03);
+    if (shape == "page")
+        return centred(w / 2, h * 0.82, w * 0.85, h * 0.1);
     if (shape == "portrait") {
         const double r = m * 0.42;
         return centred(w / 2, h * 0.42, r, r * 0.8);
@@ -44,15 +52,18 @@ Box shapeCaptionArea(const Look& look, double w, double h)
         const double r = m * 0.45;
         return centred(w / 2, h / 2, r * 1.2, r * 1.1);
     }
-    if (shape == "heart" && look.caption.size() <= 2) return centred(w / 2, h / 2, m * 0.36, m * 0.36);
-    if (shape == "sky") return centred(w / 2, h * 0.06, w * 0.3, h * 0.04);
+    if (shape == "heart" && look.caption.size() <= 2)
+        return centred(w / 2, h / 2, m * 0.36, m * 0.36);
+    if (shape == "sky")
+        return centred(w / 2, h * 0.06, w * 0.3, h * 0.04);
     return Box{};
 }
 
 /// How much of the wanted box's scale a piece offers (text shrinks with the tighter of its two sides).
 double scaleOffered(const Box& piece, const Box& wanted)
 {
-    if (piece.empty() || wanted.empty()) return 0;
+    if (piece.empty() || wanted.empty())
+        return 0;
     return std::min(piece.w / wanted.w, piece.h / wanted.h);
 }
 
@@ -69,7 +80,8 @@ std::vector<Box> freePieces(const Box& start, const std::vector<Box>& keepFree)
             const Box sides[] = {Box{p.x, p.y, k.x - p.x, p.h}, Box{k.x + k.w, p.y, p.x + p.w - (k.x + k.w), p.h},
                                  Box{p.x, p.y, p.w, k.y - p.y}, Box{p.x, k.y + k.h, p.w, p.y + p.h - (k.y + k.h)}};
             for (const Box& side : sides) {
-                if (side.w >= 2 && side.h >= 2) next.push_back(side);
+                if (side.w >= 2 && side.h >= 2)
+                    next.push_back(side);
             }
         }
         pieces = std::move(next);
@@ -99,22 +111,25 @@ Box shrinkTo(const Box& piece, const Box& wanted)
     return Box{piece.x + (piece.w - w) / 2, piece.y + (piece.h - h) / 2, w, h};
 }
 
-}  // namespace
+} // namespace
 
 Box clearOf(const Box& wanted, const std::vector<Box>& keepFree, double w, double h)
 {
-    if (wanted.empty()) return wanted;
+    if (wanted.empty())
+        return wanted;
     Box inside = best(freePieces(wanted, keepFree), wanted);
-    if (scaleOffered(inside, wanted) >= 0.6) return inside;
+    if (scaleOffered(inside, wanted) >= 0.6)
+        return inside;
     const double inset = std::min(w, h) * 0.04;
-    Box elsewhere = shrinkTo(best(freePieces(Box{inset, inset, w - 2 * inset, h - 2 * inset}, keepFree), wanted),
-                             wanted);
+    Box elsewhere =
+        shrinkTo(best(freePieces(Box{inset, inset, w - 2 * inset, h - 2 * inset}, keepFree), wanted), wanted);
     return scaleOffered(elsewhere, wanted) > scaleOffered(inside, wanted) ? elsewhere : inside;
 }
 
 Box captionArea(const Look& look, double w, double h)
 {
-    if (look.caption.empty() || look.shape == "wheel" || look.shape == "digits") return Box{};
+    if (look.caption.empty() || look.shape == "wheel" || look.shape == "digits")
+        return Box{};
     const Box wanted = look.captionBox.empty() ? shapeCaptionArea(look, w, h) : look.captionBox;
     return clearOf(wanted, look.keepFree, w, h);
 }
@@ -125,7 +140,8 @@ std::vector<SegmentLabel> wheelLabels(const Look& look, double w, double h)
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
     const double lw = r * 0.36, lh = r * 0.13;
     for (size_t s = 0; s < look.segments.size() && s < 8; ++s) {
-        if (look.segments[s].empty()) continue;
+        if (look.segments[s].empty())
+            continue;
         SegmentLabel label{look.segments[s], 0, 0, 0, lw, lh, {}};
         // The outermost place on the segment (turned a little off its middle line, made a little smaller
         // if it must) that is clear of everything the game puts on the wheel.
@@ -145,8 +161,10 @@ std::vector<SegmentLabel> wheelLabels(const Look& look, double w, double h)
                     label.bounds = Box{label.cx - bw / 2, label.cy - bh / 2, bw, bh};
                     // Inside the coloured disc (radius 0.94 r).
                     clear = share * r + label.h / 2 <= r * 0.93;
-                    for (const Box& k : look.keepFree) clear = clear && !label.bounds.intersects(k);
-                    if (clear) break;
+                    for (const Box& k : look.keepFree)
+                        clear = clear && !label.bounds.intersects(k);
+                    if (clear)
+                        break;
                 }
             }
         }
@@ -159,12 +177,14 @@ std::vector<Box> captionAreas(const Look& look, double w, double h)
 {
     std::vector<Box> areas;
     if (look.shape == "wheel") {
-        for (const SegmentLabel& label : wheelLabels(look, w, h)) areas.push_back(label.bounds);
+        for (const SegmentLabel& label : wheelLabels(look, w, h))
+            areas.push_back(label.bounds);
         return areas;
     }
     const Box area = captionArea(look, w, h);
-    if (!area.empty()) areas.push_back(area);
+    if (!area.empty())
+        areas.push_back(area);
     return areas;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -13,7 +13,7 @@ namespace assetgen {
 struct SegmentLabel {
     std::string text;
     double cx = 0, cy = 0, angle = 0, w = 0, h = 0;
-    Box bounds;  // the turned box's bounding box
+    Box bounds; // the turned box's bounding box
 };
 
 /// The areas of a w x h picture that carry its words: the shape's caption area (or the catalogue's
@@ -31,4 +31,4 @@ std::vector<SegmentLabel> wheelLabels(const Look& look, double w, double h);
 /// piece of the whole picture instead.
 Box clearOf(const Box& wanted, const std::vector<Box>& keepFree, double w, double h);
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -14,12 +14,14 @@ using json = nlohmann::json;
 Kind parseKind(const std::string& text, const std::string& name)
 {
     static const std::pair<const char*, Kind> kinds[] = {
-        {"picture", Kind::Picture},       {"sheet-frame", Kind::SheetFrame}, {"strip", Kind::Strip},
-        {"glyph-sheet", Kind::GlyphSheet}, {"armature", Kind::Armature},     {"particle", Kind::Particle},
+        {"picture", Kind::Picture},   {"sheet-frame", Kind::SheetFrame},
+        {"strip", Kind::Strip},       {"glyph-sheet", Kind::GlyphSheet},
+        {"armature", Kind::Armature}, {"particle", Kind::Particle},
         {"sound", Kind::Sound},
     };
     for (const auto& [label, kind] : kinds) {
-        if (text == label) return kind;
+        if (text == label)
+            return kind;
     }
     throw std::runtime_error("unknown kind \"" + text + "\" of " + name);
 }
@@ -38,20 +40,26 @@ Box parseBox(const json& value)
 Look parseLook(const json& value)
 {
     Look look;
-    if (!value.is_object()) return look;
+    if (!value.is_object())
+        return look;
     look.shape = value.value("shape", "");
     look.colour = value.value("colour", "#808080");
     look.caption = value.value("caption", "");
     look.lang = value.value("lang", "");
     for (const auto& [key, item] : value.items()) {
-        if (item.is_string()) look.texts[key] = item.get<std::string>();
-        else if (item.is_number()) look.numbers[key] = item.get<double>();
+        if (item.is_string())
+            look.texts[key] = item.get<std::string>();
+        else if (item.is_number())
+            look.numbers[key] = item.get<double>();
     }
-    if (value.contains("segments")) look.segments = value["segments"].get<std::vector<std::string>>();
+    if (value.contains("segments"))
+        look.segments = value["segments"].get<std::vector<std::string>>();
     if (value.contains("keepFree")) {
-        for (const auto& box : value["keepFree"]) look.keepFree.push_back(parseBox(box));
+        for (const auto& box : value["keepFree"])
+            look.keepFree.push_back(parseBox(box));
     }
-    if (value.contains("captionBox")) look.captionBox = parseBox(value["captionBox"]);
+    if (value.contains("captionBox"))
+        look.captionBox = parseBox(value["captionBox"]);
     return look;
 }
 
@@ -61,17 +69,22 @@ Entry parseEntry(const json& value)
     entry.name = value.at("name").get<std::string>();
     entry.kind = parseKind(value.at("kind").get<std::string>(), entry.name);
     entry.folder = value.value("folder", "");
-    if (value.contains("size")) entry.size = parseSize(value["size"]);
-    if (value.contains("look")) entry.look = parseLook(value["look"]);
+    if (value.contains("size"))
+        entry.size = parseSize(value["size"]);
+    if (value.contains("look"))
+        entry.look = parseLook(value["look"]);
     entry.sheet = value.value("sheet", value.value("alsoFrameIn", ""));
     if (entry.kind == Kind::Armature) {
         entry.sheet.clear();
         entry.sheetFile = value.at("sheet").get<std::string>();
     }
-    if (value.contains("frame")) entry.cell = parseSize(value["frame"]);
-    if (value.contains("cell")) entry.cell = parseSize(value["cell"]);
+    if (value.contains("frame"))
+        entry.cell = parseSize(value["frame"]);
+    if (value.contains("cell"))
+        entry.cell = parseSize(value["cell"]);
     if (value.contains("frames") && value["frames"].is_array()) {
-        for (const auto& p : value["frames"]) entry.framePositions.push_back({p.at(0).get<int>(), p.at(1).get<int>()});
+        for (const auto& p : value["frames"])
+            entry.framePositions.push_back({p.at(0).get<int>(), p.at(1).get<int>()});
     }
     entry.chars = value.value("chars", "");
     entry.texture = value.value("texture", "");
@@ -86,7 +99,8 @@ Entry parseEntry(const json& value)
     if (entry.kind == Kind::Particle) {
         entry.particle.texture = entry.texture;
         for (const auto& [key, item] : value.at("params").items()) {
-            if (!item.is_number()) throw std::runtime_error("particle setting " + key + " of " + entry.name + " is not a number");
+            if (!item.is_number())
+                throw std::runtime_error("particle setting " + key + " of " + entry.name + " is not a number");
             entry.particle.params.push_back(ParticleParam{key, item.get<double>(), item.is_number_integer()});
         }
     }
@@ -98,19 +112,21 @@ Entry parseEntry(const json& value)
             s.freqStart = value["freq"].at(0).get<double>();
             s.freqEnd = value["freq"].at(1).get<double>();
         }
-        if (value.contains("notes")) s.notes = value["notes"].get<std::vector<double>>();
+        if (value.contains("notes"))
+            s.notes = value["notes"].get<std::vector<double>>();
         s.volume = value.value("volume", 0.5);
         s.loop = value.value("loop", false);
     }
     return entry;
 }
 
-}  // namespace
+} // namespace
 
 Catalogue loadCatalogue(const std::string& path)
 {
     std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot open " + path);
+    if (!in)
+        throw std::runtime_error("cannot open " + path);
     json doc = json::parse(in);
     Catalogue catalogue;
     catalogue.screen = parseSize(doc.at("screen"));
@@ -150,15 +166,22 @@ double Look::number(const std::string& key, double otherwise) const
 const char* kindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Picture: return "picture";
-    case Kind::SheetFrame: return "sheet-frame";
-    case Kind::Strip: return "strip";
-    case Kind::GlyphSheet: return "glyph-sheet";
-    case Kind::Armature: return "armature";
-    case Kind::Particle: return "particle";
-    case Kind::Sound: return "sound";
+    case Kind::Picture:
+        return "picture";
+    case Kind::SheetFrame:
+        return "sheet-frame";
+    case Kind::Strip:
+        return "strip";
+    case Kind::GlyphSheet:
+        return "glyph-sheet";
+    case Kind::Armature:
+        return "armature";
+    case Kind::Particle:
+        return "particle";
+    case Kind::Sound:
+        return "sound";
     }
     return "?";
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -39,8 +39,8 @@ struct Look {
     std::map<std::string, std::string> texts;
     std::map<std::string, double> numbers;
     std::vector<std::string> segments;
-    std::vector<Box> keepFree;  // where the game draws its own labels, numbers or pictures over this one
-    Box captionBox;             // where the caption goes, when not where the shape puts it
+    std::vector<Box> keepFree; // where the game draws its own labels, numbers or pictures over this one
+    Box captionBox;            // where the caption goes, when not where the shape puts it
 
     std::string text(const std::string& key, const std::string& otherwise) const;
     double number(const std::string& key, double otherwise) const;
@@ -57,12 +57,12 @@ struct Animation {
 struct ParticleParam {
     std::string key;
     double value = 0;
-    bool integer = false;  // written as <integer> rather than <real>
+    bool integer = false; // written as <integer> rather than <real>
 };
 
 struct ParticleInfo {
     std::string texture;
-    std::vector<ParticleParam> params;  // in catalogue order
+    std::vector<ParticleParam> params; // in catalogue order
 };
 
 struct SoundInfo {
@@ -83,11 +83,11 @@ struct Entry {
     std::string folder;
     Size size;
     Look look;
-    std::string sheet;               // sheet-frame: its sheet; picture: the sheet that also holds it
-    Size cell;                       // strip frame size or glyph cell size
-    std::vector<Point> framePositions;  // strip frames, top-left origin
-    std::string chars;               // glyph sheet characters
-    std::string texture, sheetFile, description;  // armature files
+    std::string sheet;                           // sheet-frame: its sheet; picture: the sheet that also holds it
+    Size cell;                                   // strip frame size or glyph cell size
+    std::vector<Point> framePositions;           // strip frames, top-left origin
+    std::string chars;                           // glyph sheet characters
+    std::string texture, sheetFile, description; // armature files
     std::vector<Animation> animations;
     ParticleInfo particle;
     SoundInfo sound;
@@ -111,4 +111,4 @@ Catalogue loadCatalogue(const std::string& path);
 
 const char* kindName(Kind kind);
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -21,7 +21,7 @@ void limb(const Canvas& c, double x0, double y0, double x1, double y1, double wi
     c.setColour(colour);
     cairo_stroke(cr);
 }
-}  // namespace
+} // namespace
 
 void drawFigure(const Canvas& c, const ShapeArgs& a)
 {
@@ -85,12 +85,14 @@ void drawFigure(const Canvas& c, const ShapeArgs& a)
     }
     bool sad = pose == "cry" || pose == "sob";
     cairo_new_path(cr);
-    if (sad) cairo_arc(cr, cx, headY + 34 * s, 12 * s, M_PI * 1.15, M_PI * 1.85);
-    else cairo_arc(cr, cx, headY + 16 * s, 14 * s, M_PI * 0.15, M_PI * 0.85);
+    if (sad)
+        cairo_arc(cr, cx, headY + 34 * s, 12 * s, M_PI * 1.15, M_PI * 1.85);
+    else
+        cairo_arc(cr, cx, headY + 16 * s, 14 * s, M_PI * 0.15, M_PI * 0.85);
     c.setColour(kInk);
     cairo_set_line_width(cr, 3 * s);
     cairo_stroke(cr);
-    if (sad) {  // tears, further down each frame
+    if (sad) { // tears, further down each frame
         for (double ex : {-18.0, 18.0}) {
             c.circle(cx + ex * s, headY + (14 + 10 * a.frame) * s, 6 * s);
             c.setColour(Rgb{0.3, 0.6, 1.0});
@@ -149,7 +151,7 @@ void drawHeron(const Canvas& c, const ShapeArgs& a)
 void drawHand(const Canvas& c, const ShapeArgs& a)
 {
     limb(c, a.w * 0.5, a.h * 0.95, a.w * 0.5, a.h * 0.55, a.w * 0.45, a.colour);
-    limb(c, a.w * 0.5, a.h * 0.6, a.w * 0.5, a.h * 0.12, a.w * 0.16, a.colour);  // pointing finger
+    limb(c, a.w * 0.5, a.h * 0.6, a.w * 0.5, a.h * 0.12, a.w * 0.16, a.colour); // pointing finger
     c.circle(a.w * 0.5, a.h * 0.1, a.w * 0.06);
     c.setColour(a.colour.lighter(0.6));
     cairo_fill(c.cr());
@@ -169,4 +171,4 @@ void drawBurnt(const Canvas& c, const ShapeArgs& a)
     }
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -19,8 +19,10 @@ void drawExplosion(const Canvas& c, const ShapeArgs& a)
         double angle = i * M_PI / spikes;
         double len = (i % 2 ? 0.6 : 1.0) * r;
         double x = cx + std::cos(angle) * len, y = cy + std::sin(angle) * len;
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
     c.setColour(a.colour, 1.0 - 0.6 * t);
@@ -58,4 +60,4 @@ void drawSparkle(const Canvas& c, const ShapeArgs& a)
     c.text(std::to_string(a.frame + 1), a.w * 0.06, a.h * 0.12, a.w * 0.08, a.h * 0.16, Rgb{1, 1, 1}, Rgb{}, 1);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

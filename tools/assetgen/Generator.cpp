@@ -15,14 +15,13 @@ namespace assetgen {
 namespace {
 
 // The search-path folders of the resource root; the game finds files by bare name in any of them.
-const char* const kFolders[] = {"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish",
-                                "Font", "SFX"};
+const char* const kFolders[] = {"Resources",    "Audio",   "Image", "Animation", "Config",
+                                "Localization", "publish", "Font",  "SFX"};
 
-}  // namespace
+} // namespace
 
 Generator::Generator(const Catalogue& catalogue, std::string root) : m_catalogue(catalogue), m_root(std::move(root))
-{
-}
+{}
 
 std::string Generator::folder(const std::string& name) const
 {
@@ -31,21 +30,33 @@ std::string Generator::folder(const std::string& name) const
 
 void Generator::run()
 {
-    for (const char* name : kFolders) std::filesystem::create_directories(m_root + "/" + name);
+    for (const char* name : kFolders)
+        std::filesystem::create_directories(m_root + "/" + name);
     checkUniqueFrameNames();
     unsigned soundSeed = 1;
     for (const Entry& entry : m_catalogue.entries) {
         switch (entry.kind) {
-        case Kind::Picture: writePicture(entry); break;
-        case Kind::SheetFrame: break;  // drawn with its sheet
-        case Kind::Strip: writeStrip(entry); break;
-        case Kind::GlyphSheet: writeGlyphSheet(entry); break;
+        case Kind::Picture:
+            writePicture(entry);
+            break;
+        case Kind::SheetFrame:
+            break; // drawn with its sheet
+        case Kind::Strip:
+            writeStrip(entry);
+            break;
+        case Kind::GlyphSheet:
+            writeGlyphSheet(entry);
+            break;
         case Kind::Armature:
             writeArmature(entry, folder(entry.folder));
             m_counts["armature"] += 1;
             break;
-        case Kind::Particle: writeParticle(entry); break;
-        case Kind::Sound: writeSound(entry, soundSeed++); break;
+        case Kind::Particle:
+            writeParticle(entry);
+            break;
+        case Kind::Sound:
+            writeSound(entry, soundSeed++);
+            break;
         }
     }
     writeSheets();
@@ -54,19 +65,23 @@ void Generator::run()
 void Generator::checkUniqueFrameNames() const
 {
     std::set<std::string> sheets;
-    for (const SheetInfo& sheet : m_catalogue.sheets) sheets.insert(sheet.name);
+    for (const SheetInfo& sheet : m_catalogue.sheets)
+        sheets.insert(sheet.name);
     std::set<std::string> frames;
     auto add = [&](const std::string& name) {
-        if (!frames.insert(name).second) throw std::runtime_error("frame name used twice: " + name);
+        if (!frames.insert(name).second)
+            throw std::runtime_error("frame name used twice: " + name);
     };
     for (const Entry& entry : m_catalogue.entries) {
         if ((entry.kind == Kind::SheetFrame || entry.kind == Kind::Picture) && !entry.sheet.empty()) {
-            if (!sheets.count(entry.sheet)) throw std::runtime_error(entry.name + " names an unknown sheet " + entry.sheet);
+            if (!sheets.count(entry.sheet))
+                throw std::runtime_error(entry.name + " names an unknown sheet " + entry.sheet);
             add(entry.name);
         }
         if (entry.kind == Kind::Armature) {
             for (const Animation& animation : entry.animations) {
-                for (int i = 0; i < animation.frames; ++i) add(armatureFrameName(entry.name, animation.name, i));
+                for (int i = 0; i < animation.frames; ++i)
+                    add(armatureFrameName(entry.name, animation.name, i));
             }
         }
     }
@@ -145,4 +160,4 @@ void Generator::writeSheets()
     }
 }
 
-}  // namespace assetgen
+} // namespace assetgen

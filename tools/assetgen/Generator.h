@@ -33,4 +33,4 @@ private:
     std::map<std::string, int> m_counts;
 };
 
-}  // namespace assetgen
+} // namespace assetgen

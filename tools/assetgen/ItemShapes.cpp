@@ -8,7 +8,7 @@ namespace assetgen {
 namespace {
 const Rgb kInk{0.15, 0.1, 0.1};
 const Rgb kWhite{1, 1, 1};
-}  // namespace
+} // namespace
 
 void drawRing(const Canvas& c, const ShapeArgs& a)
 {
@@ -104,7 +104,7 @@ void drawBook(const Canvas& c, const ShapeArgs& a)
     double w = a.w * 0.7, h = a.h * 0.8;
     double x = (a.w - w) / 2, y = (a.h - h) / 2;
     c.fillRoundRect(x, y, w, h, w * 0.08, a.colour, a.colour.darker(0.45), std::max(1.0, w * 0.05));
-    c.fillRoundRect(x, y, w * 0.16, h, 2, a.colour.darker(0.3), Rgb{}, 0);  // spine
+    c.fillRoundRect(x, y, w * 0.16, h, 2, a.colour.darker(0.3), Rgb{}, 0); // spine
     c.heartPath(x + w * 0.58, y + h * 0.5, w * 0.5);
     c.setColour(Rgb{1, 0.9, 0.95});
     cairo_fill(c.cr());
@@ -139,4 +139,4 @@ void drawGlow(const Canvas& c, const ShapeArgs& a)
     cairo_stroke(cr);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

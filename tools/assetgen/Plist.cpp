@@ -22,8 +22,8 @@ void beginPlist(XMLPrinter& out)
 
 void endPlist(XMLPrinter& out)
 {
-    out.CloseElement();  // dict
-    out.CloseElement();  // plist
+    out.CloseElement(); // dict
+    out.CloseElement(); // plist
 }
 
 void element(XMLPrinter& out, const char* tag, const std::string& text)
@@ -47,12 +47,14 @@ std::string pair(int a, int b)
 void save(const std::string& path, const XMLPrinter& out)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw std::runtime_error("cannot write " + path);
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
     std::fputs(out.CStr(), file);
-    if (std::fclose(file) != 0) throw std::runtime_error("cannot write " + path);
+    if (std::fclose(file) != 0)
+        throw std::runtime_error("cannot write " + path);
 }
 
-}  // namespace
+} // namespace
 
 void writeSheetPlist(const std::string& path, const std::string& textureName, Size texture,
                      const std::vector<SheetFrame>& frames)
@@ -109,4 +111,4 @@ void writeParticlePlist(const std::string& path, const std::vector<ParticleParam
     save(path, out);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

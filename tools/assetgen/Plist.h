@@ -21,4 +21,4 @@ void writeSheetPlist(const std::string& path, const std::string& textureName, Si
 /// Writes a particle description: every key of `params` plus textureFileName.
 void writeParticlePlist(const std::string& path, const std::vector<ParticleParam>& params, const std::string& texture);
 
-}  // namespace assetgen
+} // namespace assetgen

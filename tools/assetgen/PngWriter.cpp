@@ -34,7 +34,7 @@ void unpremultiplyRow(const uint32_t* in, uint8_t* out, int width)
     }
 }
 
-}  // namespace
+} // namespace
 
 void writePng(cairo_surface_t* surface, const std::string& path)
 {
@@ -45,7 +45,8 @@ void writePng(cairo_surface_t* surface, const std::string& path)
     const unsigned char* data = cairo_image_surface_get_data(surface);
 
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) throw std::runtime_error("cannot write " + path);
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -69,7 +70,8 @@ void writePng(cairo_surface_t* surface, const std::string& path)
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0) throw std::runtime_error("cannot write " + path);
+    if (std::fflush(file.get()) != 0)
+        throw std::runtime_error("cannot write " + path);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

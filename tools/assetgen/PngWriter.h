@@ -12,4 +12,4 @@ namespace assetgen {
 /// Throws std::runtime_error naming the file on failure.
 void writePng(cairo_surface_t* surface, const std::string& path);
 
-}  // namespace assetgen
+} // namespace assetgen

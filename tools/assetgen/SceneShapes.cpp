@@ -8,7 +8,7 @@ namespace assetgen {
 namespace {
 const Rgb kInk{0.12, 0.1, 0.1};
 const Rgb kWhite{1, 1, 1};
-}  // namespace
+} // namespace
 
 void drawSky(const Canvas& c, const ShapeArgs& a)
 {
@@ -30,7 +30,8 @@ void drawMountain(const Canvas& c, const ShapeArgs& a)
     const double peaks[][2] = {{0.0, 0.5}, {0.2, 0.1}, {0.4, 0.45}, {0.6, 0.05}, {0.8, 0.4}, {1.0, 0.2}};
     // `top` keeps the upper share of the picture empty, where the game shows a counter through it.
     const double top = a.look ? a.look->number("top", 0.0) : 0.0;
-    for (const auto& p : peaks) cairo_line_to(cr, p[0] * a.w, (top + p[1] * (1 - top)) * a.h);
+    for (const auto& p : peaks)
+        cairo_line_to(cr, p[0] * a.w, (top + p[1] * (1 - top)) * a.h);
     cairo_line_to(cr, a.w, a.h);
     cairo_close_path(cr);
     c.setColour(a.colour);
@@ -42,7 +43,8 @@ void drawCloud(const Canvas& c, const ShapeArgs& a)
     // puffs sized by the height so that none is cut by the picture's edges
     const double puffs[][3] = {{0.25, 0.62, 0.3}, {0.45, 0.46, 0.4}, {0.66, 0.54, 0.34}, {0.8, 0.66, 0.26}};
     double r = std::min(a.h, a.w * 0.45);
-    for (const auto& p : puffs) c.circle(p[0] * a.w, p[1] * a.h, p[2] * r);
+    for (const auto& p : puffs)
+        c.circle(p[0] * a.w, p[1] * a.h, p[2] * r);
     cairo_rectangle(c.cr(), a.w * 0.25, a.h * 0.62, a.w * 0.55, a.h * 0.3);
     c.setColour(a.colour, 0.95);
     cairo_fill(c.cr());
@@ -83,7 +85,7 @@ void drawFlowers(const Canvas& c, const ShapeArgs& a)
 
 void drawTree(const Canvas& c, const ShapeArgs& a)
 {
-    for (double x : {0.12, 0.88}) {  // one tree at each side, the middle stays clear for the heroine
+    for (double x : {0.12, 0.88}) { // one tree at each side, the middle stays clear for the heroine
         c.fillRoundRect(a.w * x - a.w * 0.025, a.h * 0.5, a.w * 0.05, a.h * 0.5, 3, Rgb{0.45, 0.3, 0.2}, Rgb{}, 0);
         c.circle(a.w * x, a.h * 0.35, a.w * 0.11);
         c.setColour(a.colour);
@@ -110,14 +112,15 @@ void drawRoof(const Canvas& c, const ShapeArgs& a)
     // stretch up towards it.
     const double outline[][2] = {{0, 0.55}, {0.15, 0.25}, {0.3, 0.45}, {0.5, 0.7}, {0.7, 0.45}, {0.85, 0.2}, {1, 0.5}};
     cairo_move_to(cr, 0, a.h);
-    for (const auto& p : outline) cairo_line_to(cr, p[0] * a.w, p[1] * a.h);
+    for (const auto& p : outline)
+        cairo_line_to(cr, p[0] * a.w, p[1] * a.h);
     cairo_line_to(cr, a.w, a.h);
     cairo_close_path(cr);
     c.setColour(a.colour);
     cairo_fill(cr);
-    for (int i = 0; i < 6; ++i) {  // lit windows
+    for (int i = 0; i < 6; ++i) { // lit windows
         c.fillRoundRect(a.w * (0.08 + i * 0.15), a.h * 0.78, a.w * 0.06, a.h * 0.1, 2, Rgb{1, 0.9, 0.5}, Rgb{}, 0);
     }
 }
 
-}  // namespace assetgen
+} // namespace assetgen

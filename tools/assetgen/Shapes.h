@@ -14,9 +14,9 @@ struct ShapeArgs {
     double h = 0;
     Rgb colour;
     const Look* look = nullptr;
-    std::string pose;   // armature pose or figure variant
-    int frame = 0;      // frame index in an animation or strip
-    int frames = 1;     // frame count of that animation or strip
+    std::string pose; // armature pose or figure variant
+    int frame = 0;    // frame index in an animation or strip
+    int frames = 1;   // frame count of that animation or strip
 
     double progress() const { return frames > 1 ? double(frame) / (frames - 1) : 0.0; }
     const std::string& caption() const;
@@ -31,8 +31,8 @@ ShapeFn findShape(const std::string& name);
 void captionText(const Canvas&, const ShapeArgs&, const Rgb& fill, const Rgb& outline, double outlineWidth);
 
 /// Draws `look` into the rectangle (x, y, w, h) of the canvas, clipped to it, with its caption.
-void paint(const Canvas& canvas, const Look& look, double x, double y, double w, double h,
-           const std::string& pose = {}, int frame = 0, int frames = 1);
+void paint(const Canvas& canvas, const Look& look, double x, double y, double w, double h, const std::string& pose = {},
+           int frame = 0, int frames = 1);
 
 // Shape families, one file each.
 void drawRing(const Canvas&, const ShapeArgs&);
@@ -87,4 +87,4 @@ void drawExplosion(const Canvas&, const ShapeArgs&);
 void drawSparkle(const Canvas&, const ShapeArgs&);
 void drawDigits(const Canvas&, const ShapeArgs&);
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -18,15 +18,11 @@ struct Rect {
     {
         return o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom();
     }
-    bool overlaps(const Rect& o) const
-    {
-        return o.x < right() && x < o.right() && o.y < bottom() && y < o.bottom();
-    }
+    bool overlaps(const Rect& o) const { return o.x < right() && x < o.right() && o.y < bottom() && y < o.bottom(); }
 };
 
 /// The free space of a strip `width` wide, kept as maximal rectangles (each may overlap others).
-class FreeSpace
-{
+class FreeSpace {
 public:
     explicit FreeSpace(int width) : m_free{{0, 0, width, kLongestSide * 2}} {}
 
@@ -58,9 +54,12 @@ public:
                 next.push_back(f);
                 continue;
             }
-            if (used.x > f.x) next.push_back(Rect{f.x, f.y, used.x - f.x, f.height});
-            if (used.right() < f.right()) next.push_back(Rect{used.right(), f.y, f.right() - used.right(), f.height});
-            if (used.y > f.y) next.push_back(Rect{f.x, f.y, f.width, used.y - f.y});
+            if (used.x > f.x)
+                next.push_back(Rect{f.x, f.y, used.x - f.x, f.height});
+            if (used.right() < f.right())
+                next.push_back(Rect{used.right(), f.y, f.right() - used.right(), f.height});
+            if (used.y > f.y)
+                next.push_back(Rect{f.x, f.y, f.width, used.y - f.y});
             if (used.bottom() < f.bottom())
                 next.push_back(Rect{f.x, used.bottom(), f.width, f.bottom() - used.bottom()});
         }
@@ -69,11 +68,13 @@ public:
         for (size_t i = 0; i < next.size(); ++i) {
             bool held = false;
             for (size_t j = 0; j < next.size() && !held; ++j) {
-                if (i == j || !next[j].contains(next[i])) continue;
+                if (i == j || !next[j].contains(next[i]))
+                    continue;
                 const bool equal = next[i].contains(next[j]);
                 held = !equal || j < i;
             }
-            if (!held) m_free.push_back(next[i]);
+            if (!held)
+                m_free.push_back(next[i]);
         }
     }
 
@@ -106,14 +107,17 @@ PackedSheet packInto(const std::vector<Size>& frames, const std::vector<size_t>&
     return sheet;
 }
 
-}  // namespace
+} // namespace
 
 PackedSheet packFrames(const std::vector<Size>& frames, int maxWidth, int padding)
 {
-    if (frames.empty()) return PackedSheet{Size{4, 4}, {}};
+    if (frames.empty())
+        return PackedSheet{Size{4, 4}, {}};
     int widest = 0;
-    for (const Size& f : frames) widest = std::max(widest, f.width);
-    if (widest > maxWidth) throw std::runtime_error("a frame is wider than its sheet may be");
+    for (const Size& f : frames)
+        widest = std::max(widest, f.width);
+    if (widest > maxWidth)
+        throw std::runtime_error("a frame is wider than its sheet may be");
     std::vector<size_t> order(frames.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -128,15 +132,17 @@ PackedSheet packFrames(const std::vector<Size>& frames, int maxWidth, int paddin
         PackedSheet candidate = packInto(frames, order, width, padding);
         const long long side = std::max(candidate.texture.width, candidate.texture.height);
         const long long area = 1LL * candidate.texture.width * candidate.texture.height;
-        if (side > kLongestSide) continue;
+        if (side > kLongestSide)
+            continue;
         if (bestArea < 0 || area < bestArea || (area == bestArea && side < bestSide)) {
             best = candidate;
             bestSide = side;
             bestArea = area;
         }
     }
-    if (bestArea < 0) throw std::runtime_error("the frames do not fit in the largest sheet");
+    if (bestArea < 0)
+        throw std::runtime_error("the frames do not fit in the largest sheet");
     return best;
 }
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -17,4 +17,4 @@ std::vector<int16_t> synthesize(const SoundInfo& sound, unsigned seed);
 
 void writeWav(const std::string& path, const std::vector<int16_t>& samples, int sampleRate = kSampleRate);
 
-}  // namespace assetgen
+} // namespace assetgen

@@ -13,7 +13,7 @@ double line(const ShapeArgs& a, double share)
 {
     return std::max(1.0, std::min(a.w, a.h) * share);
 }
-}  // namespace
+} // namespace
 
 void drawButton(const Canvas& c, const ShapeArgs& a)
 {
@@ -42,8 +42,7 @@ void drawPanel(const Canvas& c, const ShapeArgs& a)
 {
     double b = line(a, 0.025);
     c.fillRoundRect(0, 0, a.w, a.h, std::min(a.w, a.h) * 0.08, a.colour, a.colour.darker(0.45), b);
-    c.fillRoundRect(b * 2, b * 2, a.w - b * 4, a.h * 0.18, std::min(a.w, a.h) * 0.05, a.colour.darker(0.15), Rgb{},
-                    0);
+    c.fillRoundRect(b * 2, b * 2, a.w - b * 4, a.h * 0.18, std::min(a.w, a.h) * 0.05, a.colour.darker(0.15), Rgb{}, 0);
     captionText(c, a, kWhite, kInk, b * 0.8);
 }
 
@@ -131,4 +130,4 @@ void drawDigits(const Canvas& c, const ShapeArgs& a)
     c.text(a.caption(), a.w / 2, a.h / 2, a.w * 0.8, a.h * 0.8, a.colour, outline, std::max(1.0, a.w * 0.08));
 }
 
-}  // namespace assetgen
+} // namespace assetgen

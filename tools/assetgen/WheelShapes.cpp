@@ -19,7 +19,7 @@ double radians(double degrees)
 {
     return degrees * M_PI / 180.0;
 }
-}  // namespace
+} // namespace
 
 void drawWheel(const Canvas& c, const ShapeArgs& a)
 {
@@ -40,7 +40,8 @@ void drawWheel(const Canvas& c, const ShapeArgs& a)
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    if (!a.look) return;
+    if (!a.look)
+        return;
     for (const SegmentLabel& label : wheelLabels(*a.look, a.w, a.h)) {
         cairo_save(cr);
         cairo_translate(cr, label.cx, label.cy);
@@ -58,11 +59,13 @@ void drawDisc(const Canvas& c, const ShapeArgs& a)
     c.setColour(a.colour, 0.85);
     cairo_fill(cr);
     c.setColour(a.colour.lighter(0.6));
-    for (int i = 0; i < 5; ++i) {  // a star, so that its turning shows
+    for (int i = 0; i < 5; ++i) { // a star, so that its turning shows
         double angle = radians(-90 + 72 * i);
         double inner = radians(-90 + 72 * i + 36);
-        if (i == 0) cairo_move_to(cr, cx + std::cos(angle) * r * 0.8, cy + std::sin(angle) * r * 0.8);
-        else cairo_line_to(cr, cx + std::cos(angle) * r * 0.8, cy + std::sin(angle) * r * 0.8);
+        if (i == 0)
+            cairo_move_to(cr, cx + std::cos(angle) * r * 0.8, cy + std::sin(angle) * r * 0.8);
+        else
+            cairo_line_to(cr, cx + std::cos(angle) * r * 0.8, cy + std::sin(angle) * r * 0.8);
         cairo_line_to(cr, cx + std::cos(inner) * r * 0.35, cy + std::sin(inner) * r * 0.35);
     }
     cairo_close_path(cr);
@@ -88,4 +91,4 @@ void drawPointer(const Canvas& c, const ShapeArgs& a)
     cairo_fill(cr);
 }
 
-}  // namespace assetgen
+} // namespace assetgen

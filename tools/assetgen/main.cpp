@@ -13,10 +13,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <string>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -43,8 +43,10 @@ int main(int argc, char** argv)
         const FontCachesReleasedAtExit releaseFontCaches;
         try {
             const int pixels = argc == 5 ? std::max(16, std::atoi(argv[4])) : (mode == "--gallery" ? 320 : 160);
-            if (mode == "--contact-sheet") assetgen::writeContactSheet(assetgen::loadCatalogue(argv[2]), argv[3], pixels);
-            else assetgen::writeGallery(argv[2], argv[3], pixels);
+            if (mode == "--contact-sheet")
+                assetgen::writeContactSheet(assetgen::loadCatalogue(argv[2]), argv[3], pixels);
+            else
+                assetgen::writeGallery(argv[2], argv[3], pixels);
             std::printf("assetgen: wrote %s\n", argv[3]);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "assetgen: %s\n", error.what());
@@ -53,7 +55,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n       %s --icons <folder>\n", argv[0], argv[0]);
+        std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n       %s --icons <folder>\n", argv[0],
+                     argv[0]);
         return 2;
     }
     const FontCachesReleasedAtExit releaseFontCaches;
@@ -69,7 +72,8 @@ int main(int argc, char** argv)
         generator.run();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("assetgen: %zu catalogue entries ->", catalogue.entries.size());
-        for (const auto& [kind, count] : generator.counts()) std::printf(" %d %s", count, kind.c_str());
+        for (const auto& [kind, count] : generator.counts())
+            std::printf(" %d %s", count, kind.c_str());
         std::printf(" in %.2f s\n", seconds);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "assetgen: %s\n", error.what());

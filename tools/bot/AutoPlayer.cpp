@@ -27,8 +27,7 @@ constexpr float kHoldHeight = 500.0f;
 
 AutoPlayer::AutoPlayer(const BotSkill& skill, std::uint64_t seed)
     : m_skill(skill), m_random(seed), m_planner(m_skill, m_random)
-{
-}
+{}
 
 void AutoPlayer::BeforeFrame(Bramblewick::SceneMainMenu* scene, float dt)
 {

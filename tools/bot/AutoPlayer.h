@@ -23,8 +23,7 @@ namespace PondlightBot {
 /// screen (HoldPlanner); between runs it reads the page shown and presses what a person would: the tutorial's
 /// close button, the luck wheel's spin and return buttons, the continue page's return button (it does not watch
 /// ads to continue), and the play button. A pop-up ad is closed after a few seconds.
-class AutoPlayer
-{
+class AutoPlayer {
 public:
     AutoPlayer(const BotSkill& skill, std::uint64_t seed);
 

@@ -6,8 +6,8 @@
 
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/time/Director.h"
 #include "engine/core/Log.h"
+#include "engine/time/Director.h"
 #include "engine/time/FrameTime.h"
 
 #include <cstdio>
@@ -19,10 +19,12 @@ BotSession::BotSession(const BotOptions& options, std::function<bool(float)> ste
 {
     if (!m_options.runs && !m_options.seconds)
         m_options.runs = 1;
-    engine::setLogSink([](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error)
-            std::fprintf(stderr, "%s\n", line.c_str());
-    }, engine::LogLevel::Error);
+    engine::setLogSink(
+        [](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error)
+                std::fprintf(stderr, "%s\n", line.c_str());
+        },
+        engine::LogLevel::Error);
 }
 
 BotSession::~BotSession()

@@ -12,8 +12,7 @@
 namespace PondlightBot {
 
 /// What the bot is asked to do.
-struct BotOptions
-{
+struct BotOptions {
     std::uint64_t seed = 1;        ///< the bot's own random draws (the game's come from its clock)
     double skill = 1.0;            ///< 0 to 1
     std::optional<int> runs;       ///< stop after this many runs ...
@@ -26,8 +25,7 @@ struct BotOptions
 /// Plays a launched game with the bot: steps frames of a fixed time through `stepFrame` (false once the game has
 /// ended itself), prints one line per finished run and a summary to `out`. While it lives the engine's
 /// informational log is silenced so that the lines stand alone; errors still go to stderr.
-class BotSession
-{
+class BotSession {
 public:
     BotSession(const BotOptions& options, std::function<bool(float)> stepFrame, std::FILE* out);
     ~BotSession();

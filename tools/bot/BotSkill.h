@@ -3,8 +3,7 @@
 namespace PondlightBot {
 
 /// How well the bot plays, from one number between 0 (a distracted beginner) and 1 (a sharp player).
-struct BotSkill
-{
+struct BotSkill {
     double level = 1.0;
     /// Seconds between seeing something and the finger following.
     double reactionDelay = 0.05;

@@ -1,7 +1,7 @@
 #include "bot/Fingers.h"
 
-#include "engine/time/Director.h"
 #include "engine/device/GLView.h"
+#include "engine/time/Director.h"
 
 namespace PondlightBot {
 

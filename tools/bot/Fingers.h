@@ -6,8 +6,7 @@ namespace PondlightBot {
 
 /// The bot's fingers on the screen. Every touch goes through the view's input entry, as a device's would:
 /// one finger per half of the screen for holding, and one for pressing buttons.
-class Fingers
-{
+class Fingers {
 public:
     /// Puts the finger of a half (0 left, 1 right) down at `point`, or lifts it.
     void SetHold(int half, bool down, const engine::Vec2& point);

@@ -14,7 +14,8 @@ constexpr double kGravity = 15.0 * 32.0;
 constexpr double kDangerLead = 0.30;
 } // namespace
 
-HoldPlanner::HoldPlanner(const BotSkill& skill, std::mt19937_64& random) : m_skill(skill), m_random(random) {}
+HoldPlanner::HoldPlanner(const BotSkill& skill, std::mt19937_64& random) : m_skill(skill), m_random(random)
+{}
 
 void HoldPlanner::DelayLine::PushBack(const Holds& holds)
 {
@@ -153,7 +154,8 @@ HoldPlanner::Holds HoldPlanner::Plan(const std::vector<ItemSighting>& items, con
     }
     // Items no longer on screen are forgotten.
     std::erase_if(m_memory, [&items](const auto& entry) {
-        return std::none_of(items.begin(), items.end(), [&entry](const ItemSighting& item) { return item.id == entry.first; });
+        return std::none_of(items.begin(), items.end(),
+                            [&entry](const ItemSighting& item) { return item.id == entry.first; });
     });
 
     Holds decision;
@@ -170,8 +172,7 @@ HoldPlanner::Holds HoldPlanner::Plan(const std::vector<ItemSighting>& items, con
     }
 
     m_delayLine.PushBack(decision);
-    const std::size_t delayFrames =
-        dt > 0.0f ? static_cast<std::size_t>(std::lround(m_skill.reactionDelay / dt)) : 0;
+    const std::size_t delayFrames = dt > 0.0f ? static_cast<std::size_t>(std::lround(m_skill.reactionDelay / dt)) : 0;
     while (m_delayLine.Size() > delayFrames + 1)
         m_delayLine.PopFront();
     if (m_delayLine.Size() == delayFrames + 1)

@@ -12,19 +12,17 @@
 namespace PondlightBot {
 
 /// Where the heroine stands, as the player sees her.
-struct HeroineView
-{
-    float middleX = 0.0f;    ///< the line between the two halves of the screen
-    float groundY = 0.0f;    ///< her feet
-    float height = 0.0f;     ///< from her feet to the top of her head, where she catches
+struct HeroineView {
+    float middleX = 0.0f; ///< the line between the two halves of the screen
+    float groundY = 0.0f; ///< her feet
+    float height = 0.0f;  ///< from her feet to the top of her head, where she catches
 };
 
 /// Decides, frame by frame during a run, which halves of the screen to hold: the half where a ring, a heart or a
 /// love book is about to land, and the other half while a fire ball comes down on a part that is in view (a part
 /// hides when only the other half is held). A person's limits come from the skill: the fingers follow the
 /// decision after a reaction delay, some items are first judged to fall on the wrong half, attention lapses.
-class HoldPlanner
-{
+class HoldPlanner {
 public:
     using Holds = std::array<bool, 2>;
 
@@ -39,16 +37,14 @@ public:
     static Holds Ideal(const std::vector<ItemSighting>& items, const HeroineView& heroine, double catchLead);
 
 private:
-    struct Memory
-    {
+    struct Memory {
         bool wrongSide = false;
     };
     /// What is remembered of the items on screen (a handful: searched in turn, storage reused).
     using Memories = std::vector<std::pair<const void*, Memory>>;
 
     /// The decisions on their way to the fingers, oldest first: a ring whose storage is kept between frames.
-    class DelayLine
-    {
+    class DelayLine {
     public:
         bool Empty() const { return m_count == 0; }
         std::size_t Size() const { return m_count; }
@@ -63,8 +59,7 @@ private:
         std::size_t m_head = 0;
         std::size_t m_count = 0;
     };
-    struct Arrival
-    {
+    struct Arrival {
         double time = 1e9;
         int half = 0;
         bool valid = false;

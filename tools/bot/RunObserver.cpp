@@ -5,10 +5,10 @@
 #include "Scene/GameEvents.h"
 #include "Scene/SceneMainMenu.h"
 
-#include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/time/Director.h"
 
 #include <algorithm>
 
@@ -26,8 +26,10 @@ constexpr int kListenerPriority = 5;
 RunObserver::RunObserver()
 {
     auto* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, [this](engine::Ref*) { m_startPending = true; }, Notification::GameStart);
-    centre->addObserver(this, [this](engine::Ref*) { OnRunEnd(); }, Notification::SkEnd);
+    centre->addObserver(
+        this, [this](engine::Ref*) { m_startPending = true; }, Notification::GameStart);
+    centre->addObserver(
+        this, [this](engine::Ref*) { OnRunEnd(); }, Notification::SkEnd);
     centre->addObserver(
         this,
         [this](engine::Ref*) {
@@ -42,11 +44,11 @@ RunObserver::RunObserver()
                 ++m_current->booksDropped;
         },
         Notification::LoveBookHitGround);
-    m_fireBallListener = engine::EventListenerCustom::create(Bramblewick::CustomEvent::SkFireBallHit,
-                                                             [this](engine::EventCustom*) {
-                                                                 if (m_current && !m_cause)
-                                                                     m_cause = RunEnd::FireBall;
-                                                             });
+    m_fireBallListener =
+        engine::EventListenerCustom::create(Bramblewick::CustomEvent::SkFireBallHit, [this](engine::EventCustom*) {
+            if (m_current && !m_cause)
+                m_cause = RunEnd::FireBall;
+        });
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_fireBallListener,
                                                                                              kListenerPriority);
 }
@@ -110,9 +112,8 @@ void RunObserver::CountNewItems(SceneMainMenu* scene, std::optional<Phase> throw
                 continue;
             present.push_back(item);
             // An item that left the scene is forgotten at once; its address can only come back a frame later.
-            const bool seenBefore =
-                std::find(m_itemsInScene.begin(), m_itemsInScene.end(), static_cast<const void*>(item)) !=
-                m_itemsInScene.end();
+            const bool seenBefore = std::find(m_itemsInScene.begin(), m_itemsInScene.end(),
+                                              static_cast<const void*>(item)) != m_itemsInScene.end();
             if (!seenBefore && m_current && thrownIn) {
                 const int kind = item->GetDetailTypeIndex();
                 if (kind >= 0 && kind < kItemKindCount)

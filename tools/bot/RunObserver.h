@@ -20,8 +20,7 @@ namespace PondlightBot {
 /// Watches the game from the outside, without changing it: the announcements of the run ("Game_Start", "SK_End",
 /// "Ring_HitGround", "LoveBook_HitGround", the custom event "SK_FireBallHit"), the scene's current phase and the
 /// items that appear in the scene. Turns them into one record per run.
-class RunObserver
-{
+class RunObserver {
 public:
     RunObserver();
     ~RunObserver();
@@ -60,7 +59,7 @@ private:
     // The items in the scene after the last frame (a handful: searched in turn); both keep their storage.
     std::vector<const void*> m_itemsInScene;
     std::vector<const void*> m_itemsScratch;
-    TypeMemo<Bramblewick::PhysicsDropCube> m_items; // which children are items
+    TypeMemo<Bramblewick::PhysicsDropCube> m_items;  // which children are items
     std::vector<const engine::Node*> m_childrenSeen; // the scene's children after the last frame
     engine::EventListenerCustom* m_fireBallListener = nullptr;
 };

@@ -19,9 +19,12 @@ const char* ItemKindName(int kind)
 const char* RunEndName(RunEnd end)
 {
     switch (end) {
-    case RunEnd::FireBall: return "fire ball";
-    case RunEnd::RingDropped: return "ring dropped";
-    case RunEnd::Unfinished: return "unfinished";
+    case RunEnd::FireBall:
+        return "fire ball";
+    case RunEnd::RingDropped:
+        return "ring dropped";
+    case RunEnd::Unfinished:
+        return "unfinished";
     }
     return "?";
 }
@@ -106,8 +109,7 @@ std::string RunSummary::ToText() const
     std::snprintf(line, sizeof line,
                   "summary: %d runs, score median %.1f mean %.1f min %d max %d, flowers %d, %.1f s of game time, "
                   "ended by fire ball %d, ring dropped %d",
-                  runs, medianScore, meanScore, minScore, maxScore, flowers, gameSeconds, endedByFireBall,
-                  endedByRing);
+                  runs, medianScore, meanScore, minScore, maxScore, flowers, gameSeconds, endedByFireBall, endedByRing);
     return line;
 }
 

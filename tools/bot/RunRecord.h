@@ -21,13 +21,12 @@ enum class RunEnd { FireBall, RingDropped, Unfinished };
 const char* RunEndName(RunEnd end);
 
 /// One run as watched from the outside: what the player got and how it went.
-struct RunRecord
-{
-    int index = 0;                 ///< 1 for the first run of the session
+struct RunRecord {
+    int index = 0; ///< 1 for the first run of the session
     int score = 0;
-    int flowers = 0;               ///< flowers caught during the run
-    double seconds = 0.0;          ///< game time from the start of the run to its end
-    std::vector<Phase> phases;     ///< in the order they were entered (a phase may come again)
+    int flowers = 0;           ///< flowers caught during the run
+    double seconds = 0.0;      ///< game time from the start of the run to its end
+    std::vector<Phase> phases; ///< in the order they were entered (a phase may come again)
     RunEnd end = RunEnd::Unfinished;
     Phase endPhase = Phase::Easy;  ///< the phase the run ended in
     float difficultyOffset = 0.0f; ///< of the run's phases, in tenths of a second of throw interval
@@ -44,8 +43,7 @@ struct RunRecord
 };
 
 /// The figures over a session's runs.
-struct RunSummary
-{
+struct RunSummary {
     int runs = 0;
     double medianScore = 0.0;
     double meanScore = 0.0;

@@ -21,8 +21,7 @@ class Button;
 namespace PondlightBot {
 
 /// A falling item as a player sees it: its picture, where it is and how it moves.
-struct ItemSighting
-{
+struct ItemSighting {
     const void* id = nullptr; ///< the same item keeps its id while it is on screen
     int kind = 0;             ///< 0 ring, 1 heart, 2 fire ball, 3 love book
     engine::Vec2 position;    ///< points, origin bottom-left
@@ -35,8 +34,7 @@ struct ItemSighting
 };
 
 /// A button on screen: its picture and where to press it.
-struct ButtonSighting
-{
+struct ButtonSighting {
     std::string picture;
     engine::Vec2 centre; ///< points
     float scale = 1.0f;  ///< as drawn, all parents included
@@ -44,8 +42,7 @@ struct ButtonSighting
 
 /// Looks at the running scene each frame: the falling items (the registry's list of falling items is exactly
 /// what is on screen) and the buttons shown. Only what a player could see is read.
-class ScreenReader
-{
+class ScreenReader {
 public:
     /// Reads the screen after a frame of `dt` seconds; the buttons only when asked (nobody reads the pages
     /// while catching).

@@ -10,8 +10,7 @@ namespace PondlightBot {
 /// its type alone, and a scene holds objects of a handful of types, so most looks cost a type comparison instead
 /// of a walk through the class hierarchy.
 template <class Target>
-class TypeMemo
-{
+class TypeMemo {
 public:
     template <class Source>
     Target* Cast(Source* object)

@@ -36,13 +36,11 @@ int RunsPerChunk(int runs)
 
 ChunkRunner::ChunkRunner(std::string executable, double skill, int jobs)
     : m_executable(std::move(executable)), m_skill(skill), m_jobs(std::max(1, jobs))
-{
-}
+{}
 
 namespace {
 
-struct Child
-{
+struct Child {
     ChunkPlan plan;
     pid_t pid = -1;
     int out = -1;
@@ -60,8 +58,8 @@ bool Start(const std::string& executable, double skill, Child& child)
     std::snprintf(skillText, sizeof skillText, "%.6g", skill);
     const std::string seed = std::to_string(child.plan.seed);
     const std::string runs = std::to_string(child.plan.runs);
-    std::vector<std::string> args = {executable, "--headless", "--bot", "--json", "--seed", seed,
-                                     "--skill", skillText, "--runs", runs};
+    std::vector<std::string> args = {executable, "--headless", "--bot",   "--json", "--seed",
+                                     seed,       "--skill",    skillText, "--runs", runs};
     const pid_t pid = fork();
     if (pid < 0) {
         close(pipeEnds[0]);

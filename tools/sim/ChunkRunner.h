@@ -10,8 +10,7 @@
 namespace PondlightSim {
 
 /// One process's share of the runs.
-struct ChunkPlan
-{
+struct ChunkPlan {
     int chunk = 0;
     std::uint64_t seed = 0;
     int runs = 0;
@@ -30,8 +29,7 @@ int RunsPerChunk(int runs);
 /// Plays the chunks with `pondlight --headless --bot --json`, one process per chunk (the game is built on
 /// singletons: one game per process), at most `jobs` at a time. The executable is started directly, without a
 /// shell.
-class ChunkRunner
-{
+class ChunkRunner {
 public:
     ChunkRunner(std::string executable, double skill, int jobs);
 

@@ -21,8 +21,7 @@ KindShares Draw(int ring, int heart)
 }
 
 /// Per-throw expected item counts.
-struct ThrowCounts
-{
+struct ThrowCounts {
     KindShares items{0, 0, 0};
     double throws = 1.0;
 
@@ -130,11 +129,16 @@ ThrowCounts Happy()
 ThrowCounts CountsOf(int phase)
 {
     switch (phase) {
-    case 0: return Easy();
-    case 1: return Normal();
-    case 2: return HarderThanNormal();
-    case 3: return Crazy();
-    default: return Happy();
+    case 0:
+        return Easy();
+    case 1:
+        return Normal();
+    case 2:
+        return HarderThanNormal();
+    case 3:
+        return Crazy();
+    default:
+        return Happy();
     }
 }
 

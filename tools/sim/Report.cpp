@@ -72,8 +72,8 @@ BarChart Histogram(const std::string& title, const std::string& xLabel, const st
 
 std::string Card(const std::string& label, const std::string& value)
 {
-    return "<div class=\"card\"><div class=\"value\">" + Escape(value) + "</div><div class=\"label\">" +
-           Escape(label) + "</div></div>";
+    return "<div class=\"card\"><div class=\"value\">" + Escape(value) + "</div><div class=\"label\">" + Escape(label) +
+           "</div></div>";
 }
 
 std::vector<double> Lengths(const std::vector<SimRun>& runs)
@@ -131,8 +131,8 @@ std::string SummaryCards(const std::vector<SimRun>& runs, const std::vector<doub
     }
     std::string html = "<div class=\"cards\">";
     html += Card("median score", Format("%.0f", Quantile(scores, 0.5)));
-    html += Card("10th – 90th percentile", Format("%.0f", Quantile(scores, 0.1)) + " – " +
-                                               Format("%.0f", Quantile(scores, 0.9)));
+    html += Card("10th – 90th percentile",
+                 Format("%.0f", Quantile(scores, 0.1)) + " – " + Format("%.0f", Quantile(scores, 0.9)));
     html += Card("median run length", Format("%.1f s", Quantile(lengths, 0.5)));
     html += Card("runs reaching Crazy", Format("%.0f%%", 100.0 * reachedCrazy / n));
     html += Card("lost to a fire ball", Format("%.0f%%", 100.0 * fire / n));
@@ -224,7 +224,8 @@ std::string OffsetPanel(const std::vector<SimRun>& runs)
     return Panel(chart.ToSvg() +
                  "<p class=\"note\">The offset is set when a run starts from the results of the runs before: +0.5 "
                  "after two low scores in a row (slower throws), 0 after two scores of 21 or more, −0.5 after two of "
-                 "51 or more.</p>" + table);
+                 "51 or more.</p>" +
+                 table);
 }
 
 /// One chart a phase: the shares of the kinds thrown against the phase's percentages.
@@ -266,8 +267,7 @@ std::string MixTable(const std::array<PhaseMix, kPhases>& mixes)
             html += "<td>" + Format("%.1f%%", 100 * mix.expected[kind]) + "</td><td>" +
                     Format("%.1f%%", 100 * mix.observed[kind]) + "</td>";
         const bool off = mix.worstZ > 3.0;
-        html += std::string("<td") + (off ? " class=\"off\"" : "") + ">" + Format("%.1f", mix.worstZ) +
-                " σ</td></tr>";
+        html += std::string("<td") + (off ? " class=\"off\"" : "") + ">" + Format("%.1f", mix.worstZ) + " σ</td></tr>";
     }
     return html + "</table><p class=\"note\">Expected shares follow from each phase's throw rule (its "
                   "percentages, the pairing rules of the second item and how often one comes); love books replace "
@@ -293,8 +293,7 @@ std::array<PhaseMix, kPhases> CompareMix(const std::vector<SimRun>& runs)
             const double p = mix.expected[kind];
             mix.standardError[kind] = n > 0 ? std::sqrt(p * (1 - p) / n) : 0.0;
             if (mix.standardError[kind] > 0)
-                mix.worstZ = std::max(mix.worstZ,
-                                      std::fabs(mix.observed[kind] - p) / mix.standardError[kind]);
+                mix.worstZ = std::max(mix.worstZ, std::fabs(mix.observed[kind] - p) / mix.standardError[kind]);
         }
     }
     return mixes;
@@ -304,8 +303,8 @@ std::string ResultsToJson(const SimOptions& options, const std::vector<SimRun>& 
                           const std::vector<std::string>& failures)
 {
     nlohmann::ordered_json json;
-    json["options"] = {{"runs", options.runs}, {"jobs", options.jobs}, {"skill", options.skill},
-                       {"seed", options.seed}};
+    json["options"] = {
+        {"runs", options.runs}, {"jobs", options.jobs}, {"skill", options.skill}, {"seed", options.seed}};
     const std::vector<double> scores = Scores(runs);
     json["summary"] = {{"runs", runs.size()},
                        {"median_score", Quantile(scores, 0.5)},

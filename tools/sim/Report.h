@@ -11,8 +11,7 @@
 namespace PondlightSim {
 
 /// What the simulator was asked.
-struct SimOptions
-{
+struct SimOptions {
     int runs = 0;
     int jobs = 1;
     double skill = 1.0;
@@ -20,8 +19,7 @@ struct SimOptions
 };
 
 /// The thrown mix of one phase against its percentages.
-struct PhaseMix
-{
+struct PhaseMix {
     std::string phase;
     long items = 0; ///< rings, hearts and fire balls thrown
     long books = 0; ///< love books (they replace a throw's first item and are left out of the shares)

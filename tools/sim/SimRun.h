@@ -11,11 +11,10 @@
 namespace PondlightSim {
 
 /// One run as the bot reported it, and which process played it.
-struct SimRun
-{
-    int chunk = 0;           ///< which process
-    std::uint64_t seed = 0;  ///< that process's seed
-    int runInChunk = 0;      ///< 1 for the process's first run
+struct SimRun {
+    int chunk = 0;          ///< which process
+    std::uint64_t seed = 0; ///< that process's seed
+    int runInChunk = 0;     ///< 1 for the process's first run
     int score = 0;
     int flowers = 0;
     double seconds = 0.0;

@@ -11,11 +11,20 @@ std::string Escape(const std::string& text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -65,8 +74,8 @@ std::string BarChart::ToSvg() const
                       std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
                       std::to_string(height) + "\" role=\"img\" font-family=\"sans-serif\" font-size=\"12\">";
     svg += "<title>" + Escape(title) + "</title>";
-    svg += "<text x=\"" + Format("%.0f", left) + "\" y=\"22\" font-size=\"15\" font-weight=\"bold\">" +
-           Escape(title) + "</text>";
+    svg += "<text x=\"" + Format("%.0f", left) + "\" y=\"22\" font-size=\"15\" font-weight=\"bold\">" + Escape(title) +
+           "</text>";
     // Grid and y axis.
     for (double value = 0; value <= axisTop + step * 0.01; value += step) {
         const std::string yy = Format("%.1f", y(value));

@@ -6,17 +6,15 @@
 namespace PondlightSim {
 
 /// One series of a bar chart: a value per category, optionally with a ± error bar.
-struct BarSeries
-{
+struct BarSeries {
     std::string name;
-    std::string colour;         ///< CSS colour
+    std::string colour; ///< CSS colour
     std::vector<double> values;
     std::vector<double> errors; ///< empty, or one per value
 };
 
 /// A grouped bar chart as an inline SVG element (no scripts, no outside references).
-struct BarChart
-{
+struct BarChart {
     std::string title;
     std::string xLabel;
     std::string yLabel;

@@ -28,8 +28,7 @@ std::string DefaultGame()
 }
 
 /// "[#######.......]  123/1000 runs" on a terminal; every tenth otherwise.
-class ProgressBar
-{
+class ProgressBar {
 public:
     explicit ProgressBar(int total) : m_total(total), m_terminal(isatty(STDERR_FILENO)) {}
 
@@ -92,15 +91,14 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const std::vector<PondlightSim::ChunkPlan> chunks =
-        PondlightSim::PlanChunks(options.runs, options.seed,
-                                 chunkRuns > 0 ? chunkRuns : PondlightSim::RunsPerChunk(options.runs));
+    const std::vector<PondlightSim::ChunkPlan> chunks = PondlightSim::PlanChunks(
+        options.runs, options.seed, chunkRuns > 0 ? chunkRuns : PondlightSim::RunsPerChunk(options.runs));
     ProgressBar bar(options.runs);
     bar.Show(0);
     std::vector<std::string> failures;
     PondlightSim::ChunkRunner runner(game, options.skill, options.jobs);
-    const std::vector<PondlightSim::SimRun> runs =
-        runner.Run(chunks, [&](int done) { bar.Show(done); }, failures);
+    const std::vector<PondlightSim::SimRun> runs = runner.Run(
+        chunks, [&](int done) { bar.Show(done); }, failures);
 
     const std::filesystem::path folder(out);
     const bool written = WriteFile(folder / "runs.csv", PondlightSim::RunsToCsv(runs)) &&

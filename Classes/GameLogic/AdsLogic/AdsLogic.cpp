@@ -51,14 +51,19 @@ void AdsLogic::adViewDidDismissScreen(const std::string& /*name*/)
 }
 
 // Loading, presenting and leaving change nothing: only a closed pop-up matters to the game.
-void AdsLogic::adViewDidReceiveAd(const std::string& /*name*/) {}
+void AdsLogic::adViewDidReceiveAd(const std::string& /*name*/)
+{}
 
-void AdsLogic::adViewDidFailToReceiveAdWithError(const std::string& /*name*/, const std::string& /*message*/) {}
+void AdsLogic::adViewDidFailToReceiveAdWithError(const std::string& /*name*/, const std::string& /*message*/)
+{}
 
-void AdsLogic::adViewWillPresentScreen(const std::string& /*name*/) {}
+void AdsLogic::adViewWillPresentScreen(const std::string& /*name*/)
+{}
 
-void AdsLogic::adViewWillDismissScreen(const std::string& /*name*/) {}
+void AdsLogic::adViewWillDismissScreen(const std::string& /*name*/)
+{}
 
-void AdsLogic::adViewWillLeaveApplication(const std::string& /*name*/) {}
+void AdsLogic::adViewWillLeaveApplication(const std::string& /*name*/)
+{}
 
 } // namespace Bramblewick

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Scene/Singleton.h"
-#include "engine/device/AdsListener.h"
 #include "engine/core/Ref.h"
+#include "engine/device/AdsListener.h"
 
 namespace Bramblewick {
 
@@ -15,8 +15,8 @@ namespace Bramblewick {
 ///
 /// Lifetime: created at the end of launch, destroyed at shutdown; while it lives it is the plug-in's listener.
 /// A plug-in set into the registry later gets the controller as listener at the controller's next call.
-class AdsLogic : public engine::Ref, public engine::AdsListener
-{
+/// Misuse of the singleton is logged with this header and the line of the declaration below (line 20).
+class AdsLogic : public engine::Ref, public engine::AdsListener {
     BRAMBLEWICK_SINGLETON(AdsLogic);
 
 public:

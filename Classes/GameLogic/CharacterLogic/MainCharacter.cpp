@@ -8,8 +8,7 @@ namespace Bramblewick {
 
 namespace {
 
-struct LanguageCode
-{
+struct LanguageCode {
     std::string_view code;
     int number;
 };
@@ -44,10 +43,14 @@ int MainCharacter::LanguageTypeFromText(std::string_view languageText)
 const char* MainCharacter::PictureLanguageSuffix(int languageType)
 {
     switch (languageType) {
-    case kLanguageJapanese: return "_Jp.png";
-    case kLanguageChinese: return ".png";
-    case kLanguageChineseTaiwan: return "_Tw.png";
-    default: return "_En.png";
+    case kLanguageJapanese:
+        return "_Jp.png";
+    case kLanguageChinese:
+        return ".png";
+    case kLanguageChineseTaiwan:
+        return "_Tw.png";
+    default:
+        return "_En.png";
     }
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "Scene/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
-#include "Scene/Singleton.h"
 
 namespace Bramblewick {
 
@@ -13,18 +13,23 @@ class SunKite;
 class MoonHeron;
 
 /// One property: a data member with a public virtual getter and setter.
-#define MAIN_CHARACTER_PROPERTY(Type, member, Name, initial)  \
-private:                                                      \
-    Type member = initial;                                    \
-                                                              \
-public:                                                       \
-    virtual Type get##Name() const { return member; }         \
-    virtual void set##Name(Type value) { member = value; }
+#define MAIN_CHARACTER_PROPERTY(Type, member, Name, initial) \
+private:                                                     \
+    Type member = initial;                                   \
+                                                             \
+public:                                                      \
+    virtual Type get##Name() const                           \
+    {                                                        \
+        return member;                                       \
+    }                                                        \
+    virtual void set##Name(Type value)                       \
+    {                                                        \
+        member = value;                                      \
+    }
 
 /// The player's profile and the state of the current run. Everyone reads and writes it through
 /// MainCharacter::Singleton() at each access; the setters store values unchecked.
-class MainCharacter : public engine::Ref
-{
+class MainCharacter : public engine::Ref {
     BRAMBLEWICK_SINGLETON(MainCharacter);
 
 public:

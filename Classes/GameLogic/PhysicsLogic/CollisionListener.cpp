@@ -8,9 +8,9 @@
 #include "utilities/Audio/EffectSound.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/time/Director.h"
 
 #include <algorithm>
 
@@ -34,8 +34,7 @@ bool IsDropItem(const GameObject* object)
 
 bool IsAwaitingDestruction(b2Fixture* fixture)
 {
-    return PhysicsLogic::IsSingletonCreated() &&
-           PhysicsLogic::Singleton()->IsBodyDestroyPending(fixture->GetBody());
+    return PhysicsLogic::IsSingletonCreated() && PhysicsLogic::Singleton()->IsBodyDestroyPending(fixture->GetBody());
 }
 
 } // namespace
@@ -90,7 +89,8 @@ void CollisionListener::BeginContact(b2Contact* contact)
     }
 }
 
-void CollisionListener::PreSolve(b2Contact*, const b2Manifold*) {}
+void CollisionListener::PreSolve(b2Contact*, const b2Manifold*)
+{}
 
 bool CollisionListener::IsNewCatch(const PhysicsDropCube* item, const SunKite* heroinePart)
 {
@@ -163,10 +163,10 @@ void CollisionListener::EndStep()
 void CollisionListener::RunCatchBounce(SunKite* heroinePart)
 {
     auto* character = MainCharacter::Singleton();
-    heroinePart->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kBounceStepTime, character->getSkScale() + kBounceAmplitude),
-        engine::ScaleTo::create(kBounceStepTime, character->getSkScale() - kBounceAmplitude),
-        engine::ScaleTo::create(kBounceStepTime, character->getSkScale()), nullptr));
+    heroinePart->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(kBounceStepTime, character->getSkScale() + kBounceAmplitude),
+                                 engine::ScaleTo::create(kBounceStepTime, character->getSkScale() - kBounceAmplitude),
+                                 engine::ScaleTo::create(kBounceStepTime, character->getSkScale()), nullptr));
 }
 
 } // namespace Bramblewick

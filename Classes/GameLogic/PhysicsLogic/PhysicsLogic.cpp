@@ -58,7 +58,10 @@ void PhysicsLogic::Update(float dt)
     m_world->ClearForces();
 }
 
-bool PhysicsLogic::IsStepping() const { return m_world && m_world->IsLocked(); }
+bool PhysicsLogic::IsStepping() const
+{
+    return m_world && m_world->IsLocked();
+}
 
 void PhysicsLogic::SetBodyTransform(b2Body* body, const b2Vec2& position, float angle)
 {

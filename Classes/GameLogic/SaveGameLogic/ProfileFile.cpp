@@ -38,8 +38,7 @@ const char* KindOf(mode_t mode)
 }
 
 /// Closes the descriptor on every way out.
-struct FileDescriptor
-{
+struct FileDescriptor {
     int fd;
     ~FileDescriptor()
     {

@@ -9,8 +9,7 @@ namespace Bramblewick {
 inline constexpr std::size_t kLargestProfileBytes = 1024 * 1024;
 
 /// What reading the profile file found.
-struct ProfileFileRead
-{
+struct ProfileFileRead {
     enum class Outcome {
         Read,    ///< `bytes` holds the whole file
         Missing, ///< nothing is there: a first launch

@@ -59,13 +59,11 @@ std::size_t EndOfDocumentType(const std::string& text, std::size_t at)
     return std::string::npos;
 }
 
-class KeepingPrinter : public tinyxml2::XMLPrinter
-{
+class KeepingPrinter : public tinyxml2::XMLPrinter {
 public:
     explicit KeepingPrinter(const std::unordered_map<const tinyxml2::XMLElement*, std::vector<RawAttribute>*>& kept)
         : tinyxml2::XMLPrinter(nullptr, false), m_kept(kept)
-    {
-    }
+    {}
 
     bool VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* first) override
     {

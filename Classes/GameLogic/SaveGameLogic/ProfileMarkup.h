@@ -13,8 +13,7 @@ class XMLElement;
 namespace Bramblewick {
 
 /// An attribute as the file spells it: the value undecoded, between its own quotes.
-struct RawAttribute
-{
+struct RawAttribute {
     std::string name;
     std::string value;
     char quote = '"';
@@ -26,8 +25,7 @@ struct RawAttribute
 /// - an element with many attributes keeps them here, in order and byte for byte, and tinyxml2 sees the element
 ///   without them: tinyxml2 checks each new attribute against all before it, so that a file with tens of
 ///   thousands of attributes would take minutes to load, while here keeping them costs their length.
-class ProfileMarkup
-{
+class ProfileMarkup {
 public:
     /// Elements with more attributes than this keep them here.
     static constexpr std::size_t kFewAttributes = 64;

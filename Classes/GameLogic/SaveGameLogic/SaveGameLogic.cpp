@@ -21,8 +21,7 @@ constexpr const char* kFileName = "mainCharacter.xml";
 constexpr const char* kRootName = "MainCharacter";
 
 /// The file's text as read: the document tinyxml2 made of it and what tinyxml2 was not given.
-struct LoadedProfile
-{
+struct LoadedProfile {
     tinyxml2::XMLDocument document;
     std::optional<ProfileMarkup> markup;
     std::string reason; ///< why it was refused

@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "Scene/Singleton.h"
+#include "engine/core/Ref.h"
 
 namespace Bramblewick {
 
 /// Keeps the lasting part of the profile in "mainCharacter.xml" in the writable directory. Failures end the
 /// operation; a save replaces the file atomically, so an interrupted one leaves the old file whole. A file
 /// that is there but cannot be read as a profile is never written over (one log line says so).
-class SaveGameLogic : public engine::Ref
-{
+class SaveGameLogic : public engine::Ref {
     BRAMBLEWICK_SINGLETON(SaveGameLogic);
 
 public:

@@ -13,11 +13,10 @@ namespace Bramblewick {
 namespace {
 
 /// One attribute of the file and the profile property it keeps.
-struct SavedAttribute
-{
-    const char* name;      ///< the file's name (the format: "followerNum" and "seceneIndex" are spelt so)
-    SavedValue zero;       ///< the property's type at 0 (false): what a missing or unreadable attribute reads as
-    bool zeroInNewFile;    ///< a newly created file holds `zero` here instead of the profile's value
+struct SavedAttribute {
+    const char* name;   ///< the file's name (the format: "followerNum" and "seceneIndex" are spelt so)
+    SavedValue zero;    ///< the property's type at 0 (false): what a missing or unreadable attribute reads as
+    bool zeroInNewFile; ///< a newly created file holds `zero` here instead of the profile's value
     SavedValue (*get)(const MainCharacter&);
     void (*set)(MainCharacter&, const SavedValue&);
 };

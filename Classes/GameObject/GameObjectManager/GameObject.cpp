@@ -4,10 +4,12 @@
 
 namespace Bramblewick {
 
-GameObject::GameObject() : GameObject(GAMEOBJECT_TYPE_NONE, 0.0f) {}
+GameObject::GameObject() : GameObject(GAMEOBJECT_TYPE_NONE, 0.0f)
+{}
 
 GameObject::GameObject(EGameObjectType type, float collisionRadius)
-    : m_gameObjectType(type), m_collisionRadius(collisionRadius) {}
+    : m_gameObjectType(type), m_collisionRadius(collisionRadius)
+{}
 
 GameObject::~GameObject() = default;
 
@@ -27,10 +29,17 @@ void GameObject::onExit()
     engine::Node::onExit();
 }
 
-void GameObject::StateUpdate(float) {}
+void GameObject::StateUpdate(float)
+{}
 
-int GameObject::GetDetailTypeIndex() { return 0; }
+int GameObject::GetDetailTypeIndex()
+{
+    return 0;
+}
 
-void GameObject::Unspawn() { removeFromParent(); }
+void GameObject::Unspawn()
+{
+    removeFromParent();
+}
 
 } // namespace Bramblewick

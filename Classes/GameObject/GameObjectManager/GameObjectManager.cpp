@@ -105,7 +105,10 @@ bool GameObjectManager::CheckIsUnderPause(EGameObjectType type) const
     return static_cast<unsigned>(type) < 32 && (m_pauseMask & KindBit(type)) != 0;
 }
 
-void GameObjectManager::Reset() { m_pauseMask = 0; }
+void GameObjectManager::Reset()
+{
+    m_pauseMask = 0;
+}
 
 void GameObjectManager::AddGameObject(GameObject* object)
 {

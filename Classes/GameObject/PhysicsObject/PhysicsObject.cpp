@@ -4,13 +4,20 @@
 
 namespace Bramblewick {
 
-PhysicsObject::PhysicsObject() : GameObject(GAMEOBJECT_TYPE_PHYSICS, 0.0f) {}
+PhysicsObject::PhysicsObject() : GameObject(GAMEOBJECT_TYPE_PHYSICS, 0.0f)
+{}
 
 PhysicsObject::~PhysicsObject() = default;
 
-void PhysicsObject::onEnter() { GameObject::onEnter(); }
+void PhysicsObject::onEnter()
+{
+    GameObject::onEnter();
+}
 
-void PhysicsObject::onExit() { GameObject::onExit(); }
+void PhysicsObject::onExit()
+{
+    GameObject::onExit();
+}
 
 void PhysicsObject::StateUpdate(float)
 {
@@ -35,8 +42,8 @@ void PhysicsObject::SetBodyDefUserData(b2BodyDef& def, GameObject* object)
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(object);
 }
 
-b2Body* PhysicsObject::CreateBodyWithFixture(b2BodyType type, const b2Vec2& metres, const b2Shape& shape,
-                                             float density, float friction, float restitution)
+b2Body* PhysicsObject::CreateBodyWithFixture(b2BodyType type, const b2Vec2& metres, const b2Shape& shape, float density,
+                                             float friction, float restitution)
 {
     b2BodyDef def;
     def.type = type;

@@ -12,6 +12,9 @@ inline constexpr const char* kClickSound = "btn.mp3";
 void PlayEffect(const std::string& fileName);
 
 /// The button click, under the same condition.
-inline void PlayClickSound() { PlayEffect(kClickSound); }
+inline void PlayClickSound()
+{
+    PlayEffect(kClickSound);
+}
 
 } // namespace Bramblewick

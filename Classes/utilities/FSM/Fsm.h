@@ -9,8 +9,7 @@ namespace Bramblewick {
 typedef std::uint32_t UINT;
 
 /// What a state function returns; nothing reads it, it documents what happened.
-enum E_FsmStateResult
-{
+enum E_FsmStateResult {
     FSM_RESULT_UNHANDLED = 0, ///< the event code was none of the three below
     FSM_RESULT_HANDLED = 1,   ///< handled, the state stays
     FSM_RESULT_SWITCHED = 2,  ///< the state function has just switched the machine (update only)
@@ -28,8 +27,7 @@ enum E_FsmStateResult
 /// The member-function state machine every actor and the gameplay scene embed by value. A state is a member
 /// function of the owner taking the event code; it does its entering, per-frame and leaving work itself.
 template <class FsmOwner>
-class Fsm
-{
+class Fsm {
 public:
     typedef E_FsmStateResult (FsmOwner::*State)(int);
 

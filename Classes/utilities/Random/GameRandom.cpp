@@ -30,7 +30,8 @@ void RandomSequence::Seed(unsigned seed)
 std::int32_t RandomSequence::Next()
 {
     // Sums wrap modulo 2^32; the lowest bit is the least random and is dropped.
-    const std::uint32_t sum = static_cast<std::uint32_t>(m_state[m_front]) + static_cast<std::uint32_t>(m_state[m_rear]);
+    const std::uint32_t sum =
+        static_cast<std::uint32_t>(m_state[m_front]) + static_cast<std::uint32_t>(m_state[m_rear]);
     m_state[m_front] = static_cast<std::int32_t>(sum);
     m_front = m_front + 1 == kDegree ? 0 : m_front + 1;
     m_rear = m_rear + 1 == kDegree ? 0 : m_rear + 1;

@@ -9,8 +9,7 @@ namespace Bramblewick {
 /// An additive lagged-Fibonacci generator that gives, for every seed, exactly the sequence of glibc's
 /// rand()/srand() (its default "TYPE_3" state of 31 words): the game's throws, percentiles and recorded runs
 /// are the same on every platform, whatever the C library there does with rand().
-class RandomSequence
-{
+class RandomSequence {
 public:
     static constexpr std::int32_t kMax = 2147483647; ///< largest value of Next(), as RAND_MAX
 

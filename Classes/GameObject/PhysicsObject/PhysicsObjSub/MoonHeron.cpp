@@ -51,8 +51,8 @@ void MoonHeron::onEnter()
     // keeps its polygon skin, so falling items still bump into it.
     b2PolygonShape box;
     box.SetAsBox(0.0f, 0.0f);
-    m_body = CreateBodyWithFixture(b2_staticBody, b2Vec2(getPositionX() / PTM_RATIO, getPositionY() / PTM_RATIO),
-                                   box, 1.0f, 0.3f);
+    m_body = CreateBodyWithFixture(b2_staticBody, b2Vec2(getPositionX() / PTM_RATIO, getPositionY() / PTM_RATIO), box,
+                                   1.0f, 0.3f);
 
     setScale(profile->getMhScale());
     m_fsm.Init(this, &MoonHeron::Idle_State);
@@ -79,12 +79,30 @@ void MoonHeron::StateUpdate(float /*dt*/)
         m_fsm.Update();
 }
 
-float MoonHeron::getLeftEdge() const { return m_leftEdge; }
-void MoonHeron::setLeftEdge(float leftEdge) { m_leftEdge = leftEdge; }
-float MoonHeron::getRightEdge() const { return m_rightEdge; }
-void MoonHeron::setRightEdge(float rightEdge) { m_rightEdge = rightEdge; }
-float MoonHeron::getSpeed() const { return m_speed; }
-void MoonHeron::setSpeed(float speed) { m_speed = speed; }
+float MoonHeron::getLeftEdge() const
+{
+    return m_leftEdge;
+}
+void MoonHeron::setLeftEdge(float leftEdge)
+{
+    m_leftEdge = leftEdge;
+}
+float MoonHeron::getRightEdge() const
+{
+    return m_rightEdge;
+}
+void MoonHeron::setRightEdge(float rightEdge)
+{
+    m_rightEdge = rightEdge;
+}
+float MoonHeron::getSpeed() const
+{
+    return m_speed;
+}
+void MoonHeron::setSpeed(float speed)
+{
+    m_speed = speed;
+}
 
 E_FsmStateResult MoonHeron::Idle_State(int __functionName)
 {
@@ -151,7 +169,13 @@ void MoonHeron::FinishMoveRight()
     m_fsm.SwitchState(&MoonHeron::MoveToLeft_State);
 }
 
-bool MoonHeron::IsMoveToRight() const { return m_fsm.IsCurrentState(&MoonHeron::MoveToRight_State); }
-bool MoonHeron::IsMoveToLeft() const { return m_fsm.IsCurrentState(&MoonHeron::MoveToLeft_State); }
+bool MoonHeron::IsMoveToRight() const
+{
+    return m_fsm.IsCurrentState(&MoonHeron::MoveToRight_State);
+}
+bool MoonHeron::IsMoveToLeft() const
+{
+    return m_fsm.IsCurrentState(&MoonHeron::MoveToLeft_State);
+}
 
 } // namespace Bramblewick

@@ -11,8 +11,7 @@ namespace Bramblewick {
 
 /// The companion: walks to and fro along the top between the heroine parts' home x, every walk in 3 s, and
 /// turns at each end. The items are thrown from where it is.
-class MoonHeron : public PhysicsObject
-{
+class MoonHeron : public PhysicsObject {
 public:
     MoonHeron();
     ~MoonHeron() override;

@@ -13,10 +13,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
-#include "engine/time/Director.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/effects/ParticleSystemQuad.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/time/Director.h"
 
 #include <cstdlib>
 #include <random>
@@ -69,7 +69,8 @@ const char* PictureName(EDropItemType type, LoveInterest courted)
 b2Vec2 LaunchOffset(EDropItemType type)
 {
     const int highest = type == DROP_ITEM_TYPE_RING ? 5 : 2;
-    std::minstd_rand0 generator(static_cast<std::minstd_rand0::result_type>(engine::Device::getInstance()->getClock()->timeOfDay().seconds));
+    std::minstd_rand0 generator(
+        static_cast<std::minstd_rand0::result_type>(engine::Device::getInstance()->getClock()->timeOfDay().seconds));
     const int a = UniformInt(generator, 0, highest);
     const int b = UniformInt(generator, 0, highest);
     return b2Vec2(a * kImpulseOffsetStep, b * kImpulseOffsetStep);
@@ -83,9 +84,15 @@ PhysicsDropCube::PhysicsDropCube(EDropItemType type) : m_type(type)
     m_collisionRadius = kCollisionRadius;
 }
 
-int PhysicsDropCube::GetDetailTypeIndex() { return m_type; }
+int PhysicsDropCube::GetDetailTypeIndex()
+{
+    return m_type;
+}
 
-bool PhysicsDropCube::IsSideFireBall() const { return m_type == DROP_ITEM_TYPE_FIREBALL && m_isFromSide; }
+bool PhysicsDropCube::IsSideFireBall() const
+{
+    return m_type == DROP_ITEM_TYPE_FIREBALL && m_isFromSide;
+}
 
 void PhysicsDropCube::onEnter()
 {
@@ -149,8 +156,8 @@ void PhysicsDropCube::BuildBodies()
         b2CircleShape tailShape;
         tailShape.m_radius = m_tailSprite->getScale() * kTailRadiusPerScale;
         const b2Vec2 tailMetres(position.x / PTM_RATIO, (position.y + halfPictureHeight) / PTM_RATIO);
-        m_tailBody = CreateBodyWithFixture(b2_dynamicBody, tailMetres, tailShape, kTailDensity, kTailFriction,
-                                           kTailRestitution);
+        m_tailBody =
+            CreateBodyWithFixture(b2_dynamicBody, tailMetres, tailShape, kTailDensity, kTailFriction, kTailRestitution);
     }
 
     b2CircleShape shape;
@@ -327,7 +334,10 @@ void PhysicsDropCube::SwitchToDead()
     }
 }
 
-bool PhysicsDropCube::IsDead() const { return m_fsm.IsCurrentState(&PhysicsDropCube::Dead_State); }
+bool PhysicsDropCube::IsDead() const
+{
+    return m_fsm.IsCurrentState(&PhysicsDropCube::Dead_State);
+}
 
 void PhysicsDropCube::onJumpToCharacterTop()
 {
@@ -336,7 +346,10 @@ void PhysicsDropCube::onJumpToCharacterTop()
                                        engine::CallFunc::create([this] { onSideFireBallHitGround(); }), nullptr));
 }
 
-void PhysicsDropCube::onSideFireBallHitGround() { SwitchToDead(); }
+void PhysicsDropCube::onSideFireBallHitGround()
+{
+    SwitchToDead();
+}
 
 void PhysicsDropCube::DestroyBodies()
 {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "GameObject/PhysicsObject/PhysicsObject.h"
-#include "utilities/FSM/Fsm.h"
 #include "Scene/GameEvents.h"
 #include "engine/events/CachedCustomEvent.h"
-
+#include "utilities/FSM/Fsm.h"
 
 namespace engine {
 class ParticleSystemQuad;

@@ -6,16 +6,16 @@
 #include "VisibleRect.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/effects/Armature.h"
 #include "engine/effects/ArmatureAnimation.h"
 #include "engine/effects/ArmatureDataManager.h"
-#include "engine/time/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
-#include "engine/core/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
+#include "engine/time/Director.h"
 
 #include <string>
 
@@ -104,16 +104,27 @@ void SunKite::StateUpdate(float /*dt*/)
         m_fsm.Update();
 }
 
-bool SunKite::getIsLeft() const { return m_isLeft; }
-void SunKite::setIsLeft(bool isLeft) { m_isLeft = isLeft; }
-bool SunKite::getIsShow() const { return m_isShow; }
-void SunKite::setIsShow(bool isShow) { m_isShow = isShow; }
+bool SunKite::getIsLeft() const
+{
+    return m_isLeft;
+}
+void SunKite::setIsLeft(bool isLeft)
+{
+    m_isLeft = isLeft;
+}
+bool SunKite::getIsShow() const
+{
+    return m_isShow;
+}
+void SunKite::setIsShow(bool isShow)
+{
+    m_isShow = isShow;
+}
 
 void SunKite::CreateBody()
 {
     b2PolygonShape box;
-    box.SetAsBox(kBoxHalfWidth / PTM_RATIO,
-                 MainCharacter::Singleton()->getSkScale() * kBoxHalfHeight / PTM_RATIO);
+    box.SetAsBox(kBoxHalfWidth / PTM_RATIO, MainCharacter::Singleton()->getSkScale() * kBoxHalfHeight / PTM_RATIO);
     const b2Vec2 metres(getPositionX() / PTM_RATIO, (getPositionY() + m_collisionRadius) / PTM_RATIO);
     m_body = CreateBodyWithFixture(b2_staticBody, metres, box, 1.0f, 0.3f);
 }
@@ -175,11 +186,20 @@ void SunKite::MoveBodyTo(float yMetres)
     PhysicsLogic::Singleton()->SetBodyTransform(m_body, b2Vec2(getPositionX() / PTM_RATIO, yMetres), 0.0f);
 }
 
-void SunKite::SendBodyAway() { MoveBodyTo(kAwayY); }
+void SunKite::SendBodyAway()
+{
+    MoveBodyTo(kAwayY);
+}
 
-void SunKite::PutBodyAtHead() { MoveBodyTo((getPositionY() + m_collisionRadius) / PTM_RATIO); }
+void SunKite::PutBodyAtHead()
+{
+    MoveBodyTo((getPositionY() + m_collisionRadius) / PTM_RATIO);
+}
 
-void SunKite::PutBodyHappy() { MoveBodyTo((getPositionY() + kHappyBodyRise) / PTM_RATIO); }
+void SunKite::PutBodyHappy()
+{
+    MoveBodyTo((getPositionY() + kHappyBodyRise) / PTM_RATIO);
+}
 
 engine::Vec2 SunKite::PictureTarget(float factor) const
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameObject/PhysicsObject/PhysicsObject.h"
-#include "utilities/FSM/Fsm.h"
 #include "engine/core/RefPtr.h"
+#include "utilities/FSM/Fsm.h"
 
 namespace engine {
 class Ref;
@@ -18,8 +18,7 @@ namespace Bramblewick {
 
 /// One half of the heroine (left or right part). It pops up while its side is held and catches with a static
 /// box, its catch zone, which stands at its head only in Active and Happy and far below the world otherwise.
-class SunKite : public PhysicsObject
-{
+class SunKite : public PhysicsObject {
 public:
     SunKite();
     ~SunKite() override;
@@ -77,11 +76,11 @@ private:
     static constexpr float kNormalScale = 0.8f;
     static constexpr float kFrameWidth = 300.0f;
     static constexpr float kFrameHeight = 436.0f;
-    static constexpr float kRadiusFactor = 0.8f;       ///< collision radius = scale x frame height x this
-    static constexpr float kBoxHalfWidth = 225.0f;     ///< the catch zone is 450 points wide
-    static constexpr float kBoxHalfHeight = 52.32f;    ///< times the scale
-    static constexpr float kHappyBodyRise = 327.0f;    ///< catch zone height above the feet while happy
-    static constexpr float kAwayY = -50.0f;            ///< metres: far below the world, where nothing is caught
+    static constexpr float kRadiusFactor = 0.8f;    ///< collision radius = scale x frame height x this
+    static constexpr float kBoxHalfWidth = 225.0f;  ///< the catch zone is 450 points wide
+    static constexpr float kBoxHalfHeight = 52.32f; ///< times the scale
+    static constexpr float kHappyBodyRise = 327.0f; ///< catch zone height above the feet while happy
+    static constexpr float kAwayY = -50.0f;         ///< metres: far below the world, where nothing is caught
     // Home and withdrawal points, as factors of the visible centre's x.
     static constexpr float kLeftHomeFactor = 0.4f;
     static constexpr float kRightHomeFactor = 1.6f;

@@ -10,20 +10,20 @@
 #include "engine/effects/Animate.h"
 #include "engine/effects/Animation.h"
 #include "engine/effects/Armature.h"
-#include "engine/time/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrame.h"
+#include "engine/time/Director.h"
 
 namespace Bramblewick {
 
 using SkFsm = Fsm<SunKite>;
 
-#define SUNKITE_SWITCH(next)                                 \
-    do {                                                     \
+#define SUNKITE_SWITCH(next)                                    \
+    do {                                                        \
         FSM_ASSERT_SWITCH_FROM_UPDATE(SunKite, __functionName); \
-        m_fsm.SwitchState(&SunKite::next);                   \
-        return FSM_RESULT_SWITCHED;                          \
+        m_fsm.SwitchState(&SunKite::next);                      \
+        return FSM_RESULT_SWITCHED;                             \
     } while (0)
 
 E_FsmStateResult SunKite::Hide_State(int __functionName)
@@ -244,8 +244,7 @@ void SunKite::StartExplosion()
     explosion->setScale(kExplosionScale);
     m_picture->addChild(explosion, ZOrder::kPartEffect, Tag::kExplosion);
     explosion->runAction(engine::Sequence::create(engine::Animate::create(animation),
-                                                  engine::CallFunc::create([this] { ExplodeAniFinish(); }),
-                                                  nullptr));
+                                                  engine::CallFunc::create([this] { ExplodeAniFinish(); }), nullptr));
 }
 
 void SunKite::ExplodeAniFinish()
@@ -266,9 +265,9 @@ void SunKite::ExplodeAniFinish()
     engine::Sprite* burnt = engine::Sprite::create();
     burnt->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     m_picture->addChild(burnt, ZOrder::kPartEffect, Tag::kBurntPart);
-    burnt->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::Animate::create(animation), engine::Animate::create(animation),
-        engine::DelayTime::create(kBurntPause), nullptr)));
+    burnt->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::Animate::create(animation), engine::Animate::create(animation),
+                                 engine::DelayTime::create(kBurntPause), nullptr)));
 
     m_picture->setSpriteFrame(m_afterExplodeFrame);
     m_isExploding = false;
