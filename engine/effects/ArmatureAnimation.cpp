@@ -44,6 +44,8 @@ void ArmatureAnimation::startMovement(int index, int loop)
     ++m_playCount;
     m_movementIndex = index;
     m_movementName = movement.name;
+    m_frameDuration = movement.frameDuration;
+    m_frameCount = static_cast<int>(movement.frames.size());
     m_loop = loop < 0 ? movement.loop : loop > 0;
     m_frameIndex = 0;
     m_elapsed = 0.0;
@@ -90,10 +92,8 @@ void ArmatureAnimation::update(float dt)
     if (!m_playing || m_paused || m_movementIndex < 0 || !(dt > 0.0f) || !std::isfinite(dt) || !(m_speedScale > 0.0f)) {
         return;
     }
-    const ArmatureMovementData& movement =
-        m_armature->getArmatureData().movements[static_cast<std::size_t>(m_movementIndex)];
-    const double frameDuration = movement.frameDuration;
-    const int frameCount = static_cast<int>(movement.frames.size());
+    const double frameDuration = m_frameDuration;
+    const int frameCount = m_frameCount;
     const double total = frameDuration * frameCount;
     m_elapsed += static_cast<double>(dt) * m_speedScale;
 
