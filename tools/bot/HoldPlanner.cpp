@@ -29,13 +29,13 @@ void HoldPlanner::DelayLine::PushBack(const Holds& holds)
         m_ring = std::move(bigger);
         m_head = 0;
     }
-    m_ring[(m_head + m_count) % m_ring.size()] = holds;
+    m_ring[Wrapped(m_head + m_count)] = holds;
     ++m_count;
 }
 
 void HoldPlanner::DelayLine::PopFront()
 {
-    m_head = (m_head + 1) % m_ring.size();
+    m_head = Wrapped(m_head + 1);
     --m_count;
 }
 
