@@ -69,7 +69,8 @@ private:
         bool valid = false;
     };
 
-    static Arrival PredictArrival(const ItemSighting& item, const HeroineView& heroine);
+    /// Where and when the item comes within reach; not valid for one that cannot before `horizon` seconds.
+    static Arrival PredictArrival(const ItemSighting& item, const HeroineView& heroine, double horizon);
     static Holds Decide(const std::vector<ItemSighting>& items, const HeroineView& heroine, double catchLead,
                         const Memories* memory);
 
