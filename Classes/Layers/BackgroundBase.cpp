@@ -111,6 +111,13 @@ engine::LabelAtlas* BackgroundBase::CreateFlowerLabel()
     return label;
 }
 
+void BackgroundBase::AddBackgroundPicture(const char* frameName)
+{
+    m_background = engine::Sprite::createWithSpriteFrameName(frameName);
+    m_background->setPosition(VisibleRect::center());
+    addChild(m_background, -10);
+}
+
 void BackgroundBase::StretchBackground()
 {
     const engine::Size size = m_background->getContentSize();

@@ -272,17 +272,20 @@ void SceneMainMenu::CreateSunKite()
 
     m_leftSunKite = new SunKite();
     profile->setLeftSkPos(engine::Vec2(VisibleRect::center().x * 0.4f, VisibleRect::bottom().y));
-    m_leftSunKite->setPosition(profile->getLeftSkPos());
-    m_leftSunKite->setIsLeft(true);
-    addChild(m_leftSunKite);
+    AddSunKiteHalf(m_leftSunKite, true, profile->getLeftSkPos());
     profile->setLeftSk(m_leftSunKite);
 
     m_rightSunKite = new SunKite();
     profile->setRightSkPos(engine::Vec2(VisibleRect::center().x * 1.6f, VisibleRect::bottom().y));
-    m_rightSunKite->setPosition(profile->getRightSkPos());
-    m_rightSunKite->setIsLeft(false);
-    addChild(m_rightSunKite);
+    AddSunKiteHalf(m_rightSunKite, false, profile->getRightSkPos());
     profile->setRightSk(m_rightSunKite);
+}
+
+void SceneMainMenu::AddSunKiteHalf(SunKite* half, bool isLeft, const engine::Vec2& home)
+{
+    half->setPosition(home);
+    half->setIsLeft(isLeft);
+    addChild(half);
 }
 
 void SceneMainMenu::CreateMoonHeron()
