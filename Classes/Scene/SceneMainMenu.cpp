@@ -12,6 +12,7 @@
 #include "Layers/ExitGameLayer.h"
 #include "Layers/LoveStatusLayer.h"
 #include "VisibleRect.h"
+#include "utilities/Observations.h"
 #include "utilities/Random/GameRandom.h"
 
 #include "engine/actions/ActionManager.h"
@@ -38,11 +39,7 @@ namespace {
 constexpr int kSheetBatchCapacity = 29;
 
 // The scene's observers, in the order they are added.
-struct Observation {
-    const char* name;
-    void (SceneMainMenu::*handler)(engine::Ref*);
-};
-const Observation kObservations[] = {
+const Observation<SceneMainMenu> kObservations[] = {
     {Notification::SkEnd, &SceneMainMenu::OnSkEnd},
     {Notification::ChangeSk, &SceneMainMenu::OnChangeSk},
     {Notification::ChangeMh, &SceneMainMenu::OnChangeMh},
@@ -215,12 +212,7 @@ void SceneMainMenu::ShowSavedBackground()
 
 void SceneMainMenu::AddObservers()
 {
-    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    for (const Observation& observation : kObservations) {
-        auto handler = observation.handler;
-        center->addObserver(
-            this, [this, handler](engine::Ref* object) { (this->*handler)(object); }, observation.name);
-    }
+    AddObservations(this, kObservations);
 
     m_loveStatusListener = engine::EventListenerCustom::create(
         CustomEvent::LoveStatusComplised, [this](engine::EventCustom* event) { OnLoveStatusComplised(event); });
