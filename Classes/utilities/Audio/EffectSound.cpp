@@ -5,7 +5,7 @@
 
 namespace Bramblewick {
 
-void PlayEffect(const std::string& fileName)
+void PlayEffect(std::string_view fileName)
 {
     if (MainCharacter::Singleton()->getIsDisableEffectMusic())
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace Bramblewick {
 
@@ -8,8 +8,8 @@ namespace Bramblewick {
 inline constexpr const char* kClickSound = "btn.mp3";
 
 /// Plays a sound effect once (no loop, pitch 1, pan 0, gain 1) unless the player switched effects off. Every
-/// effect of the game goes through here.
-void PlayEffect(const std::string& fileName);
+/// effect of the game goes through here. A view, so a falling item's sound in mid-run allocates nothing.
+void PlayEffect(std::string_view fileName);
 
 /// The button click, under the same condition.
 inline void PlayClickSound()
