@@ -41,6 +41,13 @@ Uint32 KeptFormat(SDL_Renderer* renderer)
                                                                                : Uint32{SDL_PIXELFORMAT_ARGB8888};
 }
 
+/// A picture small enough to be kept scaled to every size it is drawn at.
+bool IsSmallPicture(const SDL_Rect& source)
+{
+    constexpr int kLargestSide = 64;
+    return source.w <= kLargestSide && source.h <= kLargestSide;
+}
+
 } // namespace
 
 QuadBatch::QuadBatch(SDL_Renderer* renderer, bool preferCopies) : m_renderer(renderer), m_preferCopies(preferCopies)
@@ -135,8 +142,10 @@ void QuadBatch::DropScaledCopies(bool all)
     constexpr unsigned kUnusedFrames = 30; // an animation comes back to its frames within this
     std::erase_if(m_scaled, [&](const Scaled& scaled) {
         const bool drop = all || m_frameNumber - scaled.lastFrame > kUnusedFrames;
-        if (drop)
+        if (drop) {
             SDL_DestroyTexture(scaled.copy);
+            m_smallScaled -= scaled.small ? 1 : 0;
+        }
         return drop;
     });
     m_scaledAskedBefore.swap(m_scaledAsked);
@@ -157,11 +166,17 @@ SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source,
                 mask = SeeThroughMask{scaled.seeThrough.data(), words, width, height};
             return scaled.copy;
         }
-    // Only what stays at its size is worth a copy (a picture growing or shrinking would make one a frame).
+    // Only what stays at its size is worth a copy (a picture growing or shrinking would make one a frame); but
+    // a small picture drawn many times at once (particles) comes back to the same few whole-pixel sizes, each
+    // cheap to keep.
     constexpr std::size_t kMostCopies = 64;
-    if (std::find(m_scaledAskedBefore.begin(), m_scaledAskedBefore.end(), key) == m_scaledAskedBefore.end() ||
-        m_scaled.size() >= kMostCopies) {
-        m_scaledAsked.push_back(key);
+    constexpr std::size_t kMostSmallCopies = 256;
+    const bool small = IsSmallPicture(source);
+    if (small ? m_smallScaled >= kMostSmallCopies
+              : std::find(m_scaledAskedBefore.begin(), m_scaledAskedBefore.end(), key) == m_scaledAskedBefore.end() ||
+                    m_scaled.size() - m_smallScaled >= kMostCopies) {
+        if (!small)
+            m_scaledAsked.push_back(key);
         return nullptr;
     }
     SDL_Texture* copy =
@@ -192,7 +207,8 @@ SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source,
     }
     SDL_SetRenderTarget(m_renderer, target);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    m_scaled.push_back(Scaled{key, copy, std::move(seeThrough), m_frameNumber});
+    m_scaled.push_back(Scaled{key, copy, std::move(seeThrough), m_frameNumber, small});
+    m_smallScaled += small ? 1 : 0;
     if (!m_scaled.back().seeThrough.empty())
         mask = SeeThroughMask{m_scaled.back().seeThrough.data(), words, width, height};
     return copy;
@@ -358,7 +374,7 @@ bool QuadBatch::TryCopy(const Quad& quad)
         SeeThroughMask scaledMask;
         constexpr int kSmallestScaledCopy = 64 * 64; // pixels; below it the copy's own cost is most of a draw
         if ((place.w != source.w || place.h != source.h) && place.w > 0 && place.h > 0 &&
-            place.w * place.h >= kSmallestScaledCopy)
+            (place.w * place.h >= kSmallestScaledCopy || IsSmallPicture(source)))
             if (SDL_Texture* scaled = ScaledCopy(texture, source, place.w, place.h, scaledMask)) {
                 const SDL_Rect whole{0, 0, place.w, place.h};
                 const SDL_FRect at{static_cast<float>(place.x), static_cast<float>(place.y),

@@ -99,8 +99,10 @@ private:
         SDL_Texture* copy;
         std::vector<std::uint64_t> seeThrough; ///< rows of (width + 63) / 64 words; empty when unknown
         unsigned lastFrame;
+        bool small; ///< of a small picture: counted apart
     };
     std::vector<Scaled> m_scaled;
+    std::size_t m_smallScaled = 0;        // of m_scaled
     std::vector<ScaledKey> m_scaledAsked; // this frame's scaled draws without a copy
     std::vector<ScaledKey> m_scaledAskedBefore;
     unsigned m_frameNumber = 0;
