@@ -1,5 +1,7 @@
 #include "QuadBatch.h"
 
+#include "Canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -50,7 +52,8 @@ bool IsSmallPicture(const SDL_Rect& source)
 
 } // namespace
 
-QuadBatch::QuadBatch(SDL_Renderer* renderer, bool preferCopies) : m_renderer(renderer), m_preferCopies(preferCopies)
+QuadBatch::QuadBatch(SDL_Renderer* renderer, bool preferCopies, const Canvas* output)
+    : m_renderer(renderer), m_preferCopies(preferCopies), m_output(output)
 {
     m_vertices.reserve(4 * 256);
     m_indices.reserve(6 * 256);
@@ -461,10 +464,36 @@ bool QuadBatch::TryFill(SDL_BlendMode blend, const Corner (&c)[4], SDL_Color col
     const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     const SDL_FRect area{minX, minY, maxX - minX, maxY - minY};
+    if (FillIntoOutput(area, colour, blend))
+        return true;
     SDL_SetRenderDrawBlendMode(m_renderer, blend);
     SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRectF(m_renderer, &area);
     return true;
+}
+
+bool QuadBatch::FillIntoOutput(const SDL_FRect& area, SDL_Color colour, SDL_BlendMode blend)
+{
+    // Only large translucent fills on whole pixels (a dimmer over the screen): the renderer fills opaque ones
+    // fast, and how it rounds a fractional edge is its own business.
+    constexpr float kSmallestArea = 64.0f * 64.0f;
+    if (!m_output || blend != SDL_BLENDMODE_BLEND || colour.a == 0 || colour.a == 255 ||
+        area.w * area.h < kSmallestArea || area.x != std::floor(area.x) || area.y != std::floor(area.y) ||
+        area.w != std::floor(area.w) || area.h != std::floor(area.h) || SDL_GetRenderTarget(m_renderer) ||
+        SDL_RenderIsClipEnabled(m_renderer))
+        return false;
+    float scaleX = 0.0f, scaleY = 0.0f;
+    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Surface* output = m_output->Pixels();
+    if (!output || scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != output->w ||
+        viewport.h != output->h)
+        return false;
+    SDL_RenderFlush(m_renderer); // what was drawn before goes under it
+    const SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                          static_cast<int>(area.h)};
+    return m_blendedFill.Fill(output, pixels, colour, blend);
 }
 
 } // namespace platform::desktop
