@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
-
-namespace engine {
-class Node;
-class Sprite;
-} // namespace engine
 
 namespace Bramblewick {
 

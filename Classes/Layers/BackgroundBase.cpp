@@ -9,6 +9,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/Sprite.h"
+#include "utilities/Observations.h"
 
 namespace Bramblewick {
 
@@ -25,32 +26,25 @@ void RunPulse(engine::Node* label, float over, float under, float rest)
                                               engine::ScaleTo::create(kPulseStep, rest), nullptr));
 }
 
+const Observation<BackgroundBase> kObservations[] = {
+    {Notification::OnSkRingHit, &BackgroundBase::OnSkRingHit},
+    {Notification::OnSkHeartHit, &BackgroundBase::OnSkHeartHit},
+    {Notification::NeedUpdateNum, &BackgroundBase::OnNeedUpdateNum},
+    {Notification::ShowEndpage, &BackgroundBase::OnShowEndPage},
+    {Notification::GameStart, &BackgroundBase::OnGameStart},
+};
+
 } // namespace
 
 void BackgroundBase::onEnter()
 {
     engine::Layer::onEnter();
-    auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(
-        this, [this](engine::Ref* o) { OnSkRingHit(o); }, Notification::OnSkRingHit);
-    center->addObserver(
-        this, [this](engine::Ref* o) { OnSkHeartHit(o); }, Notification::OnSkHeartHit);
-    center->addObserver(
-        this, [this](engine::Ref* o) { OnNeedUpdateNum(o); }, Notification::NeedUpdateNum);
-    center->addObserver(
-        this, [this](engine::Ref* o) { OnShowEndPage(o); }, Notification::ShowEndpage);
-    center->addObserver(
-        this, [this](engine::Ref* o) { OnGameStart(o); }, Notification::GameStart);
+    AddObservations(this, kObservations);
 }
 
 void BackgroundBase::onExit()
 {
-    auto* center = engine::NotificationCenter::getInstance();
-    center->removeObserver(this, Notification::OnSkRingHit);
-    center->removeObserver(this, Notification::OnSkHeartHit);
-    center->removeObserver(this, Notification::NeedUpdateNum);
-    center->removeObserver(this, Notification::ShowEndpage);
-    center->removeObserver(this, Notification::GameStart);
+    RemoveObservations(this, kObservations);
     engine::Layer::onExit();
 }
 
@@ -109,6 +103,13 @@ engine::LabelAtlas* BackgroundBase::CreateFlowerLabel()
     engine::LabelAtlas* label = engine::LabelAtlas::create("0", "flowerNumber.png", 50, 79, '0');
     label->setScale(kFlowerLabelScale);
     return label;
+}
+
+void BackgroundBase::AddBackgroundPicture(const char* frameName)
+{
+    m_background = engine::Sprite::createWithSpriteFrameName(frameName);
+    m_background->setPosition(VisibleRect::center());
+    addChild(m_background, -10);
 }
 
 void BackgroundBase::StretchBackground()

@@ -40,6 +40,8 @@ protected:
     /// A number label showing "0" in the flower glyphs, at its resting scale.
     static engine::LabelAtlas* CreateFlowerLabel();
     /// Stretches the picture to the visible rectangle.
+    /// The full-screen picture behind everything, at the centre of the screen.
+    void AddBackgroundPicture(const char* frameName);
     void StretchBackground();
     /// Both labels fade out at once, staying hidden until the run starts.
     void HideLabels();

@@ -17,9 +17,7 @@ void BackgroundLayer::onEnter()
 {
     BackgroundBase::onEnter();
 
-    m_background = engine::Sprite::createWithSpriteFrameName("BackGround.png");
-    m_background->setPosition(VisibleRect::center());
-    addChild(m_background, -10);
+    AddBackgroundPicture("BackGround.png");
 
     // Children sit at offsets from the picture's centre, placed while it is unscaled, so they stretch with it.
     const engine::Size size = m_background->getContentSize();

@@ -17,9 +17,7 @@ void Background_MarrigeLayer::onEnter()
 {
     BackgroundBase::onEnter();
 
-    m_background = engine::Sprite::createWithSpriteFrameName("Bg2_BigBg.png");
-    m_background->setPosition(VisibleRect::center());
-    addChild(m_background, -10);
+    AddBackgroundPicture("Bg2_BigBg.png");
     // Stretched first, so each child's anchor lands on its screen point.
     StretchBackground();
 

@@ -3,12 +3,8 @@
 #include <string>
 
 #include "Layers/ModalLayer.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/ui/Button.h"
-
-namespace engine {
-class Node;
-class Sprite;
-} // namespace engine
 
 namespace Bramblewick {
 

@@ -185,19 +185,18 @@ void ClothesLayer::BuildButtons()
     m_buyButton->setPosition(panel);
     addChild(m_buyButton, 1);
 
-    m_yesButton =
-        MakeButton(MainCharacter::LocalizedPicture("Btn_yes"), "",
-                   [this](engine::Ref* sender, Widget::TouchEventType type) { touchYesButtonCB(sender, type); });
-    m_yesButton->setPosition(panel);
-    m_yesButton->setScale(0.0f);
-    addChild(m_yesButton, 1);
-
-    m_noButton =
-        MakeButton(MainCharacter::LocalizedPicture("Btn_no"), "",
-                   [this](engine::Ref* sender, Widget::TouchEventType type) { touchNoButtonCB(sender, type); });
-    m_noButton->setPosition(panel);
-    m_noButton->setScale(0.0f);
-    addChild(m_noButton, 1);
+    // Yes and no wait folded under the buy button until a purchase asks for them.
+    const auto addFolded = [&](const char* picture, const Widget::ccWidgetTouchCallback& callback) {
+        engine::ui::Button* button = MakeButton(MainCharacter::LocalizedPicture(picture), "", callback);
+        button->setPosition(panel);
+        button->setScale(0.0f);
+        addChild(button, 1);
+        return button;
+    };
+    m_yesButton = addFolded(
+        "Btn_yes", [this](engine::Ref* sender, Widget::TouchEventType type) { touchYesButtonCB(sender, type); });
+    m_noButton = addFolded("Btn_no",
+                           [this](engine::Ref* sender, Widget::TouchEventType type) { touchNoButtonCB(sender, type); });
 
     m_adsTip = engine::Sprite::create(MainCharacter::LocalizedPicture("Tip_Ads"));
     m_adsTip->setPosition(panel);

@@ -10,6 +10,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/time/Director.h"
+#include "utilities/Observations.h"
 
 namespace Bramblewick {
 
@@ -29,6 +30,12 @@ float LoveFraction(unsigned status)
 {
     return static_cast<float>(status) / kFullStatus;
 }
+
+const Observation<LoveStatusLayer> kObservations[] = {
+    {Notification::ChangeMh, &LoveStatusLayer::OnChangeMh},
+    {Notification::OnSkRingHit, &LoveStatusLayer::OnSkRingHit},
+    {Notification::LoveBookHitGround, &LoveStatusLayer::OnLoveBookHitGround},
+};
 
 } // namespace
 
@@ -105,21 +112,12 @@ void LoveStatusLayer::onEnter()
     UpdateLoveCharacter();
     m_isEntering = false;
 
-    auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(
-        this, [this](engine::Ref* o) { OnChangeMh(o); }, Notification::ChangeMh);
-    center->addObserver(
-        this, [this](engine::Ref* o) { OnSkRingHit(o); }, Notification::OnSkRingHit);
-    center->addObserver(
-        this, [this](engine::Ref* o) { OnLoveBookHitGround(o); }, Notification::LoveBookHitGround);
+    AddObservations(this, kObservations);
 }
 
 void LoveStatusLayer::onExit()
 {
-    auto* center = engine::NotificationCenter::getInstance();
-    center->removeObserver(this, Notification::ChangeMh);
-    center->removeObserver(this, Notification::OnSkRingHit);
-    center->removeObserver(this, Notification::LoveBookHitGround);
+    RemoveObservations(this, kObservations);
     engine::Layer::onExit();
 }
 

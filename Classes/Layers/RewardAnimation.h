@@ -3,10 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class Node;
-class Sprite;
-} // namespace engine
+#include "engine/nodes/Sprite.h"
 
 namespace Bramblewick {
 

@@ -12,6 +12,7 @@
 #include "Layers/ExitGameLayer.h"
 #include "Layers/LoveStatusLayer.h"
 #include "VisibleRect.h"
+#include "utilities/Observations.h"
 #include "utilities/Random/GameRandom.h"
 
 #include "engine/actions/ActionManager.h"
@@ -38,11 +39,7 @@ namespace {
 constexpr int kSheetBatchCapacity = 29;
 
 // The scene's observers, in the order they are added.
-struct Observation {
-    const char* name;
-    void (SceneMainMenu::*handler)(engine::Ref*);
-};
-const Observation kObservations[] = {
+const Observation<SceneMainMenu> kObservations[] = {
     {Notification::SkEnd, &SceneMainMenu::OnSkEnd},
     {Notification::ChangeSk, &SceneMainMenu::OnChangeSk},
     {Notification::ChangeMh, &SceneMainMenu::OnChangeMh},
@@ -215,12 +212,7 @@ void SceneMainMenu::ShowSavedBackground()
 
 void SceneMainMenu::AddObservers()
 {
-    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-    for (const Observation& observation : kObservations) {
-        auto handler = observation.handler;
-        center->addObserver(
-            this, [this, handler](engine::Ref* object) { (this->*handler)(object); }, observation.name);
-    }
+    AddObservations(this, kObservations);
 
     m_loveStatusListener = engine::EventListenerCustom::create(
         CustomEvent::LoveStatusComplised, [this](engine::EventCustom* event) { OnLoveStatusComplised(event); });
@@ -272,17 +264,20 @@ void SceneMainMenu::CreateSunKite()
 
     m_leftSunKite = new SunKite();
     profile->setLeftSkPos(engine::Vec2(VisibleRect::center().x * 0.4f, VisibleRect::bottom().y));
-    m_leftSunKite->setPosition(profile->getLeftSkPos());
-    m_leftSunKite->setIsLeft(true);
-    addChild(m_leftSunKite);
+    AddSunKiteHalf(m_leftSunKite, true, profile->getLeftSkPos());
     profile->setLeftSk(m_leftSunKite);
 
     m_rightSunKite = new SunKite();
     profile->setRightSkPos(engine::Vec2(VisibleRect::center().x * 1.6f, VisibleRect::bottom().y));
-    m_rightSunKite->setPosition(profile->getRightSkPos());
-    m_rightSunKite->setIsLeft(false);
-    addChild(m_rightSunKite);
+    AddSunKiteHalf(m_rightSunKite, false, profile->getRightSkPos());
     profile->setRightSk(m_rightSunKite);
+}
+
+void SceneMainMenu::AddSunKiteHalf(SunKite* half, bool isLeft, const engine::Vec2& home)
+{
+    half->setPosition(home);
+    half->setIsLeft(isLeft);
+    addChild(half);
 }
 
 void SceneMainMenu::CreateMoonHeron()

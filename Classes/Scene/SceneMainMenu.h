@@ -82,6 +82,7 @@ public:
 
     // Actors.
     void CreateSunKite();
+    void AddSunKiteHalf(SunKite* half, bool isLeft, const engine::Vec2& home);
     void CreateMoonHeron();
     void CreateLoveStatus();
     void RemoveSunKite();
