@@ -16,7 +16,7 @@ const BlendedFill::Tables& BlendedFill::TablesFor(Uint32 format, SDL_Color colou
             return tables;
     if (m_tables.size() >= kMostTables)
         m_tables.erase(m_tables.begin());
-    Tables made{format, colour, blend, false, {}};
+    Tables made{format, colour, blend, false, {}, {}};
     // Every byte value once, in every byte of the word: the renderer fills the row and its answers are read back.
     SDL_Surface* row = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, format);
     SDL_Renderer* renderer = row ? SDL_CreateSoftwareRenderer(row) : nullptr;
@@ -27,9 +27,15 @@ const BlendedFill::Tables& BlendedFill::TablesFor(Uint32 format, SDL_Color colou
         SDL_SetRenderDrawBlendMode(renderer, blend);
         SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
         if (SDL_RenderFillRect(renderer, nullptr) == 0 && SDL_RenderFlush(renderer) == 0) {
-            for (std::size_t value = 0; value < 256; ++value)
-                for (std::size_t byte = 0; byte < 4; ++byte)
-                    made.bytes[byte][value] = static_cast<std::uint8_t>(words[value] >> (8 * byte));
+            constexpr std::size_t kHalves = 1 << 16;
+            made.low.resize(kHalves);
+            made.high.resize(kHalves);
+            for (std::size_t half = 0; half < kHalves; ++half) {
+                const std::uint32_t lowWord = (words[half & 0xFF] & 0xFF) | (words[half >> 8] & 0xFF00);
+                const std::uint32_t highWord = (words[half & 0xFF] & 0xFF0000) | (words[half >> 8] & 0xFF000000);
+                made.low[half] = static_cast<std::uint16_t>(lowWord);
+                made.high[half] = static_cast<std::uint16_t>(highWord >> 16);
+            }
             made.valid = true;
         }
     }
@@ -49,14 +55,14 @@ bool BlendedFill::Fill(SDL_Surface* output, const SDL_Rect& area, SDL_Color colo
     const Tables& tables = TablesFor(output->format->format, colour, blend);
     if (!tables.valid)
         return false;
-    const auto& [byte0, byte1, byte2, byte3] = tables.bytes;
+    const std::uint16_t* low = tables.low.data();
+    const std::uint16_t* high = tables.high.data();
     auto* firstRow = static_cast<std::uint8_t*>(output->pixels) + area.y * output->pitch + area.x * 4;
     for (int row = 0; row < area.h; ++row) {
         auto* pixel = reinterpret_cast<std::uint32_t*>(firstRow + row * output->pitch);
         for (int column = 0; column < area.w; ++column) {
             const std::uint32_t under = pixel[column];
-            pixel[column] = std::uint32_t{byte0[under & 0xFF]} | std::uint32_t{byte1[(under >> 8) & 0xFF]} << 8 |
-                            std::uint32_t{byte2[(under >> 16) & 0xFF]} << 16 | std::uint32_t{byte3[under >> 24]} << 24;
+            pixel[column] = std::uint32_t{low[under & 0xFFFF]} | std::uint32_t{high[under >> 16]} << 16;
         }
     }
     return true;

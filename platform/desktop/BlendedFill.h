@@ -10,7 +10,7 @@ namespace platform::desktop {
 
 /// A translucent rectangle of plain colour blended straight into a software renderer's pixels, through tables
 /// that the renderer itself filled in: for such a fill every byte of a pixel comes out as a function of that
-/// byte alone, so the tables give the renderer's own result at a lookup a byte (the renderer works each pixel
+/// byte alone, so the tables give the renderer's own result at a lookup per two bytes (the renderer works each pixel
 /// out in arithmetic, several times slower over a whole screen).
 class BlendedFill {
 public:
@@ -24,7 +24,7 @@ private:
         SDL_Color colour;
         SDL_BlendMode blend;
         bool valid;
-        std::array<std::array<std::uint8_t, 256>, 4> bytes; ///< per byte of the pixel word, lowest first
+        std::vector<std::uint16_t> low, high; ///< the low and high half of the pixel word, two bytes at a time
     };
     const Tables& TablesFor(Uint32 format, SDL_Color colour, SDL_BlendMode blend);
 
