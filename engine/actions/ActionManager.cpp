@@ -33,6 +33,7 @@ ActionManager::Element* ActionManager::find(const Node* target) const
 
 void ActionManager::discard(Action* action)
 {
+    m_needsCompact = true;
     action->stop();
     if (m_locked)
         m_graveyard.push_back(action); // may be the action running right now
@@ -88,6 +89,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
         }
     }
     element->target = nullptr;
+    m_needsCompact = true;
     compact();
 }
 
@@ -194,8 +196,9 @@ void ActionManager::resumeTargets(const Vector<Node*>& targets)
 
 void ActionManager::compact()
 {
-    if (m_locked)
+    if (m_locked || !m_needsCompact)
         return;
+    m_needsCompact = false;
     for (Element*& element : m_elements) {
         element->actions.erase(std::remove(element->actions.begin(), element->actions.end(), nullptr),
                                element->actions.end());

@@ -58,6 +58,8 @@ private:
     /// Elements of targets that ran out of actions, reused as they are (a node's actions come and go).
     std::vector<Element*> m_spareElements;
     bool m_locked = false;
+    /// Set once a slot or a target is cleared: most frames remove nothing and skip the compaction.
+    bool m_needsCompact = false;
 };
 
 } // namespace engine

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+namespace {
+/// How far short of a frame's exact end the division is taken up again, relative.
+constexpr double kFrameEndMargin = 1e-9;
+} // namespace
+
 int ArmatureAnimation::getMovementCount() const
 {
     return static_cast<int>(m_armature->getArmatureData().movements.size());
@@ -44,8 +49,11 @@ void ArmatureAnimation::startMovement(int index, int loop)
     ++m_playCount;
     m_movementIndex = index;
     m_movementName = movement.name;
+    m_frameDuration = movement.frameDuration;
+    m_frameCount = static_cast<int>(movement.frames.size());
     m_loop = loop < 0 ? movement.loop : loop > 0;
     m_frameIndex = 0;
+    m_frameEndsBefore = 0.0;
     m_elapsed = 0.0;
     m_playing = true;
     m_paused = false;
@@ -90,10 +98,8 @@ void ArmatureAnimation::update(float dt)
     if (!m_playing || m_paused || m_movementIndex < 0 || !(dt > 0.0f) || !std::isfinite(dt) || !(m_speedScale > 0.0f)) {
         return;
     }
-    const ArmatureMovementData& movement =
-        m_armature->getArmatureData().movements[static_cast<std::size_t>(m_movementIndex)];
-    const double frameDuration = movement.frameDuration;
-    const int frameCount = static_cast<int>(movement.frames.size());
+    const double frameDuration = m_frameDuration;
+    const int frameCount = m_frameCount;
     const double total = frameDuration * frameCount;
     m_elapsed += static_cast<double>(dt) * m_speedScale;
 
@@ -118,12 +124,19 @@ void ArmatureAnimation::update(float dt)
         const unsigned playCount = m_playCount;
         const double loops = std::floor(m_elapsed / total);
         m_elapsed -= loops * total;
+        m_frameEndsBefore = 0.0; // time went back: the frame is worked out afresh
         emit(MovementEventType::LOOP_COMPLETE);
         if (playCount != m_playCount || !m_playing) {
             return; // the callback started another animation or stopped this one
         }
     }
+    if (m_elapsed < m_frameEndsBefore) {
+        return; // still inside the frame shown
+    }
     const int frameIndex = std::min(frameCount - 1, static_cast<int>(std::floor(m_elapsed / frameDuration)));
+    // Time only grows until the next loop, and the frame with it: below this bound the quotient above gives the
+    // same frame again (the margin lies far beyond its rounding), so the division is skipped until then.
+    m_frameEndsBefore = (frameIndex + 1) * frameDuration * (1.0 - kFrameEndMargin);
     if (frameIndex != m_frameIndex) {
         m_frameIndex = frameIndex;
         m_armature->showFrame(m_movementIndex, m_frameIndex);

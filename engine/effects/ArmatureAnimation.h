@@ -53,6 +53,10 @@ private:
     std::string m_movementName;
     int m_movementIndex{-1};
     int m_frameIndex{0};
+    // The playing movement's timing, kept here: an armature's description does not change while it lives.
+    double m_frameDuration{0.0};
+    int m_frameCount{0};
+    double m_frameEndsBefore{0.0}; // elapsed time below which the frame shown stays
     double m_elapsed{0.0};
     bool m_loop{false};
     bool m_playing{false};

@@ -133,7 +133,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
 bool ParticleSystem::initWithConfig(const ParticleConfig& config)
 {
     init();
-    m_random.seed(nextSeed());
+    setRandomSeed(nextSeed());
     m_config = config;
     m_totalParticles = std::max(0, config.maxParticles);
     m_particles.clear();
@@ -182,7 +182,10 @@ void ParticleSystem::stopSystem()
 float ParticleSystem::randomMinus1To1()
 {
     // Spelled out rather than std::uniform_real_distribution, whose output differs between libraries.
-    return static_cast<float>(static_cast<double>(m_random()) / 4294967295.0 * 2.0 - 1.0);
+    if (!m_random) {
+        m_random.emplace(m_seed);
+    }
+    return static_cast<float>(static_cast<double>((*m_random)()) / 4294967295.0 * 2.0 - 1.0);
 }
 
 Vec2 ParticleSystem::getEmitterOrigin() const

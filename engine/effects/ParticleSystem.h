@@ -6,6 +6,7 @@
 #include "engine/nodes/Texture2D.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -86,7 +87,11 @@ public:
     bool isBlendAdditive() const { return m_config.blendAdditive; }
 
     /// Restarts this effect's own random sequence.
-    void setRandomSeed(std::uint32_t seed) { m_random.seed(seed); }
+    void setRandomSeed(std::uint32_t seed)
+    {
+        m_seed = seed;
+        m_random.reset();
+    }
 
 protected:
     ParticleSystem() = default;
@@ -111,7 +116,9 @@ private:
     PositionType m_positionType{PositionType::FREE};
     RefPtr<Texture2D> m_texture;
     std::string m_fileName;
-    std::mt19937 m_random;
+    // Seeded at the first draw: seeding fills the whole state, and an effect nobody draws never draws.
+    std::uint32_t m_seed = std::mt19937::default_seed;
+    std::optional<std::mt19937> m_random;
 };
 
 } // namespace engine

@@ -12,6 +12,8 @@ constexpr int kFireBall = 2;
 constexpr double kGravity = 15.0 * 32.0;
 /// How soon before a fire ball comes down a part in its way has to be out of sight, seconds.
 constexpr double kDangerLead = 0.30;
+/// Relative margin by which an arrival must lie beyond the horizon to be left out uncomputed.
+constexpr double kHorizonMargin = 1e-9;
 } // namespace
 
 HoldPlanner::HoldPlanner(const BotSkill& skill, std::mt19937_64& random) : m_skill(skill), m_random(random)
@@ -29,13 +31,13 @@ void HoldPlanner::DelayLine::PushBack(const Holds& holds)
         m_ring = std::move(bigger);
         m_head = 0;
     }
-    m_ring[(m_head + m_count) % m_ring.size()] = holds;
+    m_ring[Wrapped(m_head + m_count)] = holds;
     ++m_count;
 }
 
 void HoldPlanner::DelayLine::PopFront()
 {
-    m_head = (m_head + 1) % m_ring.size();
+    m_head = Wrapped(m_head + 1);
     --m_count;
 }
 
@@ -53,7 +55,7 @@ void HoldPlanner::Reset()
     m_lapseLeft = 0.0;
 }
 
-HoldPlanner::Arrival HoldPlanner::PredictArrival(const ItemSighting& item, const HeroineView& heroine)
+HoldPlanner::Arrival HoldPlanner::PredictArrival(const ItemSighting& item, const HeroineView& heroine, double horizon)
 {
     Arrival arrival;
     if (!item.hasVelocity)
@@ -67,7 +69,16 @@ HoldPlanner::Arrival HoldPlanner::PredictArrival(const ItemSighting& item, const
         return arrival;
     const double drop = std::max(0.0, static_cast<double>(item.position.y) - targetY);
     const double vy = item.velocity.y;
-    arrival.time = (vy + std::sqrt(vy * vy + 2.0 * kGravity * drop)) / kGravity;
+    const double reach = vy * vy + 2.0 * kGravity * drop;
+    // Most items are still far off: one that surely lands after the horizon, by a margin far beyond rounding,
+    // is left out without its square root; only what lands within the horizon can change a decision.
+    const double needed = kGravity * horizon - vy;
+    if (needed > 0.0) {
+        const double clearly = needed + kHorizonMargin * (std::abs(vy) + needed + 1.0);
+        if (reach > clearly * clearly)
+            return arrival;
+    }
+    arrival.time = (vy + std::sqrt(reach)) / kGravity;
     if (fire && item.fromSide) {
         // Side fire balls jump across onto the part opposite the edge they came from.
         arrival.half = item.fromLeft ? 1 : 0;
@@ -85,7 +96,7 @@ HoldPlanner::Holds HoldPlanner::Decide(const std::vector<ItemSighting>& items, c
     double catchAt[2] = {1e9, 1e9};
     double fireAt[2] = {1e9, 1e9};
     for (const ItemSighting& item : items) {
-        Arrival arrival = PredictArrival(item, heroine);
+        Arrival arrival = PredictArrival(item, heroine, item.kind == kFireBall ? kDangerLead : catchLead);
         if (!arrival.valid)
             continue;
         if (memory) {

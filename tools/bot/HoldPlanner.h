@@ -49,12 +49,16 @@ private:
         bool Empty() const { return m_count == 0; }
         std::size_t Size() const { return m_count; }
         const Holds& Front() const { return m_ring[m_head]; }
-        const Holds& Back() const { return m_ring[(m_head + m_count - 1) % m_ring.size()]; }
+        const Holds& Back() const { return m_ring[Wrapped(m_head + m_count - 1)]; }
         void PushBack(const Holds& holds);
         void PopFront();
         void Clear();
 
     private:
+        /// A slot index less than one ring's length past its end, brought back into the ring: a comparison
+        /// instead of the division a remainder costs, on every frame.
+        std::size_t Wrapped(std::size_t index) const { return index >= m_ring.size() ? index - m_ring.size() : index; }
+
         std::vector<Holds> m_ring;
         std::size_t m_head = 0;
         std::size_t m_count = 0;
@@ -65,7 +69,8 @@ private:
         bool valid = false;
     };
 
-    static Arrival PredictArrival(const ItemSighting& item, const HeroineView& heroine);
+    /// Where and when the item comes within reach; not valid for one that cannot before `horizon` seconds.
+    static Arrival PredictArrival(const ItemSighting& item, const HeroineView& heroine, double horizon);
     static Holds Decide(const std::vector<ItemSighting>& items, const HeroineView& heroine, double catchLead,
                         const Memories* memory);
 

@@ -28,7 +28,8 @@ void ScreenReader::Look(engine::Scene* scene, float dt, bool lookForButtons)
             PhysicsDropCube* item = m_itemKinds.Cast(object);
             if (!item || item->IsDead() || !item->isRunning())
                 continue;
-            ItemSighting seen;
+            // Filled in place: a sighting built aside and copied in stalls on its own half-written bytes.
+            ItemSighting& seen = m_items.emplace_back();
             seen.id = item;
             seen.kind = item->GetDetailTypeIndex();
             seen.position = item->getPosition();
@@ -48,7 +49,6 @@ void ScreenReader::Look(engine::Scene* scene, float dt, bool lookForButtons)
                     seen.hasVelocity = true;
                 }
             }
-            m_items.push_back(seen);
         }
     }
     // An item gone for a frame is forgotten, so that a new item at a reused address starts afresh.
