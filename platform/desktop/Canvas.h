@@ -3,6 +3,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform::desktop {
 
@@ -16,6 +17,9 @@ public:
     virtual void OutputSize(int& width, int& height) const;
     /// Shows what was drawn (a window flips; a picture keeps it).
     virtual void Present() = 0;
+    /// The pixels a software renderer draws into, when they may be written directly between its draws; null
+    /// otherwise.
+    virtual SDL_Surface* Pixels() const { return nullptr; }
     /// The renderer's name ("software", "opengl", ...).
     std::string RendererName() const;
 };

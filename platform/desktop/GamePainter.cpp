@@ -13,7 +13,8 @@ constexpr unsigned kPruneEvery = 120; // frames between drops of pictures nobody
 }
 
 GamePainter::GamePainter(Canvas& canvas)
-    : m_canvas(canvas), m_textures(canvas.Renderer()), m_drawing(canvas.Renderer(), m_textures), m_renderer(m_drawing)
+    : m_canvas(canvas), m_textures(canvas.Renderer()), m_drawing(canvas.Renderer(), m_textures, &canvas),
+      m_renderer(m_drawing)
 {}
 
 ScreenFit GamePainter::FitToCanvas() const

@@ -1,5 +1,7 @@
 #include "QuadBatch.h"
 
+#include "Canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -41,9 +43,17 @@ Uint32 KeptFormat(SDL_Renderer* renderer)
                                                                                : Uint32{SDL_PIXELFORMAT_ARGB8888};
 }
 
+/// A picture small enough to be kept scaled to every size it is drawn at.
+bool IsSmallPicture(const SDL_Rect& source)
+{
+    constexpr int kLargestSide = 64;
+    return source.w <= kLargestSide && source.h <= kLargestSide;
+}
+
 } // namespace
 
-QuadBatch::QuadBatch(SDL_Renderer* renderer, bool preferCopies) : m_renderer(renderer), m_preferCopies(preferCopies)
+QuadBatch::QuadBatch(SDL_Renderer* renderer, bool preferCopies, const Canvas* output)
+    : m_renderer(renderer), m_preferCopies(preferCopies), m_output(output)
 {
     m_vertices.reserve(4 * 256);
     m_indices.reserve(6 * 256);
@@ -135,8 +145,10 @@ void QuadBatch::DropScaledCopies(bool all)
     constexpr unsigned kUnusedFrames = 30; // an animation comes back to its frames within this
     std::erase_if(m_scaled, [&](const Scaled& scaled) {
         const bool drop = all || m_frameNumber - scaled.lastFrame > kUnusedFrames;
-        if (drop)
+        if (drop) {
             SDL_DestroyTexture(scaled.copy);
+            m_smallScaled -= scaled.small ? 1 : 0;
+        }
         return drop;
     });
     m_scaledAskedBefore.swap(m_scaledAsked);
@@ -157,11 +169,17 @@ SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source,
                 mask = SeeThroughMask{scaled.seeThrough.data(), words, width, height};
             return scaled.copy;
         }
-    // Only what stays at its size is worth a copy (a picture growing or shrinking would make one a frame).
+    // Only what stays at its size is worth a copy (a picture growing or shrinking would make one a frame); but
+    // a small picture drawn many times at once (particles) comes back to the same few whole-pixel sizes, each
+    // cheap to keep.
     constexpr std::size_t kMostCopies = 64;
-    if (std::find(m_scaledAskedBefore.begin(), m_scaledAskedBefore.end(), key) == m_scaledAskedBefore.end() ||
-        m_scaled.size() >= kMostCopies) {
-        m_scaledAsked.push_back(key);
+    constexpr std::size_t kMostSmallCopies = 256;
+    const bool small = IsSmallPicture(source);
+    if (small ? m_smallScaled >= kMostSmallCopies
+              : std::find(m_scaledAskedBefore.begin(), m_scaledAskedBefore.end(), key) == m_scaledAskedBefore.end() ||
+                    m_scaled.size() - m_smallScaled >= kMostCopies) {
+        if (!small)
+            m_scaledAsked.push_back(key);
         return nullptr;
     }
     SDL_Texture* copy =
@@ -192,7 +210,8 @@ SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source,
     }
     SDL_SetRenderTarget(m_renderer, target);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    m_scaled.push_back(Scaled{key, copy, std::move(seeThrough), m_frameNumber});
+    m_scaled.push_back(Scaled{key, copy, std::move(seeThrough), m_frameNumber, small});
+    m_smallScaled += small ? 1 : 0;
     if (!m_scaled.back().seeThrough.empty())
         mask = SeeThroughMask{m_scaled.back().seeThrough.data(), words, width, height};
     return copy;
@@ -358,7 +377,7 @@ bool QuadBatch::TryCopy(const Quad& quad)
         SeeThroughMask scaledMask;
         constexpr int kSmallestScaledCopy = 64 * 64; // pixels; below it the copy's own cost is most of a draw
         if ((place.w != source.w || place.h != source.h) && place.w > 0 && place.h > 0 &&
-            place.w * place.h >= kSmallestScaledCopy)
+            (place.w * place.h >= kSmallestScaledCopy || IsSmallPicture(source)))
             if (SDL_Texture* scaled = ScaledCopy(texture, source, place.w, place.h, scaledMask)) {
                 const SDL_Rect whole{0, 0, place.w, place.h};
                 const SDL_FRect at{static_cast<float>(place.x), static_cast<float>(place.y),
@@ -445,10 +464,36 @@ bool QuadBatch::TryFill(SDL_BlendMode blend, const Corner (&c)[4], SDL_Color col
     const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     const SDL_FRect area{minX, minY, maxX - minX, maxY - minY};
+    if (FillIntoOutput(area, colour, blend))
+        return true;
     SDL_SetRenderDrawBlendMode(m_renderer, blend);
     SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRectF(m_renderer, &area);
     return true;
+}
+
+bool QuadBatch::FillIntoOutput(const SDL_FRect& area, SDL_Color colour, SDL_BlendMode blend)
+{
+    // Only large translucent fills on whole pixels (a dimmer over the screen): the renderer fills opaque ones
+    // fast, and how it rounds a fractional edge is its own business.
+    constexpr float kSmallestArea = 64.0f * 64.0f;
+    if (!m_output || blend != SDL_BLENDMODE_BLEND || colour.a == 0 || colour.a == 255 ||
+        area.w * area.h < kSmallestArea || area.x != std::floor(area.x) || area.y != std::floor(area.y) ||
+        area.w != std::floor(area.w) || area.h != std::floor(area.h) || SDL_GetRenderTarget(m_renderer) ||
+        SDL_RenderIsClipEnabled(m_renderer))
+        return false;
+    float scaleX = 0.0f, scaleY = 0.0f;
+    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Surface* output = m_output->Pixels();
+    if (!output || scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != output->w ||
+        viewport.h != output->h)
+        return false;
+    SDL_RenderFlush(m_renderer); // what was drawn before goes under it
+    const SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                          static_cast<int>(area.h)};
+    return m_blendedFill.Fill(output, pixels, colour, blend);
 }
 
 } // namespace platform::desktop

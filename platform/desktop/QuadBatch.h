@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlendedFill.h"
 #include "SeeThroughMask.h"
 
 #include <SDL.h>
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace platform::desktop {
+
+class Canvas;
 
 /// Textured or plain quads collected for one SDL_RenderGeometry call: consecutive quads of the same texture
 /// and blending go out together, so a label's glyphs or an effect's particles cost one call.
@@ -25,8 +28,9 @@ public:
         bool operator==(const Corner&) const = default;
     };
 
-    /// `preferCopies`: draw rectangles as copies (for the software renderer).
-    QuadBatch(SDL_Renderer* renderer, bool preferCopies);
+    /// `preferCopies`: draw rectangles as copies (for the software renderer). `output`, when given, may hand out
+    /// the pixels the renderer draws into, so that large translucent fills are blended into them directly.
+    QuadBatch(SDL_Renderer* renderer, bool preferCopies, const Canvas* output = nullptr);
     ~QuadBatch();
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
@@ -74,6 +78,8 @@ private:
     /// blended; false (nothing drawn) when that does not pay.
     bool CopyInBands(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, const SeeThroughMask& mask);
     bool TryFill(SDL_BlendMode blend, const Corner (&corners)[4], SDL_Color colour);
+    /// A translucent fill of whole pixels straight into the output's pixels; false (nothing drawn) when it cannot be.
+    bool FillIntoOutput(const SDL_FRect& area, SDL_Color colour, SDL_BlendMode blend);
     /// The rectangle of the texture scaled to `width` x `height`, made once it is drawn at that size two frames
     /// running and kept while it is drawn so; null when there is none yet.
     /// `mask` is set to where the copy is see-through (read back once when it is made).
@@ -82,6 +88,8 @@ private:
 
     SDL_Renderer* m_renderer;
     bool m_preferCopies;
+    const Canvas* m_output;
+    BlendedFill m_blendedFill;
     SDL_Texture* m_texture = nullptr;
     SDL_BlendMode m_blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> m_vertices;
@@ -99,8 +107,10 @@ private:
         SDL_Texture* copy;
         std::vector<std::uint64_t> seeThrough; ///< rows of (width + 63) / 64 words; empty when unknown
         unsigned lastFrame;
+        bool small; ///< of a small picture: counted apart
     };
     std::vector<Scaled> m_scaled;
+    std::size_t m_smallScaled = 0;        // of m_scaled
     std::vector<ScaledKey> m_scaledAsked; // this frame's scaled draws without a copy
     std::vector<ScaledKey> m_scaledAskedBefore;
     unsigned m_frameNumber = 0;

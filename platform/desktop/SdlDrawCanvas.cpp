@@ -19,8 +19,8 @@ bool IsSoftware(SDL_Renderer* renderer)
 
 } // namespace
 
-SdlDrawCanvas::SdlDrawCanvas(SDL_Renderer* renderer, TextureStore& textures)
-    : m_renderer(renderer), m_textures(textures), m_batch(renderer, IsSoftware(renderer))
+SdlDrawCanvas::SdlDrawCanvas(SDL_Renderer* renderer, TextureStore& textures, const Canvas* output)
+    : m_renderer(renderer), m_textures(textures), m_batch(renderer, IsSoftware(renderer), output)
 {}
 
 void SdlDrawCanvas::OutputSize(int& width, int& height) const

@@ -5,13 +5,15 @@
 
 namespace platform::desktop {
 
+class Canvas;
 class TextureStore;
 
 /// The drawing canvas on an SDL renderer (a window or a picture in memory): quads go through a QuadBatch,
 /// pictures through the renderer's TextureStore.
 class SdlDrawCanvas : public DrawCanvas {
 public:
-    SdlDrawCanvas(SDL_Renderer* renderer, TextureStore& textures);
+    /// `output`, when given, is asked for pixels the batch may write directly.
+    SdlDrawCanvas(SDL_Renderer* renderer, TextureStore& textures, const Canvas* output = nullptr);
 
     void OutputSize(int& width, int& height) const override;
     void Clear(DrawColour colour) override;

@@ -20,6 +20,7 @@ public:
     bool IsReady() const { return m_renderer != nullptr; }
     SDL_Renderer* Renderer() const override { return m_renderer; }
     void Present() override;
+    SDL_Surface* Pixels() const override { return m_surface; }
 
     /// The pixel at (x, y), origin top left; opaque black outside.
     SDL_Color PixelAt(int x, int y) const;

@@ -85,6 +85,14 @@ void WindowCanvas::Present()
     SDL_RenderPresent(m_renderer);
 }
 
+SDL_Surface* WindowCanvas::Pixels() const
+{
+    SDL_RendererInfo info;
+    if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return nullptr;
+    return SDL_GetWindowSurface(m_window);
+}
+
 unsigned WindowCanvas::WindowId() const
 {
     return m_window ? SDL_GetWindowID(m_window) : 0;

@@ -20,6 +20,7 @@ public:
     bool IsReady() const { return m_renderer != nullptr; }
     SDL_Renderer* Renderer() const override { return m_renderer; }
     void Present() override;
+    SDL_Surface* Pixels() const override;
     SDL_Window* Window() const { return m_window; }
     unsigned WindowId() const;
 
