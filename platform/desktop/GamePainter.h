@@ -20,6 +20,12 @@ public:
     ScreenFit FitToCanvas() const;
     const SceneRenderer& Renderer() const { return m_renderer; }
     InterstitialCard& Card() { return m_card; }
+    /// The next frame is drawn whole (after the window changed).
+    void RedrawAll() { m_drawing.RedrawAll(); }
+    /// Whether frames may draw only what changed since the last (on by default).
+    void SetRedrawChangesOnly(bool on) { m_drawing.SetRedrawChangesOnly(on); }
+    /// Output pixels the last Paint drew.
+    long long RedrawnPixels() const { return m_drawing.RedrawnPixels(); }
 
 private:
     Canvas& m_canvas;

@@ -34,6 +34,13 @@ bool RectangleFrame(const QuadBatch::Corner (&c)[4], Frame& frame)
     return std::fabs(dot) <= 1e-3f * frame.width * frame.height;
 }
 
+/// A rectangle with its edges along the output's axes: filled as one, pixel by pixel.
+bool AlongTheAxes(const QuadBatch::Corner (&c)[4])
+{
+    Frame frame;
+    return RectangleFrame(c, frame) && (std::fabs(frame.ey) <= 1e-3f || std::fabs(frame.ex) <= 1e-3f);
+}
+
 /// The kept backgrounds in the output's own format where there is a window, so that showing them is a plain copy.
 Uint32 KeptFormat(SDL_Renderer* renderer)
 {
@@ -95,6 +102,19 @@ void QuadBatch::FlushClear()
     m_clearPending = false;
     SDL_SetRenderDrawColor(m_renderer, m_clearColour.r, m_clearColour.g, m_clearColour.b, m_clearColour.a);
     SDL_RenderClear(m_renderer);
+    NoteCleared(m_clearColour);
+}
+
+void QuadBatch::NoteCleared(SDL_Color colour)
+{
+    m_onScreen.clear();
+    m_onScreenClear = colour;
+    const SDL_Surface* pixels = m_output ? m_output->Pixels() : nullptr;
+    m_onScreenValid = m_preferCopies && pixels && !SDL_GetRenderTarget(m_renderer);
+    m_onScreenSurface = pixels;
+    m_onScreenPixels = pixels ? pixels->pixels : nullptr;
+    m_onScreenTextures = m_scaledTextures;
+    SDL_GetRendererOutputSize(m_renderer, &m_onScreenWidth, &m_onScreenHeight);
 }
 
 void QuadBatch::Flush(unsigned textures)
@@ -104,6 +124,8 @@ void QuadBatch::Flush(unsigned textures)
         DropScaledCopies(true); // a texture they were made from may be gone
         m_scaledTextures = textures;
     }
+    if (textures != m_onScreenTextures)
+        m_onScreenValid = false; // a texture it shows may be gone, and its address taken by another
     bool useKept = false;
     if (m_preferCopies) {
         int width = 0, height = 0;
@@ -121,9 +143,32 @@ void QuadBatch::Flush(unsigned textures)
         }
         m_lastCandidates.swap(m_candidates);
     }
+    if (m_clearPending && FindChangedAreas(useKept)) {
+        m_clearPending = false;
+        DrawChangedAreas(useKept);
+        NoteCleared(m_clearColour);
+    } else {
+        DrawWhole(useKept);
+    }
+    // Flushes without a clear between them pile up on the output; past a few frames' worth it is drawn whole.
+    constexpr std::size_t kMostShown = 16384;
+    if (m_onScreenValid && m_onScreen.size() + m_frame.size() <= kMostShown)
+        m_onScreen.insert(m_onScreen.end(), m_frame.begin(), m_frame.end());
+    else
+        m_onScreenValid = false;
+    m_previous.swap(m_frame);
+    m_frame.clear();
+    ++m_frameNumber;
+    DropScaledCopies(false);
+}
+
+void QuadBatch::DrawWhole(bool useKept)
+{
     const SDL_Color black{0, 0, 0, 255};
-    if (useKept && m_clearPending && std::memcmp(&m_clearColour, &black, sizeof black) == 0)
+    if (useKept && m_clearPending && std::memcmp(&m_clearColour, &black, sizeof black) == 0) {
         m_clearPending = false; // the kept copy sets every pixel
+        NoteCleared(black);
+    }
     FlushClear();
     if (useKept) {
         SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
@@ -134,15 +179,144 @@ void QuadBatch::Flush(unsigned textures)
         if (!useKept || !m_keepable[i])
             Draw(m_frame[i]);
     FlushGeometry();
-    m_previous.swap(m_frame);
-    m_frame.clear();
-    ++m_frameNumber;
-    DropScaledCopies(false);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    m_redrawnPixels = static_cast<long long>(width) * height;
+}
+
+SDL_Rect QuadBatch::BoxOf(const Quad& quad) const
+{
+    constexpr float kMargin = 2.0f; // pixels a copy may round outwards
+    float left = quad.corners[0].x, right = left, top = quad.corners[0].y, bottom = top;
+    for (const Corner& corner : quad.corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    constexpr float kFar = 1e6f; // beyond any output; also catches corners that are not numbers
+    if (!(left > -kFar && right < kFar && top > -kFar && bottom < kFar))
+        return SDL_Rect{-1000000, -1000000, 2000000, 2000000};
+    const int x0 = static_cast<int>(std::floor(left - kMargin)), y0 = static_cast<int>(std::floor(top - kMargin));
+    const int x1 = static_cast<int>(std::ceil(right + kMargin)), y1 = static_cast<int>(std::ceil(bottom + kMargin));
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool QuadBatch::FindChangedAreas(bool useKept)
+{
+    if (!m_redrawChangesOnly || !m_onScreenValid || std::memcmp(&m_clearColour, &m_onScreenClear, sizeof m_clearColour))
+        return false;
+    const SDL_Surface* pixels = m_output->Pixels();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    if (pixels != m_onScreenSurface || !pixels || pixels->pixels != m_onScreenPixels || width != m_onScreenWidth ||
+        height != m_onScreenHeight || SDL_GetRenderTarget(m_renderer))
+        return false;
+    // Clip rectangles are in output pixels only when nothing moves or scales the drawing.
+    float scaleX = 0.0f, scaleY = 0.0f;
+    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != width ||
+        viewport.h != height)
+        return false;
+
+    m_changes.Reset(width, height);
+    // Past this share, one whole frame costs less than the areas' passes.
+    constexpr double kMostChanged = 0.6;
+    m_boxes.clear();
+    for (const Quad& quad : m_frame)
+        m_boxes.push_back(BoxOf(quad));
+    // What the output shows and this frame, matched in order: a quad that is in only one of them, or changed,
+    // marks its box. A few quads coming or going in the middle leave the matching of the rest as it was.
+    constexpr std::size_t kLookAhead = 8;
+    const std::vector<Quad>& shown = m_onScreen;
+    std::size_t i = 0, j = 0;
+    while (i < shown.size() || j < m_frame.size()) {
+        if (i < shown.size() && j < m_frame.size() && shown[i] == m_frame[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t came = 0, went = 0;
+        for (std::size_t k = 1; k <= kLookAhead && came == 0 && went == 0; ++k) {
+            if (i < shown.size() && j + k < m_frame.size() && m_frame[j + k] == shown[i])
+                came = k;
+            else if (j < m_frame.size() && i + k < shown.size() && shown[i + k] == m_frame[j])
+                went = k;
+        }
+        if (came > 0) {
+            for (; came > 0; --came)
+                m_changes.Add(m_boxes[j++]);
+        } else if (went > 0) {
+            for (; went > 0; --went)
+                m_changes.Add(BoxOf(shown[i++]));
+        } else {
+            if (i < shown.size())
+                m_changes.Add(BoxOf(shown[i++]));
+            if (j < m_frame.size())
+                m_changes.Add(m_boxes[j++]);
+        }
+        if (m_changes.Share() > kMostChanged)
+            return false;
+    }
+    // A quad that reaches into an area but could come out differently when clipped is drawn whole, in an area
+    // of its own (which may then reach other such quads).
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t q = 0; q < m_frame.size(); ++q) {
+            if ((useKept && m_keepable[q]) || !m_changes.Touches(m_boxes[q]) || m_changes.Encloses(m_boxes[q]) ||
+                ClipsExactly(m_frame[q]))
+                continue;
+            m_changes.AddWhole(m_boxes[q]);
+            grew = true;
+        }
+        if (m_changes.Share() > kMostChanged)
+            return false;
+    }
+    return true;
+}
+
+bool QuadBatch::ClipsExactly(const Quad& quad) const
+{
+    if (!quad.texture)
+        return AlongTheAxes(quad.corners); // else triangles
+    CopyPlan plan;
+    if (!PlanCopy(quad, plan))
+        return false; // triangles
+    // A turned or mirrored copy is scaled and turned apart before it is copied onto the output.
+    if (plan.source.w <= 0 || plan.source.h <= 0 || !plan.straight ||
+        (plan.place.w == plan.source.w && plan.place.h == plan.source.h))
+        return true;
+    return WantsScaledCopy(plan) && HasScaledCopy(quad.texture, plan.source, plan.place.w, plan.place.h);
+}
+
+void QuadBatch::DrawChangedAreas(bool useKept)
+{
+    m_redrawnPixels = m_changes.Pixels();
+    for (const SDL_Rect& area : m_changes.Areas()) {
+        SDL_RenderSetClipRect(m_renderer, &area);
+        if (useKept) {
+            SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(m_renderer, m_kept, &area, &area); // sets every pixel, as the clear would
+        } else {
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE); // the renderer's clear ignores the clip
+            SDL_SetRenderDrawColor(m_renderer, m_clearColour.r, m_clearColour.g, m_clearColour.b, m_clearColour.a);
+            SDL_RenderFillRect(m_renderer, &area);
+        }
+        for (std::size_t q = 0; q < m_frame.size(); ++q)
+            if ((!useKept || !m_keepable[q]) && SDL_HasIntersection(&m_boxes[q], &area))
+                Draw(m_frame[q]);
+        FlushGeometry();
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (useKept)
+        m_usedFromCache = m_keptQuads.size();
 }
 
 void QuadBatch::DropScaledCopies(bool all)
 {
-    constexpr unsigned kUnusedFrames = 30; // an animation comes back to its frames within this
+    constexpr unsigned kUnusedFrames = 240; // an animation or a page comes back to its pictures within this
     std::erase_if(m_scaled, [&](const Scaled& scaled) {
         const bool drop = all || m_frameNumber - scaled.lastFrame > kUnusedFrames;
         if (drop) {
@@ -155,6 +329,12 @@ void QuadBatch::DropScaledCopies(bool all)
     m_scaledAsked.clear();
     if (all)
         m_scaledAskedBefore.clear();
+}
+
+bool QuadBatch::HasScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height) const
+{
+    const ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    return std::any_of(m_scaled.begin(), m_scaled.end(), [&](const Scaled& scaled) { return scaled.key == key; });
 }
 
 SDL_Texture* QuadBatch::ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
@@ -315,12 +495,9 @@ void QuadBatch::FlushGeometry()
     m_indices.clear();
 }
 
-bool QuadBatch::TryCopy(const Quad& quad)
+bool QuadBatch::PlanCopy(const Quad& quad, CopyPlan& plan) const
 {
-    SDL_Texture* texture = quad.texture;
-    SDL_BlendMode blend = quad.blend;
     const Corner(&c)[4] = quad.corners;
-    const SDL_Color colour = quad.colour;
     Frame frame;
     if (!RectangleFrame(c, frame))
         return false;
@@ -340,16 +517,12 @@ bool QuadBatch::TryCopy(const Quad& quad)
     const float v0 = upright ? c[3].v : c[0].v, v1 = upright ? c[0].v : c[1].v;
 
     int textureWidth = 0, textureHeight = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0)
+    if (SDL_QueryTexture(quad.texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0)
         return false;
     const int left = static_cast<int>(std::lround(u0 * textureWidth));
     const int top = static_cast<int>(std::lround(v0 * textureHeight));
-    const SDL_Rect source{left, top, static_cast<int>(std::lround(u1 * textureWidth)) - left,
-                          static_cast<int>(std::lround(v1 * textureHeight)) - top};
-    if (source.w <= 0 || source.h <= 0)
-        return true; // less than a pixel of picture: nothing to show
-
-    FlushGeometry(); // keep the drawing order
+    plan.source = SDL_Rect{left, top, static_cast<int>(std::lround(u1 * textureWidth)) - left,
+                           static_cast<int>(std::lround(v1 * textureHeight)) - top};
     // Turn (clockwise on screen) of the texture's u axis; mirrored when v is not a clockwise quarter from u.
     float degrees = std::atan2(uY, uX) * 180.0f / kPi;
     const bool mirrored = uX * vY - uY * vX < 0.0f;
@@ -360,48 +533,77 @@ bool QuadBatch::TryCopy(const Quad& quad)
     }
     if (std::fabs(degrees) < 0.01f)
         degrees = 0.0f;
+    plan.degrees = degrees;
+    plan.flip = static_cast<SDL_RendererFlip>(flip);
+    plan.straight = degrees == 0.0f && flip == SDL_FLIP_NONE;
     const float centreX = c[0].x + (frame.ex + frame.fx) * 0.5f, centreY = c[0].y + (frame.ey + frame.fy) * 0.5f;
-    const SDL_FRect target{centreX - uLength * 0.5f, centreY - vLength * 0.5f, uLength, vLength};
+    plan.target = SDL_FRect{centreX - uLength * 0.5f, centreY - vLength * 0.5f, uLength, vLength};
+    // The renderer truncates a copy's place to whole pixels.
+    plan.place = SDL_Rect{static_cast<int>(plan.target.x), static_cast<int>(plan.target.y),
+                          static_cast<int>(plan.target.w), static_cast<int>(plan.target.h)};
+    return true;
+}
+
+bool QuadBatch::TryCopy(const Quad& quad)
+{
+    SDL_Texture* texture = quad.texture;
+    SDL_BlendMode blend = quad.blend;
+    const SDL_Color colour = quad.colour;
+    CopyPlan plan;
+    if (!PlanCopy(quad, plan))
+        return false;
+    const SDL_Rect& source = plan.source;
+    const SDL_FRect& target = plan.target;
+    if (source.w <= 0 || source.h <= 0)
+        return true; // less than a pixel of picture: nothing to show
+
+    FlushGeometry(); // keep the drawing order
+    const float degrees = plan.degrees;
+    const SDL_RendererFlip flip = plan.flip;
     const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
-    const bool straight = degrees == 0.0f && flip == SDL_FLIP_NONE;
+    const bool straight = plan.straight;
     if (quad.opaque && blend == SDL_BLENDMODE_BLEND && colour.a == 255 && straight)
         blend = SDL_BLENDMODE_NONE; // nothing shows through: a plain copy
     else if (blend == SDL_BLENDMODE_BLEND && plain && straight && quad.mask.Known() &&
              CopyInBands(texture, source, target, quad.mask))
         return true;
-    if (straight) {
+    if (WantsScaledCopy(plan)) {
         // Scaling as it copies costs the software renderer several times a plain copy: a picture drawn at the
-        // same other size frame after frame is scaled once. The renderer truncates the place to whole pixels.
-        const SDL_Rect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                             static_cast<int>(target.h)};
+        // same other size frame after frame is scaled once.
+        const SDL_Rect& place = plan.place;
         SeeThroughMask scaledMask;
-        constexpr int kSmallestScaledCopy = 64 * 64; // pixels; below it the copy's own cost is most of a draw
-        if ((place.w != source.w || place.h != source.h) && place.w > 0 && place.h > 0 &&
-            (place.w * place.h >= kSmallestScaledCopy || IsSmallPicture(source)))
-            if (SDL_Texture* scaled = ScaledCopy(texture, source, place.w, place.h, scaledMask)) {
-                const SDL_Rect whole{0, 0, place.w, place.h};
-                const SDL_FRect at{static_cast<float>(place.x), static_cast<float>(place.y),
-                                   static_cast<float>(place.w), static_cast<float>(place.h)};
-                if (blend == SDL_BLENDMODE_BLEND && plain && scaledMask.Known() &&
-                    CopyInBands(scaled, whole, at, scaledMask))
-                    return true;
-                SDL_SetTextureBlendMode(scaled, blend);
-                SDL_SetTextureColorMod(scaled, colour.r, colour.g, colour.b);
-                SDL_SetTextureAlphaMod(scaled, colour.a);
-                SDL_RenderCopy(m_renderer, scaled, nullptr, &place);
+        if (SDL_Texture* scaled = ScaledCopy(texture, source, place.w, place.h, scaledMask)) {
+            const SDL_Rect whole{0, 0, place.w, place.h};
+            const SDL_FRect at{static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.w),
+                               static_cast<float>(place.h)};
+            if (blend == SDL_BLENDMODE_BLEND && plain && scaledMask.Known() &&
+                CopyInBands(scaled, whole, at, scaledMask))
                 return true;
-            }
+            SDL_SetTextureBlendMode(scaled, blend);
+            SDL_SetTextureColorMod(scaled, colour.r, colour.g, colour.b);
+            SDL_SetTextureAlphaMod(scaled, colour.a);
+            SDL_RenderCopy(m_renderer, scaled, nullptr, &place);
+            return true;
+        }
     }
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
-    if (degrees == 0.0f && flip == SDL_FLIP_NONE)
+    if (straight)
         SDL_RenderCopyF(m_renderer, texture, &source, &target);
     else
-        SDL_RenderCopyExF(m_renderer, texture, &source, &target, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(m_renderer, texture, &source, &target, degrees, nullptr, flip);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
+}
+
+bool QuadBatch::WantsScaledCopy(const CopyPlan& plan)
+{
+    constexpr int kSmallestScaledCopy = 64 * 64; // pixels; below it the copy's own cost is most of a draw
+    const SDL_Rect& place = plan.place;
+    return plan.straight && (place.w != plan.source.w || place.h != plan.source.h) && place.w > 0 && place.h > 0 &&
+           (place.w * place.h >= kSmallestScaledCopy || IsSmallPicture(plan.source));
 }
 
 bool QuadBatch::CopyInBands(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
@@ -457,8 +659,7 @@ bool QuadBatch::CopyInBands(SDL_Texture* texture, const SDL_Rect& source, const 
 
 bool QuadBatch::TryFill(SDL_BlendMode blend, const Corner (&c)[4], SDL_Color colour)
 {
-    Frame frame;
-    if (!RectangleFrame(c, frame) || (std::fabs(frame.ey) > 1e-3f && std::fabs(frame.ex) > 1e-3f))
+    if (!AlongTheAxes(c))
         return false; // only rectangles along the axes fill as rectangles
     FlushGeometry();
     const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
@@ -479,8 +680,7 @@ bool QuadBatch::FillIntoOutput(const SDL_FRect& area, SDL_Color colour, SDL_Blen
     constexpr float kSmallestArea = 64.0f * 64.0f;
     if (!m_output || blend != SDL_BLENDMODE_BLEND || colour.a == 0 || colour.a == 255 ||
         area.w * area.h < kSmallestArea || area.x != std::floor(area.x) || area.y != std::floor(area.y) ||
-        area.w != std::floor(area.w) || area.h != std::floor(area.h) || SDL_GetRenderTarget(m_renderer) ||
-        SDL_RenderIsClipEnabled(m_renderer))
+        area.w != std::floor(area.w) || area.h != std::floor(area.h) || SDL_GetRenderTarget(m_renderer))
         return false;
     float scaleX = 0.0f, scaleY = 0.0f;
     SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
@@ -490,9 +690,15 @@ bool QuadBatch::FillIntoOutput(const SDL_FRect& area, SDL_Color colour, SDL_Blen
     if (!output || scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != output->w ||
         viewport.h != output->h)
         return false;
+    SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                    static_cast<int>(area.h)};
+    if (SDL_RenderIsClipEnabled(m_renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        if (!SDL_IntersectRect(&pixels, &clip, &pixels))
+            return true; // all of it clipped away
+    }
     SDL_RenderFlush(m_renderer); // what was drawn before goes under it
-    const SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
-                          static_cast<int>(area.h)};
     return m_blendedFill.Fill(output, pixels, colour, blend);
 }
 

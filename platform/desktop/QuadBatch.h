@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlendedFill.h"
+#include "ChangedAreas.h"
 #include "SeeThroughMask.h"
 
 #include <SDL.h>
@@ -20,6 +21,12 @@ class Canvas;
 /// frame (the backgrounds) are drawn once into a texture of the output's size, which is then copied without
 /// blending while they stay: a quad is kept when it is the same as at its place in the last frame and nothing
 /// drawn before it that changes overlaps it (so drawing the kept ones first changes no pixel).
+///
+/// Where the output keeps its pixels from one frame to the next (a window's or a picture's own), only the areas
+/// that change are drawn again: the quads that came, went or changed since the output was last cleared mark
+/// their boxes, and each area is cleared and drawn afresh through a clip with every quad that reaches into it.
+/// A quad whose pixels could come out differently when clipped (a scaled copy, triangles) is drawn whole inside
+/// one area, so every pixel is the same as in a frame drawn whole.
 class QuadBatch {
 public:
     struct Corner {
@@ -55,6 +62,12 @@ public:
     void ResetCount() { m_quadCount = 0; }
     /// Quads of the last Flush that came from the kept backgrounds.
     std::size_t CachedQuads() const { return m_usedFromCache; }
+    /// Whether frames may draw only what changed (on by default; off draws every frame whole).
+    void SetRedrawChangesOnly(bool on) { m_redrawChangesOnly = on; }
+    /// Forgets what the output shows, so that the next frame is drawn whole (its pixels may have been lost).
+    void RedrawAll() { m_onScreenValid = false; }
+    /// Output pixels the last Flush drew.
+    long long RedrawnPixels() const { return m_redrawnPixels; }
 
 private:
     struct Quad {
@@ -67,12 +80,38 @@ private:
         bool operator==(const Quad& other) const;
     };
 
+    /// How a quad shows as a copy of a rectangle of its texture.
+    struct CopyPlan {
+        SDL_Rect source;  ///< of the texture
+        SDL_FRect target; ///< upright, before the turn
+        SDL_Rect place;   ///< the target cut to whole pixels, as the renderer does
+        float degrees;
+        SDL_RendererFlip flip;
+        bool straight; ///< neither turned nor mirrored
+    };
+
     void Draw(const Quad& quad);
     void FlushGeometry();
+    /// Draws the frame whole, over the cleared output.
+    void DrawWhole(bool useKept);
+    /// Finds the areas to draw again (m_changes); false when the frame must be drawn whole. `useKept`: the kept
+    /// backgrounds stand in for the keepable quads.
+    bool FindChangedAreas(bool useKept);
+    /// Draws each changed area afresh, clipped to it.
+    void DrawChangedAreas(bool useKept);
+    /// Whether the quad comes out the same, pixel for pixel, when drawn clipped.
+    bool ClipsExactly(const Quad& quad) const;
+    /// Its box on the output in whole pixels, with room for the renderer's rounding.
+    SDL_Rect BoxOf(const Quad& quad) const;
+    /// Notes that the output was just cleared to `colour`.
+    void NoteCleared(SDL_Color colour);
     /// Marks the quads of the frame that can be kept (m_keepable) and lists them (m_candidates).
     void FindKeepable();
     /// Draws the candidates into the kept texture; false if the renderer cannot.
     bool KeepBackgrounds();
+    /// False when the quad is not a (turned, mirrored) rectangle of its texture.
+    bool PlanCopy(const Quad& quad, CopyPlan& plan) const;
+    static bool WantsScaledCopy(const CopyPlan& plan);
     bool TryCopy(const Quad& quad);
     /// An untinted upright copy at the texture's own size in bands of rows: the opaque ones copied, the rest
     /// blended; false (nothing drawn) when that does not pay.
@@ -84,6 +123,7 @@ private:
     /// running and kept while it is drawn so; null when there is none yet.
     /// `mask` is set to where the copy is see-through (read back once when it is made).
     SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height, SeeThroughMask& mask);
+    bool HasScaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height) const;
     void DropScaledCopies(bool all);
 
     SDL_Renderer* m_renderer;
@@ -132,6 +172,20 @@ private:
     int m_keptHeight = 0;
     unsigned m_keptTextures = 0;
     std::size_t m_usedFromCache = 0;
+
+    // What the output shows: the quads drawn since it was cleared to m_onScreenClear, while m_onScreenValid.
+    bool m_redrawChangesOnly = true;
+    std::vector<Quad> m_onScreen;
+    SDL_Color m_onScreenClear{0, 0, 0, 255};
+    bool m_onScreenValid = false;
+    unsigned m_onScreenTextures = 0;
+    const SDL_Surface* m_onScreenSurface = nullptr;
+    const void* m_onScreenPixels = nullptr;
+    int m_onScreenWidth = 0;
+    int m_onScreenHeight = 0;
+    ChangedAreas m_changes;
+    std::vector<SDL_Rect> m_boxes; // of m_frame's quads, scratch
+    long long m_redrawnPixels = 0;
 };
 
 } // namespace platform::desktop

@@ -20,6 +20,11 @@ public:
     bool AddQuad(engine::Texture2D* picture, DrawBlend blend, const DrawCorner (&corners)[4],
                  DrawColour colour) override;
     void Flush() override;
+    /// The next frame is drawn whole: the output's pixels may have been lost (a window resized or shown again).
+    void RedrawAll() { m_batch.RedrawAll(); }
+    void SetRedrawChangesOnly(bool on) { m_batch.SetRedrawChangesOnly(on); }
+    /// Output pixels the last frame drew.
+    long long RedrawnPixels() const { return m_batch.RedrawnPixels(); }
 
 private:
     SDL_Renderer* m_renderer;

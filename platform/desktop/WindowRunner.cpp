@@ -110,9 +110,12 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
         router.SetFit(fit);
         if (script)
             script->Advance(static_cast<float>(gameTime), fit);
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_WINDOWEVENT)
+                painter.RedrawAll();
             if (!router.Handle(event))
                 return false;
+        }
         while (router.IsInBackground() && ShutdownSignal() == 0) { // a signal must not wait for the window's return
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, 100) && !router.Handle(event))

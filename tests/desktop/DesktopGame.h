@@ -50,6 +50,7 @@ protected:
     /// Draws the frame as it stands into the canvas.
     void Paint();
     SurfaceCanvas& Canvas() { return *m_canvas; }
+    GamePainter& Painter() { return *m_painter; }
     ScreenFit Fit() const { return m_painter->FitToCanvas(); }
     const std::filesystem::path& Folder() const { return m_folder.path(); }
 
