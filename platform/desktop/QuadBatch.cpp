@@ -260,13 +260,13 @@ bool QuadBatch::FindChangedAreas(bool useKept)
         if (m_changes.Share() > kMostChanged)
             return false;
     }
-    // A quad that reaches into an area but could come out differently when clipped is drawn whole, in an area
-    // of its own (which may then reach other such quads).
+    // A quad that reaches into an area but may not be drawn in pieces is drawn whole, in an area of its own
+    // (which may then reach other such quads).
     for (bool grew = true; grew;) {
         grew = false;
         for (std::size_t q = 0; q < m_frame.size(); ++q) {
             if ((useKept && m_keepable[q]) || !m_changes.Touches(m_boxes[q]) || m_changes.Encloses(m_boxes[q]) ||
-                ClipsExactly(m_frame[q]))
+                MayDrawInPieces(m_frame[q]))
                 continue;
             m_changes.AddWhole(m_boxes[q]);
             grew = true;
@@ -277,16 +277,17 @@ bool QuadBatch::FindChangedAreas(bool useKept)
     return true;
 }
 
-bool QuadBatch::ClipsExactly(const Quad& quad) const
+bool QuadBatch::MayDrawInPieces(const Quad& quad) const
 {
     if (!quad.texture)
         return AlongTheAxes(quad.corners); // else triangles
     CopyPlan plan;
     if (!PlanCopy(quad, plan))
         return false; // triangles
-    // A turned or mirrored copy is scaled and turned apart before it is copied onto the output.
-    if (plan.source.w <= 0 || plan.source.h <= 0 || !plan.straight ||
-        (plan.place.w == plan.source.w && plan.place.h == plan.source.h))
+    // A turned or mirrored copy comes out the same clipped, but each draw of it turns the whole picture again.
+    if (!plan.straight)
+        return false;
+    if (plan.source.w <= 0 || plan.source.h <= 0 || (plan.place.w == plan.source.w && plan.place.h == plan.source.h))
         return true;
     return WantsScaledCopy(plan) && HasScaledCopy(quad.texture, plan.source, plan.place.w, plan.place.h);
 }

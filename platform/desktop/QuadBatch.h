@@ -26,7 +26,8 @@ class Canvas;
 /// that change are drawn again: the quads that came, went or changed since the output was last cleared mark
 /// their boxes, and each area is cleared and drawn afresh through a clip with every quad that reaches into it.
 /// A quad whose pixels could come out differently when clipped (a scaled copy, triangles) is drawn whole inside
-/// one area, so every pixel is the same as in a frame drawn whole.
+/// one area, so every pixel is the same as in a frame drawn whole; so is a turned one, which costs as much
+/// whatever the clip.
 class QuadBatch {
 public:
     struct Corner {
@@ -99,8 +100,9 @@ private:
     bool FindChangedAreas(bool useKept);
     /// Draws each changed area afresh, clipped to it.
     void DrawChangedAreas(bool useKept);
-    /// Whether the quad comes out the same, pixel for pixel, when drawn clipped.
-    bool ClipsExactly(const Quad& quad) const;
+    /// Whether the quad may be drawn in pieces, clipped to several areas: it must come out the same, pixel for
+    /// pixel, and cost no more than its pieces.
+    bool MayDrawInPieces(const Quad& quad) const;
     /// Its box on the output in whole pixels, with room for the renderer's rounding.
     SDL_Rect BoxOf(const Quad& quad) const;
     /// Notes that the output was just cleared to `colour`.
