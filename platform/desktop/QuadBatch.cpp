@@ -143,6 +143,10 @@ void QuadBatch::Flush(unsigned textures)
         }
         m_lastCandidates.swap(m_candidates);
     }
+    m_drawings.clear();
+    if (m_preferCopies && m_redrawChangesOnly)
+        for (const Quad& quad : m_frame)
+            m_drawings.push_back(DrawingOf(quad));
     if (m_clearPending && FindChangedAreas(useKept)) {
         m_clearPending = false;
         DrawChangedAreas(useKept);
@@ -152,8 +156,8 @@ void QuadBatch::Flush(unsigned textures)
     }
     // Flushes without a clear between them pile up on the output; past a few frames' worth it is drawn whole.
     constexpr std::size_t kMostShown = 16384;
-    if (m_onScreenValid && m_onScreen.size() + m_frame.size() <= kMostShown)
-        m_onScreen.insert(m_onScreen.end(), m_frame.begin(), m_frame.end());
+    if (m_onScreenValid && m_drawings.size() == m_frame.size() && m_onScreen.size() + m_frame.size() <= kMostShown)
+        m_onScreen.insert(m_onScreen.end(), m_drawings.begin(), m_drawings.end());
     else
         m_onScreenValid = false;
     m_previous.swap(m_frame);
@@ -202,6 +206,41 @@ SDL_Rect QuadBatch::BoxOf(const Quad& quad) const
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+bool QuadBatch::Drawing::operator==(const Drawing& other) const
+{
+    if (texture != other.texture || blend != other.blend || opaque != other.opaque ||
+        onWholePixels != other.onWholePixels || std::memcmp(&colour, &other.colour, sizeof colour) != 0)
+        return false;
+    if (onWholePixels)
+        return SDL_RectEquals(&source, &other.source) && SDL_RectEquals(&place, &other.place);
+    return std::equal(std::begin(corners), std::end(corners), std::begin(other.corners));
+}
+
+QuadBatch::Drawing QuadBatch::DrawingOf(const Quad& quad) const
+{
+    Drawing drawing{quad.texture, quad.blend, quad.colour, quad.opaque, false, {}, {}, {}, BoxOf(quad)};
+    std::copy(std::begin(quad.corners), std::end(quad.corners), std::begin(drawing.corners));
+    // The renderer cuts a fill's or an upright copy's place to whole pixels, its corner and its size each by
+    // truncation; what it draws follows from those alone.
+    if (!quad.texture) {
+        if (AlongTheAxes(quad.corners)) {
+            const Corner(&c)[4] = quad.corners;
+            const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+            const float maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+            const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+            const float maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+            drawing.onWholePixels = true;
+            drawing.place = SDL_Rect{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
+                                     static_cast<int>(maxY - minY)};
+        }
+    } else if (CopyPlan plan; PlanCopy(quad, plan) && plan.straight) {
+        drawing.onWholePixels = true;
+        drawing.source = plan.source;
+        drawing.place = plan.place;
+    }
+    return drawing;
+}
+
 bool QuadBatch::FindChangedAreas(bool useKept)
 {
     if (!m_redrawChangesOnly || !m_onScreenValid || std::memcmp(&m_clearColour, &m_onScreenClear, sizeof m_clearColour))
@@ -224,38 +263,38 @@ bool QuadBatch::FindChangedAreas(bool useKept)
     m_changes.Reset(width, height);
     // Past this share, one whole frame costs less than the areas' passes.
     constexpr double kMostChanged = 0.6;
-    m_boxes.clear();
-    for (const Quad& quad : m_frame)
-        m_boxes.push_back(BoxOf(quad));
-    // What the output shows and this frame, matched in order: a quad that is in only one of them, or changed,
-    // marks its box. A few quads coming or going in the middle leave the matching of the rest as it was.
+    if (m_drawings.size() != m_frame.size())
+        return false;
+    // What the output shows and this frame, matched in order: a drawing that is in only one of them marks its
+    // box. A few coming or going in the middle leave the matching of the rest as it was.
     constexpr std::size_t kLookAhead = 8;
-    const std::vector<Quad>& shown = m_onScreen;
+    const std::vector<Drawing>& shown = m_onScreen;
+    const std::vector<Drawing>& now = m_drawings;
     std::size_t i = 0, j = 0;
-    while (i < shown.size() || j < m_frame.size()) {
-        if (i < shown.size() && j < m_frame.size() && shown[i] == m_frame[j]) {
+    while (i < shown.size() || j < now.size()) {
+        if (i < shown.size() && j < now.size() && shown[i] == now[j]) {
             ++i;
             ++j;
             continue;
         }
         std::size_t came = 0, went = 0;
         for (std::size_t k = 1; k <= kLookAhead && came == 0 && went == 0; ++k) {
-            if (i < shown.size() && j + k < m_frame.size() && m_frame[j + k] == shown[i])
+            if (i < shown.size() && j + k < now.size() && now[j + k] == shown[i])
                 came = k;
-            else if (j < m_frame.size() && i + k < shown.size() && shown[i + k] == m_frame[j])
+            else if (j < now.size() && i + k < shown.size() && shown[i + k] == now[j])
                 went = k;
         }
         if (came > 0) {
             for (; came > 0; --came)
-                m_changes.Add(m_boxes[j++]);
+                m_changes.Add(now[j++].box);
         } else if (went > 0) {
             for (; went > 0; --went)
-                m_changes.Add(BoxOf(shown[i++]));
+                m_changes.Add(shown[i++].box);
         } else {
             if (i < shown.size())
-                m_changes.Add(BoxOf(shown[i++]));
-            if (j < m_frame.size())
-                m_changes.Add(m_boxes[j++]);
+                m_changes.Add(shown[i++].box);
+            if (j < now.size())
+                m_changes.Add(now[j++].box);
         }
         if (m_changes.Share() > kMostChanged)
             return false;
@@ -265,10 +304,11 @@ bool QuadBatch::FindChangedAreas(bool useKept)
     for (bool grew = true; grew;) {
         grew = false;
         for (std::size_t q = 0; q < m_frame.size(); ++q) {
-            if ((useKept && m_keepable[q]) || !m_changes.Touches(m_boxes[q]) || m_changes.Encloses(m_boxes[q]) ||
+            const SDL_Rect& box = m_drawings[q].box;
+            if ((useKept && m_keepable[q]) || !m_changes.Touches(box) || m_changes.Encloses(box) ||
                 MayDrawInPieces(m_frame[q]))
                 continue;
-            m_changes.AddWhole(m_boxes[q]);
+            m_changes.AddWhole(box);
             grew = true;
         }
         if (m_changes.Share() > kMostChanged)
@@ -306,7 +346,7 @@ void QuadBatch::DrawChangedAreas(bool useKept)
             SDL_RenderFillRect(m_renderer, &area);
         }
         for (std::size_t q = 0; q < m_frame.size(); ++q)
-            if ((!useKept || !m_keepable[q]) && SDL_HasIntersection(&m_boxes[q], &area))
+            if ((!useKept || !m_keepable[q]) && SDL_HasIntersection(&m_drawings[q].box, &area))
                 Draw(m_frame[q]);
         FlushGeometry();
     }

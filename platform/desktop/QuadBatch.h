@@ -91,6 +91,21 @@ private:
         bool straight; ///< neither turned nor mirrored
     };
 
+    /// What a quad puts on the output: two quads with the same drawing give the same pixels. A copy or a fill
+    /// that is not turned lands on whole pixels, so that moving it by less than a pixel changes nothing.
+    struct Drawing {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        SDL_Color colour;
+        bool opaque;
+        bool onWholePixels;
+        SDL_Rect source, place; ///< on whole pixels
+        Corner corners[4];      ///< otherwise
+        SDL_Rect box;           ///< where it may draw: not compared
+        bool operator==(const Drawing& other) const;
+    };
+    Drawing DrawingOf(const Quad& quad) const;
+
     void Draw(const Quad& quad);
     void FlushGeometry();
     /// Draws the frame whole, over the cleared output.
@@ -177,7 +192,7 @@ private:
 
     // What the output shows: the quads drawn since it was cleared to m_onScreenClear, while m_onScreenValid.
     bool m_redrawChangesOnly = true;
-    std::vector<Quad> m_onScreen;
+    std::vector<Drawing> m_onScreen;
     SDL_Color m_onScreenClear{0, 0, 0, 255};
     bool m_onScreenValid = false;
     unsigned m_onScreenTextures = 0;
@@ -186,7 +201,7 @@ private:
     int m_onScreenWidth = 0;
     int m_onScreenHeight = 0;
     ChangedAreas m_changes;
-    std::vector<SDL_Rect> m_boxes; // of m_frame's quads, scratch
+    std::vector<Drawing> m_drawings; // of m_frame's quads
     long long m_redrawnPixels = 0;
 };
 
