@@ -92,6 +92,7 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
 
     long frames = 0;
     double gameTime = 0.0, drawing = 0.0;
+    double drawnAgain = 0.0; // the share of the output each frame drew, summed
     bool cardWasUp = false;
     const Stopwatch clock;
     double lastFrame = clock.Seconds();
@@ -136,9 +137,13 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
         const double drawStart = clock.Seconds();
         painter.Paint(painter.FitToCanvas());
         canvas.Present();
-        if (frames > 1)
+        if (frames > 1) {
             drawing += clock.Seconds() - drawStart;
-        else
+            int width = 0, height = 0;
+            canvas.OutputSize(width, height);
+            if (width > 0 && height > 0)
+                drawnAgain += static_cast<double>(painter.RedrawnPixels()) / (static_cast<double>(width) * height);
+        } else
             steadyFrom = clock.Seconds(); // the first frame loads the scene's pictures: not counted
         if (hooks.afterFrame)
             hooks.afterFrame();
@@ -167,9 +172,9 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
     if (frames > 1 && seconds > 0.0) {
         const double steady = static_cast<double>(frames - 1);
         std::printf("pondlight: %ld frames in %.2f s after the first: %.1f frames per second, %.2f ms drawing a frame "
-                    "(%s renderer%s)\n",
-                    frames - 1, seconds, steady / seconds, 1000.0 * drawing / steady, canvas.RendererName().c_str(),
-                    noSound.empty() ? "" : "; no sound device");
+                    "(%.0f %% of the pixels; %s renderer%s)\n",
+                    frames - 1, seconds, steady / seconds, 1000.0 * drawing / steady, 100.0 * drawnAgain / steady,
+                    canvas.RendererName().c_str(), noSound.empty() ? "" : "; no sound device");
     }
     return exitCode;
 }
