@@ -252,18 +252,10 @@ void QuadBatch::FindKeepable()
     constexpr float kMargin = 2.0f; // pixels a copy may round outwards
     for (std::size_t i = 0; i < m_frame.size(); ++i) {
         const Quad& quad = m_frame[i];
-        SDL_FRect box{quad.corners[0].x, quad.corners[0].y, 0.0f, 0.0f};
-        float right = box.x, bottom = box.y;
-        for (const Corner& corner : quad.corners) {
-            box.x = std::min(box.x, corner.x);
-            box.y = std::min(box.y, corner.y);
-            right = std::max(right, corner.x);
-            bottom = std::max(bottom, corner.y);
-        }
-        box.x -= kMargin;
-        box.y -= kMargin;
-        box.w = right - box.x + kMargin;
-        box.h = bottom - box.y + kMargin;
+        const CornerBounds bounds = BoundsOf(quad.corners);
+        SDL_FRect box{bounds.left - kMargin, bounds.top - kMargin, 0.0f, 0.0f};
+        box.w = bounds.right - box.x + kMargin;
+        box.h = bounds.bottom - box.y + kMargin;
         bool keep = i < m_previous.size() && quad == m_previous[i];
         for (std::size_t j = 0; keep && j < m_changed.size(); ++j) {
             const SDL_FRect& other = m_changed[j];
@@ -509,9 +501,8 @@ bool QuadBatch::TryFill(SDL_BlendMode blend, const Corner (&c)[4], SDL_Color col
     if (!AlongTheAxes(c))
         return false; // only rectangles along the axes fill as rectangles
     FlushGeometry();
-    const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    const SDL_FRect area{minX, minY, maxX - minX, maxY - minY};
+    const CornerBounds bounds = BoundsOf(c);
+    const SDL_FRect area{bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
     if (FillIntoOutput(area, colour, blend))
         return true;
     SDL_SetRenderDrawBlendMode(m_renderer, blend);

@@ -14,13 +14,7 @@ namespace platform::desktop {
 SDL_Rect QuadBatch::BoxOf(const Quad& quad) const
 {
     constexpr float kMargin = 2.0f; // pixels a copy may round outwards
-    float left = quad.corners[0].x, right = left, top = quad.corners[0].y, bottom = top;
-    for (const Corner& corner : quad.corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        top = std::min(top, corner.y);
-        bottom = std::max(bottom, corner.y);
-    }
+    const auto [left, top, right, bottom] = BoundsOf(quad.corners);
     constexpr float kFar = 1e6f; // beyond any output; also catches corners that are not numbers
     if (!(left > -kFar && right < kFar && top > -kFar && bottom < kFar))
         return SDL_Rect{-1000000, -1000000, 2000000, 2000000};
@@ -47,14 +41,10 @@ QuadBatch::Drawing QuadBatch::DrawingOf(const Quad& quad) const
     // truncation; what it draws follows from those alone.
     if (!quad.texture) {
         if (AlongTheAxes(quad.corners)) {
-            const Corner(&c)[4] = quad.corners;
-            const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-            const float maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-            const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-            const float maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+            const CornerBounds b = BoundsOf(quad.corners);
             drawing.onWholePixels = true;
-            drawing.place = SDL_Rect{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
-                                     static_cast<int>(maxY - minY)};
+            drawing.place = SDL_Rect{static_cast<int>(b.left), static_cast<int>(b.top),
+                                     static_cast<int>(b.right - b.left), static_cast<int>(b.bottom - b.top)};
         }
     } else if (CopyPlan plan; PlanCopy(quad, plan) && plan.straight) {
         drawing.onWholePixels = true;

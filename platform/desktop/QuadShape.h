@@ -4,6 +4,7 @@
 
 #include "QuadBatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::desktop {
@@ -35,6 +36,17 @@ inline bool AlongTheAxes(const QuadBatch::Corner (&c)[4])
 {
     QuadEdges frame;
     return RectangleFrame(c, frame) && (std::fabs(frame.ey) <= 1e-3f || std::fabs(frame.ex) <= 1e-3f);
+}
+
+/// The smallest upright box holding the corners, in output pixels.
+struct CornerBounds {
+    float left, top, right, bottom;
+};
+
+inline CornerBounds BoundsOf(const QuadBatch::Corner (&c)[4])
+{
+    return CornerBounds{std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                        std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
 }
 
 } // namespace platform::desktop
