@@ -1,10 +1,10 @@
 #include "Layers/AdsEndLayer.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "Layers/RewardAnimation.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Ref.h"

@@ -1,8 +1,8 @@
 #include "Layers/AdsRetryLayer.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"

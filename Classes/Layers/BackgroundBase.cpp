@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/NotificationCenter.h"

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/CharacterLogic/SaturatingAdd.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/RewardAnimation.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Ref.h"

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/CharacterLogic/SaturatingAdd.h"
@@ -10,8 +12,6 @@
 #include "Layers/BigLuckLayer.h"
 #include "Layers/RewardAnimation.h"
 #include "Scene/EndPage.h"
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Ref.h"

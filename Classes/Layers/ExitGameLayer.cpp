@@ -1,8 +1,8 @@
 #include "Layers/ExitGameLayer.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
-#include "Scene/GameEvents.h"
 #include "engine/core/Ref.h"
 #include "engine/device/Device.h"
 #include "engine/events/NotificationCenter.h"

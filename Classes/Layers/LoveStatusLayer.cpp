@@ -1,8 +1,8 @@
 #include "Layers/LoveStatusLayer.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/LoveInterest.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Ref.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Scene/GameEvents.h"
+#include "Common/GameEvents.h"
 #include "engine/events/CachedCustomEvent.h"
 #include "engine/nodes/Layer.h"
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Ref.h"

@@ -1,10 +1,10 @@
 // The end page's labels and buttons: where they fly in from, where they land, and their removal.
 #include "Scene/EndPage.h"
 
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/AdsEndLayer.h"
 #include "Layers/ModalLayer.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
 
 #include "engine/actions/Actions.h"

@@ -1,8 +1,8 @@
 // Set-up, frame loop and teardown of the gameplay scene; the actors and the back key.
 #include "Scene/SceneMainMenu.h"
 
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 
 #include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"

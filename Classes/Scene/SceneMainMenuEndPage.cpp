@@ -1,8 +1,8 @@
 // The end of a run: when the end page comes, what it counts, and the continue offer before its buttons.
 #include "Scene/SceneMainMenu.h"
 
+#include "Common/GameEvents.h"
 #include "Scene/DifficultyCounters.h"
-#include "Scene/GameEvents.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 

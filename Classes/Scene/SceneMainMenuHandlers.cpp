@@ -1,8 +1,8 @@
 // The scene's own buttons (pause, costume shop, love book, day/night) and its notification handlers.
 #include "Scene/SceneMainMenu.h"
 
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/BackgroundLayer.h"

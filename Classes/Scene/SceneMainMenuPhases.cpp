@@ -1,6 +1,7 @@
 // The run phases of the gameplay scene: timers, throw rhythm, item mixes and the phase graph.
 #include "Scene/SceneMainMenu.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/GameObjectManager/GameObjectManager.h"
@@ -8,7 +9,6 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/DifficultyCounters.h"
-#include "Scene/GameEvents.h"
 #include "Scene/RunPhaseRules.h"
 #include "VisibleRect.h"
 #include "utilities/Random/GameRandom.h"

@@ -2,11 +2,11 @@
 // the pop-up ad.
 #include "Scene/SceneMainMenu.h"
 
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "Layers/AdsRetryLayer.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/ClothesLayer.h"
-#include "Scene/ZOrdersAndTags.h"
 
 namespace Bramblewick {
 

@@ -1,8 +1,8 @@
 // The title, the play button and the start of a run.
 #include "Scene/SceneMainMenu.h"
 
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/TutorialLayer.h"

@@ -1,8 +1,8 @@
 #include "Scene/SceneManager.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
-#include "Scene/GameEvents.h"
 #include "Scene/SceneMainMenu.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/time/Director.h"

@@ -1,9 +1,9 @@
 // What catches and hits do to a heroine part: real items falling on real bodies, and the hit events.
 #include "ActorStage.h"
 
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "utilities/Random/GameRandom.h"
 
 #include "engine/effects/Armature.h"

@@ -3,8 +3,8 @@
 
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Scene/GameEvents.h"
 
 #include "engine/effects/Armature.h"
 #include "engine/events/NotificationCenter.h"

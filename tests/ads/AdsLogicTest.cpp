@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
-#include "Scene/GameEvents.h"
 #include "engine/core/Log.h"
 #include "engine/device/AdsPluginRegistry.h"
 #include "engine/device/LocalInterstitialPlugin.h"

@@ -1,11 +1,11 @@
 // The continue page and the end page's reward offer, driven through their buttons and the local pop-up ad.
 #include "support/RewardsTestBed.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/AdsEndLayer.h"
 #include "Layers/AdsRetryLayer.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/device/LocalInterstitialPlugin.h"
 #include "engine/events/EventDispatcher.h"

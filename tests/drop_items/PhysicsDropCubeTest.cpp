@@ -1,9 +1,9 @@
 #include "support/PhysicsStage.h"
 
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
 
 #include "engine/effects/ParticleSystemQuad.h"
 #include "engine/nodes/Image.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "Common/GameEvents.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "GameObject/GameObjectManager/GameObjectManager.h"
-#include "Scene/GameEvents.h"
 #include "Scene/SceneMainMenu.h"
 #include "Scene/SceneManager.h"
 #include "ShellFixture.h"

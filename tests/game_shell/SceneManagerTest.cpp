@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "GameObject/GameObjectManager/GameObjectManager.h"
-#include "Scene/GameEvents.h"
 #include "Scene/SceneMainMenu.h"
 #include "Scene/SceneManager.h"
 #include "ShellFixture.h"

@@ -1,10 +1,10 @@
 #include <string>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "LayerTestBed.h"
 #include "Layers/BackgroundLayer.h"
 #include "Layers/Background_MarrigeLayer.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/LabelAtlas.h"

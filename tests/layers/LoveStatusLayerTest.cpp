@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "LayerTestBed.h"
 #include "Layers/LoveStatusLayer.h"
-#include "Scene/GameEvents.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "LayerTestBed.h"
 #include "Layers/PauseLayer.h"
 #include "Layers/TutorialLayer.h"
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"

@@ -2,12 +2,12 @@
 #include <sstream>
 #include <string>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "LayerTestBed.h"
 #include "Layers/ExitGameLayer.h"
 #include "Layers/RatingLayer.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/device/Device.h"
 #include "engine/nodes/Scene.h"

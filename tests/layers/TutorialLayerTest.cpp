@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "LayerTestBed.h"
 #include "Layers/PauseLayer.h"
 #include "Layers/TutorialLayer.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 #include "engine/device/Device.h"
 #include "engine/nodes/Scene.h"

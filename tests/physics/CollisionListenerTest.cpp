@@ -1,8 +1,8 @@
 #include "support/PhysicsStage.h"
 
+#include "Common/GameEvents.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
 #include "engine/nodes/Image.h"

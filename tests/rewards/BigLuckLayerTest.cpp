@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/BigLuckLayer.h"
-#include "Scene/GameEvents.h"
 #include "engine/device/Device.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"

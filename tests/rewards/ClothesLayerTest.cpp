@@ -5,14 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/ClothesLayer.h"
 #include "Scene/EndPage.h"
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "engine/device/Device.h"
 #include "engine/device/GLView.h"
 #include "engine/nodes/LabelAtlas.h"

@@ -1,6 +1,8 @@
 // The end page, its buttons, the difficulty counters, the tutorial rule and the scene's own buttons and keys.
 #include "SceneHarness.h"
 
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/AdsEndLayer.h"
 #include "Layers/AdsRetryLayer.h"
@@ -12,8 +14,6 @@
 #include "Layers/LoveBookLayer.h"
 #include "Layers/PauseLayer.h"
 #include "Layers/RatingLayer.h"
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
 
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/device/GLView.h"

@@ -2,11 +2,11 @@
 // and the throw sounds.
 #include "SceneHarness.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
 #include "engine/audio/RecordingAudioBackend.h"

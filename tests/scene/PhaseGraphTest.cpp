@@ -1,11 +1,11 @@
 // The run phases: graph, durations, difficulty offset, rhythm, the switching frame, love books, freezing.
 #include "SceneHarness.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/GameObjectManager/GameObject.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
-#include "Scene/GameEvents.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"

@@ -1,6 +1,7 @@
 // The game played from launch to a second run, headless, with the frame time, the clock and the touches injected.
 #include "SceneHarness.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
@@ -9,7 +10,6 @@
 #include "Layers/ClothesLayer.h"
 #include "Layers/LoveBookLayer.h"
 #include "Layers/TutorialLayer.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
 #include "engine/audio/RecordingAudioBackend.h"

@@ -1,12 +1,12 @@
 #include "SceneHarness.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/FreeSpinDay.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "Layers/AdsRetryLayer.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/TutorialLayer.h"
-#include "Scene/GameEvents.h"
 #include "Scene/SceneManager.h"
 
 #include "engine/device/Clock.h"

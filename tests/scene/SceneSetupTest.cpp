@@ -1,6 +1,8 @@
 // What the scene builds when it enters, the title's pictures and sounds, and the actors' rebuilding.
 #include "SceneHarness.h"
 
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/MoonHeron.h"
@@ -9,8 +11,6 @@
 #include "Layers/Background_MarrigeLayer.h"
 #include "Layers/BigLuckLayer.h"
 #include "Layers/LoveStatusLayer.h"
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
 
 #include "engine/audio/RecordingAudioBackend.h"

@@ -1,8 +1,8 @@
 // The item mixes of every phase, measured over many seeded throws against the expected shares.
 #include "SceneHarness.h"
 
+#include "Common/GameEvents.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
-#include "Scene/GameEvents.h"
 
 #include "engine/events/NotificationCenter.h"
 

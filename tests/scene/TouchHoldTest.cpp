@@ -1,8 +1,8 @@
 // The multi-touch holds, sent through the view as a device would.
 #include "SceneHarness.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Scene/GameEvents.h"
 
 #include "engine/device/GLView.h"
 #include "engine/events/NotificationCenter.h"

@@ -5,6 +5,7 @@
 #include "CaptionLayout.h"
 #include "Catalogue.h"
 
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/AdsRetryLayer.h"
 #include "Layers/BigLuckLayer.h"
@@ -15,7 +16,6 @@
 #include "Layers/RatingLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "support/GameHarness.h"
 
 #include "engine/device/GLView.h"

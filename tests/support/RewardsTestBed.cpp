@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "Common/GameEvents.h"
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
-#include "Scene/GameEvents.h"
 #include "engine/device/AdsPluginRegistry.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"

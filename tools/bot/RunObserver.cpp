@@ -1,8 +1,8 @@
 #include "bot/RunObserver.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
-#include "Scene/GameEvents.h"
 #include "Scene/SceneMainMenu.h"
 
 #include "engine/events/EventDispatcher.h"

@@ -1,6 +1,6 @@
 #include "GameLogic/AdsLogic/AdsLogic.h"
 
-#include "Scene/GameEvents.h"
+#include "Common/GameEvents.h"
 #include "engine/device/AdsPlugin.h"
 #include "engine/device/AdsPluginRegistry.h"
 #include "engine/events/NotificationCenter.h"

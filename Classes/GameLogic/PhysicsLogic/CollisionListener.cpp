@@ -1,10 +1,10 @@
 #include "GameLogic/PhysicsLogic/CollisionListener.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
-#include "Scene/GameEvents.h"
 #include "utilities/Audio/EffectSound.h"
 
 #include "engine/actions/Actions.h"

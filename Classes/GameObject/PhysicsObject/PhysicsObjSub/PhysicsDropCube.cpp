@@ -1,11 +1,11 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
 
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/CharacterLogic/LoveInterest.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "VisibleRect.h"
 #include "utilities/Audio/EffectSound.h"
 #include "utilities/Random/GameRandom.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Common/GameEvents.h"
 #include "GameObject/PhysicsObject/PhysicsObject.h"
-#include "Scene/GameEvents.h"
 #include "engine/events/CachedCustomEvent.h"
 #include "utilities/FSM/Fsm.h"
 

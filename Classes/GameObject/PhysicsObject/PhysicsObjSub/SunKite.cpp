@@ -1,8 +1,8 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 
+#include "Common/GameEvents.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/PhysicsLogic/PhysicsLogic.h"
-#include "Scene/GameEvents.h"
 #include "VisibleRect.h"
 
 #include "engine/actions/Actions.h"

@@ -1,11 +1,11 @@
 // What reaches a heroine part: caught rings and hearts, fire balls, lost rings, and the run's start and end.
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/CharacterLogic/LoveInterest.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/CharacterLogic/SaturatingAdd.h"
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "utilities/Audio/EffectSound.h"
 
 #include "engine/actions/Actions.h"

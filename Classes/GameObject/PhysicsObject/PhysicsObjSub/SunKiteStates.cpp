@@ -1,9 +1,9 @@
 // The nine states of a heroine part, in the order of its state table, and the explosion.
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 
+#include "Common/GameEvents.h"
+#include "Common/ZOrdersAndTags.h"
 #include "GameLogic/CharacterLogic/MainCharacter.h"
-#include "Scene/GameEvents.h"
-#include "Scene/ZOrdersAndTags.h"
 #include "utilities/Audio/EffectSound.h"
 
 #include "engine/actions/Actions.h"
