@@ -61,6 +61,17 @@ const RunPhaseRule& RunPhaseRuleOf(RunPhase phase)
     return kRules[static_cast<int>(phase)];
 }
 
+int ItemKindAtPercentile(const ItemDraw& draw, int percentile)
+{
+    if (percentile < draw.ringPercent) {
+        return DROP_ITEM_TYPE_RING;
+    }
+    if (percentile <= draw.ringPercent + draw.heartPercent) {
+        return DROP_ITEM_TYPE_HEART;
+    }
+    return DROP_ITEM_TYPE_FIREBALL;
+}
+
 std::optional<int> FixedSecondItem(const PairFixUp& fixUp, int first, int second, int sidePercentile)
 {
     if (first == DROP_ITEM_TYPE_FIREBALL && second == DROP_ITEM_TYPE_FIREBALL) {

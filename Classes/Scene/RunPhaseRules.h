@@ -56,6 +56,10 @@ struct RunPhaseRule {
 
 const RunPhaseRule& RunPhaseRuleOf(RunPhase phase);
 
+/// The kind a draw gives for a percentile p in [0, 100): a ring below the ring share, a heart up to ring + heart
+/// inclusive (one percentile more than its share), a fire ball above.
+int ItemKindAtPercentile(const ItemDraw& draw, int percentile);
+
 /// The second item of a pair after the fix-up, or nullopt when it must be drawn again from `fixUp.redraw`.
 std::optional<int> FixedSecondItem(const PairFixUp& fixUp, int first, int second, int sidePercentile);
 

@@ -23,11 +23,6 @@
 namespace Bramblewick {
 
 namespace {
-constexpr int kRing = DROP_ITEM_TYPE_RING;
-constexpr int kHeart = DROP_ITEM_TYPE_HEART;
-constexpr int kFireBall = DROP_ITEM_TYPE_FIREBALL;
-constexpr int kLoveBook = DROP_ITEM_TYPE_LOVEBOOK;
-
 // Height of the heroine's catching point above her base, per unit of her scale.
 constexpr float kCatchHeightPerScale = 87.2f;
 constexpr float kEndWaitTime = 2.0f;
@@ -40,18 +35,9 @@ float DropHeight(const engine::Vec2& from, const SunKite* target, float sunKiteS
 }
 } // namespace
 
-// The fire-ball share is never read: a fire ball is whatever the ring and heart shares leave, and a heart takes
-// one percentile more than its share, so (68, 2, 30) throws 68 rings, 3 hearts and 29 fire balls in 100.
-int SceneMainMenu::GetRadomItemType(int ringPercent, int heartPercent, int /*firePercent*/)
+int SceneMainMenu::GetRadomItemType(int ringPercent, int heartPercent, int firePercent)
 {
-    const int p = GameRandomPercentile();
-    if (p < ringPercent) {
-        return kRing;
-    }
-    if (p <= ringPercent + heartPercent) {
-        return kHeart;
-    }
-    return kFireBall;
+    return ItemKindAtPercentile({ringPercent, heartPercent, firePercent}, GameRandomPercentile());
 }
 
 float SceneMainMenu::Drawn(const DrawnSpan& span, float shift)
@@ -261,8 +247,9 @@ E_FsmStateResult SceneMainMenu::End_State(int __functionName)
         }
         runAction(engine::Sequence::create(engine::DelayTime::create(kEndWaitTime),
                                            engine::CallFunc::create([this] { OnEndWaitTimeFinish(); }), nullptr));
+        // What is still in the air lands with the run.
         for (int kind : KillDropItems(false)) {
-            if (kind == kLoveBook) {
+            if (DropItemKindOf(static_cast<EDropItemType>(kind)).onLanding == LandingRule::CostsLovePoints) {
                 engine::NotificationCenter::getInstance()->postNotification(Notification::LoveBookHitGround);
             }
         }
@@ -320,7 +307,7 @@ void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemT
         const bool towardsRight = target == m_rightSunKite;
 
         const engine::Vec2 from = companion->getPosition();
-        if (itemType == kFireBall && allowFromSide) {
+        if (itemType == DROP_ITEM_TYPE_FIREBALL && allowFromSide) {
             if (target) {
                 const float h = DropHeight(from, target, profile->getSkScale());
                 item->setIsFromSide(true);
@@ -343,7 +330,7 @@ void SceneMainMenu::CreatePhysicsCube(EMoveDirectionStrategy strategy, int itemT
                 item->setSpeed((homeX - from.x) / (t * PTM_RATIO));
                 item->setTime(t);
             }
-            PlayEffect(itemType == kFireBall ? "throw_fireball.mp3" : "throw_normal.mp3");
+            PlayEffect(DropItemKindOf(static_cast<EDropItemType>(itemType)).throwSound);
         }
         addChild(item);
     }

@@ -15,6 +15,9 @@ public:
     /// Counts the phase down; true once it is over.
     bool CountDownPhase(float dt);
 
+    /// The most fire balls in a row a pair's first item may be in a phase that caps the streak.
+    static constexpr int kLongestFireStreak = 2;
+
     void ArmFirstThrowDelay() { m_firstSpawnPending = true; }
     void ResetFireStreak() { m_consecutiveFireCount = 0; }
     /// The kind a pair's first item keeps: a third fire ball in a row becomes a ring and the streak restarts.
@@ -35,7 +38,6 @@ public:
 private:
     static constexpr float kFirstThrowDelay = 0.6f;        ///< seconds
     static constexpr float kSecondsPerIntervalUnit = 0.1f; ///< the interval is in tenths of a second
-    static constexpr int kLongestFireStreak = 2;
 
     float m_spawnTimer = 0.0f;
     float m_phaseTimer = 0.0f;

@@ -134,6 +134,7 @@ void DeviceInput::KeyChanged(Key key, bool pressed)
         View()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, pressed);
         break;
     case Key::Other:
+    case Key::Count:
         break;
     }
 }

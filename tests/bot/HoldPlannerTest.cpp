@@ -11,9 +11,9 @@ namespace {
 using PondlightBot::HoldPlanner;
 using PondlightBot::ItemSighting;
 
-constexpr int kRing = 0;
-constexpr int kHeart = 1;
-constexpr int kFire = 2;
+constexpr auto kRing = Bramblewick::DROP_ITEM_TYPE_RING;
+constexpr auto kHeart = Bramblewick::DROP_ITEM_TYPE_HEART;
+constexpr auto kFire = Bramblewick::DROP_ITEM_TYPE_FIREBALL;
 
 PondlightBot::HeroineView Heroine()
 {
@@ -25,7 +25,7 @@ PondlightBot::HeroineView Heroine()
 }
 
 /// An item falling straight down at `x`, `secondsAway` from the heroine's head.
-ItemSighting Falling(int kind, float x, double secondsAway, float vx = 0)
+ItemSighting Falling(Bramblewick::EDropItemType kind, float x, double secondsAway, float vx = 0)
 {
     ItemSighting item;
     static int ids = 0;

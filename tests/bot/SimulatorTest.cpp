@@ -1,9 +1,8 @@
-// The simulator: its expected mixes follow the phases' rules, and the mixes the game really throws match them.
+// The simulator: its chunks of runs, and the mixes the game really throws against the phases' rules.
 
 #include "ProgramOutput.h"
 
 #include "sim/ChunkRunner.h"
-#include "sim/ExpectedMix.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,33 +19,6 @@
 
 namespace BotTest {
 namespace {
-
-TEST(ExpectedMix, SharesFollowThePhaseRules)
-{
-    struct Expected {
-        int phase;
-        PondlightSim::KindShares shares;
-        double itemsPerThrow;
-    };
-    // Worked out by hand from the throw rules: Easy (68, 2, 30) with a second item half the time, two fire balls
-    // making the second a ring; Happy one (40, 10, 40) item or two (60, 30, 10) items.
-    const Expected cases[] = {
-        {0, {1.06205 / 1.5, 0.045 / 1.5, 0.39295 / 1.5}, 1.5},
-        {1, {0.90064 / 2, 0.13616 / 2, 0.9632 / 2}, 2.0},
-        {2, {0.0, 0.0, 0.0}, 1.66},
-        {3, {0.0, 0.0, 0.0}, 2.0},
-        {4, {0.0, 0.0, 0.0}, 1.5},
-    };
-    for (const Expected& c : cases) {
-        const PondlightSim::KindShares shares = PondlightSim::ExpectedShares(c.phase);
-        EXPECT_NEAR(shares[0] + shares[1] + shares[2], 1.0, 1e-12);
-        EXPECT_NEAR(PondlightSim::ExpectedItemsPerThrow(c.phase), c.itemsPerThrow, 1e-12);
-        if (c.shares[0] > 0) {
-            for (int kind = 0; kind < 3; ++kind)
-                EXPECT_NEAR(shares[kind], c.shares[kind], 1e-9) << "phase " << c.phase << " kind " << kind;
-        }
-    }
-}
 
 TEST(ChunkPlan, SplitsTheRunsOverDistinctSeeds)
 {

@@ -1,8 +1,11 @@
-// The item mixes of every phase, measured over many seeded throws against the expected shares.
+// The item mixes of every phase, measured over many seeded throws against the shares that follow from the phase's
+// rule.
 #include "SceneHarness.h"
 
 #include "Common/GameEvents.h"
 #include "GameObject/PhysicsObject/PhysicsObjSub/PhysicsDropCube.h"
+#include "Scene/ExpectedThrowMix.h"
+#include "Scene/ThrowDirector.h"
 
 #include "engine/events/NotificationCenter.h"
 
@@ -16,7 +19,14 @@
 namespace SceneTest {
 namespace {
 
-using Share = std::array<double, 3>; // ring, heart, fire ball, in percent
+using Bramblewick::DROP_ITEM_TYPE_FIREBALL;
+using Bramblewick::DROP_ITEM_TYPE_HEART;
+using Bramblewick::DROP_ITEM_TYPE_RING;
+using Bramblewick::KindShares;
+using Bramblewick::kDropItemKindCount;
+using Bramblewick::kDropItemKinds;
+using Bramblewick::RunPhase;
+using KindCounts = std::array<int, kDropItemKindCount>;
 
 /// Plays `throwsWanted` throws of one phase (re-entering it whenever its time is up) and returns them.
 /// `phaseStarts`, when given, gets the indexes of the first throws after each entry into the phase.
@@ -51,38 +61,35 @@ std::vector<std::vector<int>> ThrowsOf(State phase, int throwsWanted, unsigned s
 }
 
 /// Expects the observed shares of `counts` (out of `total`) within 4.5 standard errors of `expected`.
-void ExpectShares(const std::string& what, const std::array<int, 3>& counts, int total, const Share& expected)
+void ExpectShares(const std::string& what, const KindCounts& counts, int total, const KindShares& expected)
 {
     ASSERT_GT(total, 0) << what;
-    static const char* const kNames[] = {"ring", "heart", "fire ball"};
-    for (int kind = 0; kind < 3; ++kind) {
-        const double p = expected[kind] / 100.0;
-        const double observed = static_cast<double>(counts[kind]) / total;
+    for (const Bramblewick::DropItemKind& kind : kDropItemKinds) {
+        const double p = expected[kind.type];
+        const double observed = static_cast<double>(counts[kind.type]) / total;
         const double tolerance = 4.5 * std::sqrt(std::max(p * (1.0 - p), 1e-4) / total) + 1e-9;
-        EXPECT_NEAR(observed, p, tolerance) << what << ", " << kNames[kind] << " over " << total << " items";
+        EXPECT_NEAR(observed, p, tolerance) << what << ", " << kind.name << " over " << total << " items";
     }
 }
 
-struct PhaseMix {
-    const char* name;
-    State phase;
-    Share first;      ///< the first item of a throw
-    Share second;     ///< the second item, when there is one
-    double pairShare; ///< percent of throws with two items
+struct PhaseCase {
+    RunPhase phase;
+    State state;
 };
 
-void PrintTo(const PhaseMix& mix, std::ostream* os)
+void PrintTo(const PhaseCase& phase, std::ostream* os)
 {
-    *os << mix.name;
+    *os << Bramblewick::RunPhaseName(phase.phase);
 }
 
-class ThrowMix : public ::testing::TestWithParam<PhaseMix> {};
+class ThrowMix : public ::testing::TestWithParam<PhaseCase> {};
 
 TEST_P(ThrowMix, MatchesThePhaseShares)
 {
-    const PhaseMix mix = GetParam();
-    const auto throws = ThrowsOf(mix.phase, 3000, 20251230u);
-    std::array<int, 3> first{}, second{};
+    const char* name = Bramblewick::RunPhaseName(GetParam().phase);
+    const Bramblewick::ThrowMix mix = Bramblewick::ExpectedThrowMix(GetParam().phase);
+    const auto throws = ThrowsOf(GetParam().state, 3000, 20251230u);
+    KindCounts first{}, second{};
     int pairs = 0;
     for (const auto& kinds : throws) {
         ASSERT_LE(kinds.size(), 2u);
@@ -93,34 +100,24 @@ TEST_P(ThrowMix, MatchesThePhaseShares)
         }
     }
     const int total = static_cast<int>(throws.size());
-    ExpectShares(std::string(mix.name) + " first item", first, total, mix.first);
-    ExpectShares(std::string(mix.name) + " second item", second, pairs, mix.second);
-    const double p = mix.pairShare / 100.0;
+    ExpectShares(std::string(name) + " first item", first, total, mix.first);
+    ExpectShares(std::string(name) + " second item", second, pairs, mix.second);
+    const double p = mix.pairShare;
     EXPECT_NEAR(static_cast<double>(pairs) / total, p, 4.5 * std::sqrt(std::max(p * (1 - p), 1e-4) / total))
-        << mix.name << " pairs";
+        << name << " pairs";
 }
 
-// GetRadomItemType(r, h, f) gives a ring below r, a heart from r to r + h inclusive, a fire ball above. The pair
-// rules: Easy and HarderThanNormal turn a second fire ball into a ring; Normal redraws a double fire ball as
-// (90, 10) and turns an equal pair into fire (even side draw) or ring (odd); Happy pairs redraw a double fire
-// ball as (70, 30) and turn an equal pair into fire; a Happy single throw uses (40, 10).
-INSTANTIATE_TEST_SUITE_P(
-    Phases, ThrowMix,
-    ::testing::Values(
-        PhaseMix{"Easy", &SceneMainMenu::Run_Easy_State, {68, 3, 29}, {76.41, 3, 20.59}, 50},
-        PhaseMix{"Normal", &SceneMainMenu::Run_Normal_State, {20, 4, 76}, {70.064, 9.616, 20.32}, 100},
-        PhaseMix{"HarderThanNormal", &SceneMainMenu::Run_HarderThanNormal_State, {30, 3, 67}, {74.89, 3, 22.11}, 66},
-        PhaseMix{"Happy pairs and singles",
-                 &SceneMainMenu::Run_Happy_State,
-                 // half single (40, 11, 49), half pair first (60, 31, 9)
-                 {50, 21, 29},
-                 {24.567, 21.633, 53.8},
-                 50}),
-    [](const ::testing::TestParamInfo<PhaseMix>& info) {
-        std::string name = info.param.name;
-        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-        return name;
-    });
+// The crazy phase's cap on fire streaks is measured on its own below: the phase is entered afresh so often here
+// that its streaks rarely reach the steady state the expected mix assumes.
+INSTANTIATE_TEST_SUITE_P(Phases, ThrowMix,
+                         ::testing::Values(PhaseCase{RunPhase::Easy, &SceneMainMenu::Run_Easy_State},
+                                           PhaseCase{RunPhase::Normal, &SceneMainMenu::Run_Normal_State},
+                                           PhaseCase{RunPhase::HarderThanNormal,
+                                                     &SceneMainMenu::Run_HarderThanNormal_State},
+                                           PhaseCase{RunPhase::Happy, &SceneMainMenu::Run_Happy_State}),
+                         [](const ::testing::TestParamInfo<PhaseCase>& info) {
+                             return std::string(Bramblewick::RunPhaseName(info.param.phase));
+                         });
 
 TEST(ThrowMix, EasyNeverThrowsTwoFireBallsTogether)
 {
@@ -128,9 +125,8 @@ TEST(ThrowMix, EasyNeverThrowsTwoFireBallsTogether)
     int fireInPairs = 0;
     for (const auto& kinds : throws) {
         if (kinds.size() == 2) {
-            EXPECT_FALSE(kinds[0] == Bramblewick::DROP_ITEM_TYPE_FIREBALL &&
-                         kinds[1] == Bramblewick::DROP_ITEM_TYPE_FIREBALL);
-            fireInPairs += kinds[0] == Bramblewick::DROP_ITEM_TYPE_FIREBALL ? 1 : 0;
+            EXPECT_FALSE(kinds[0] == DROP_ITEM_TYPE_FIREBALL && kinds[1] == DROP_ITEM_TYPE_FIREBALL);
+            fireInPairs += kinds[0] == DROP_ITEM_TYPE_FIREBALL ? 1 : 0;
         }
     }
     EXPECT_GT(fireInPairs, 100); // fire balls did come in pairs, with a ring beside them
@@ -143,30 +139,32 @@ TEST(ThrowMix, CrazyTurnsTheThirdFireBallInARowIntoARing)
     int run = 0;
     size_t index = 0;
     int longest = 0;
-    std::array<std::array<int, 3>, 3> afterFirst{};
-    std::array<int, 3> firstTotals{};
-    std::array<int, 3> first{};
+    std::array<KindCounts, kDropItemKindCount> afterFirst{};
+    KindCounts firstTotals{};
+    KindCounts first{};
     for (const auto& kinds : throws) {
         ASSERT_EQ(kinds.size(), 2u) << "a crazy throw is always a pair";
         if (std::find(phaseStarts.begin(), phaseStarts.end(), index++) != phaseStarts.end()) {
             run = 0; // entering the phase starts the count afresh
         }
-        run = kinds[0] == Bramblewick::DROP_ITEM_TYPE_FIREBALL ? run + 1 : 0;
+        run = kinds[0] == DROP_ITEM_TYPE_FIREBALL ? run + 1 : 0;
         longest = std::max(longest, run);
         ++first[kinds[0]];
         ++firstTotals[kinds[0]];
         ++afterFirst[kinds[0]][kinds[1]];
     }
-    EXPECT_EQ(longest, 2);
-    // The heart share of the first item is untouched by the fire-ball rule: (30, 3, 60) gives 4 %.
+    EXPECT_EQ(longest, Bramblewick::ThrowDirector::kLongestFireStreak);
+    // The heart share of the first item is untouched by the fire-ball rule.
+    const Bramblewick::RunPhaseRule& rule = Bramblewick::RunPhaseRuleOf(RunPhase::Crazy);
     const int total = static_cast<int>(throws.size());
-    const double heart = static_cast<double>(first[1]) / total;
-    EXPECT_NEAR(heart, 0.04, 4.5 * std::sqrt(0.04 * 0.96 / total));
-    // The second item given the first: a ring is followed by fire unless a heart is drawn, a heart by ring or
-    // fire, a fire ball by a (95, 5) redraw or what was drawn if not fire.
-    ExpectShares("Crazy after a ring", afterFirst[0], firstTotals[0], {0, 4, 96});
-    ExpectShares("Crazy after a heart", afterFirst[1], firstTotals[1], {30, 0, 70});
-    ExpectShares("Crazy after a fire ball", afterFirst[2], firstTotals[2], {92.7, 7.3, 0});
+    const double heart = static_cast<double>(first[DROP_ITEM_TYPE_HEART]) / total;
+    const double heartShare = Bramblewick::SharesOf(rule.pair)[DROP_ITEM_TYPE_HEART];
+    EXPECT_NEAR(heart, heartShare, 4.5 * std::sqrt(heartShare * (1 - heartShare) / total));
+    // The second item given the first, whatever the side.
+    for (const int kind : {DROP_ITEM_TYPE_RING, DROP_ITEM_TYPE_HEART, DROP_ITEM_TYPE_FIREBALL}) {
+        ExpectShares(std::string("Crazy after a ") + kDropItemKinds[kind].name, afterFirst[kind], firstTotals[kind],
+                     Bramblewick::SecondItemShares(rule, kind, false));
+    }
 }
 
 TEST(ThrowMix, SeededRunsRepeatExactly)

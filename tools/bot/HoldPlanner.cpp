@@ -6,8 +6,20 @@
 namespace PondlightBot {
 
 namespace {
-constexpr int kRing = 0;
-constexpr int kFireBall = 2;
+/// Whether a part must keep out of the item's way instead of catching it.
+bool MustDodge(Bramblewick::EDropItemType kind)
+{
+    switch (Bramblewick::DropItemKindOf(kind).onCatch) {
+    case Bramblewick::CatchRule::Explodes:
+        return true;
+    case Bramblewick::CatchRule::ScoresARing:
+    case Bramblewick::CatchRule::GivesAFlower:
+    case Bramblewick::CatchRule::IsRead:
+        return false;
+    }
+    return false;
+}
+
 /// Gravity of the falling items, points per second squared (15 m/s² at 32 points per metre).
 constexpr double kGravity = 15.0 * 32.0;
 /// How soon before a fire ball comes down a part in its way has to be out of sight, seconds.
@@ -60,7 +72,7 @@ HoldPlanner::Arrival HoldPlanner::PredictArrival(const ItemSighting& item, const
     Arrival arrival;
     if (!item.hasVelocity)
         return arrival;
-    const bool fire = item.kind == kFireBall;
+    const bool fire = MustDodge(item.kind);
     // A ring, heart or book is caught at the head; a fire ball hurts a part in view as soon as it reaches her
     // head, and no longer once it has passed below it.
     const double targetY = heroine.groundY + heroine.height * (fire ? 1.1 : 1.0);
@@ -96,7 +108,7 @@ HoldPlanner::Holds HoldPlanner::Decide(const std::vector<ItemSighting>& items, c
     double catchAt[2] = {1e9, 1e9};
     double fireAt[2] = {1e9, 1e9};
     for (const ItemSighting& item : items) {
-        Arrival arrival = PredictArrival(item, heroine, item.kind == kFireBall ? kDangerLead : catchLead);
+        Arrival arrival = PredictArrival(item, heroine, MustDodge(item.kind) ? kDangerLead : catchLead);
         if (!arrival.valid)
             continue;
         if (memory) {
@@ -105,7 +117,7 @@ HoldPlanner::Holds HoldPlanner::Decide(const std::vector<ItemSighting>& items, c
             if (known != memory->end() && known->second.wrongSide)
                 arrival.half = 1 - arrival.half;
         }
-        double* slot = item.kind == kFireBall ? fireAt : catchAt;
+        double* slot = MustDodge(item.kind) ? fireAt : catchAt;
         slot[arrival.half] = std::min(slot[arrival.half], arrival.time);
     }
 

@@ -115,9 +115,7 @@ void RunObserver::CountNewItems(SceneMainMenu* scene, std::optional<Phase> throw
             const bool seenBefore = std::find(m_itemsInScene.begin(), m_itemsInScene.end(),
                                               static_cast<const void*>(item)) != m_itemsInScene.end();
             if (!seenBefore && m_current && thrownIn) {
-                const int kind = item->GetDetailTypeIndex();
-                if (kind >= 0 && kind < kItemKindCount)
-                    ++m_current->thrown[static_cast<int>(*thrownIn)][kind];
+                ++m_current->thrown[static_cast<int>(*thrownIn)][item->GetDropItemType()];
             }
         }
     }

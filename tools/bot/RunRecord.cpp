@@ -10,12 +10,6 @@ namespace PondlightBot {
 
 using Bramblewick::RunPhaseName;
 
-const char* ItemKindName(int kind)
-{
-    static const char* const kNames[kItemKindCount] = {"ring", "heart", "fireball", "lovebook"};
-    return kind >= 0 && kind < kItemKindCount ? kNames[kind] : "?";
-}
-
 const char* RunEndName(RunEnd end)
 {
     switch (end) {
@@ -72,8 +66,8 @@ std::string RunRecord::ToJson() const
     nlohmann::ordered_json mix;
     for (int phase = 0; phase < kPhaseCount; ++phase) {
         nlohmann::ordered_json kinds;
-        for (int kind = 0; kind < kItemKindCount; ++kind)
-            kinds[ItemKindName(kind)] = thrown[phase][kind];
+        for (const Bramblewick::DropItemKind& kind : Bramblewick::kDropItemKinds)
+            kinds[kind.name] = thrown[phase][kind.type];
         mix[RunPhaseName(static_cast<Phase>(phase))] = kinds;
     }
     json["thrown"] = mix;

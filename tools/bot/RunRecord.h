@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameObject/PhysicsObject/PhysicsObjSub/DropItemKinds.h"
 #include "Scene/RunPhase.h"
 
 #include <array>
@@ -11,11 +12,6 @@ namespace PondlightBot {
 /// The run phases, in the order a run first meets them.
 using Phase = Bramblewick::RunPhase;
 constexpr int kPhaseCount = Bramblewick::kRunPhaseCount;
-/// Item kinds: ring, heart, fire ball, love book.
-constexpr int kItemKindCount = 4;
-
-const char* ItemKindName(int kind);
-
 /// What ended a run.
 enum class RunEnd { FireBall, RingDropped, Unfinished };
 const char* RunEndName(RunEnd end);
@@ -32,7 +28,7 @@ struct RunRecord {
     float difficultyOffset = 0.0f; ///< of the run's phases, in tenths of a second of throw interval
     int booksDropped = 0;
     /// Items thrown, per phase and kind.
-    std::array<std::array<int, kItemKindCount>, kPhaseCount> thrown{};
+    std::array<std::array<int, Bramblewick::kDropItemKindCount>, kPhaseCount> thrown{};
 
     /// Distinct phases in the order first reached.
     std::vector<Phase> PhasesReached() const;

@@ -31,7 +31,7 @@ void ScreenReader::Look(engine::Scene* scene, float dt, bool lookForButtons)
             // Filled in place: a sighting built aside and copied in stalls on its own half-written bytes.
             ItemSighting& seen = m_items.emplace_back();
             seen.id = item;
-            seen.kind = item->GetDetailTypeIndex();
+            seen.kind = item->GetDropItemType();
             seen.position = item->getPosition();
             const auto before = std::find_if(m_tracked.begin(), m_tracked.end(),
                                              [item](const ItemSighting& last) { return last.id == item; });

@@ -2,6 +2,8 @@
 
 #include "bot/TypeMemo.h"
 
+#include "GameObject/PhysicsObject/PhysicsObjSub/DropItemKinds.h"
+
 #include "engine/core/Vec2.h"
 
 #include <string>
@@ -23,7 +25,7 @@ namespace PondlightBot {
 /// A falling item as a player sees it: its picture, where it is and how it moves.
 struct ItemSighting {
     const void* id = nullptr; ///< the same item keeps its id while it is on screen
-    int kind = 0;             ///< 0 ring, 1 heart, 2 fire ball, 3 love book
+    Bramblewick::EDropItemType kind = Bramblewick::DROP_ITEM_TYPE_RING;
     engine::Vec2 position;    ///< points, origin bottom-left
     engine::Vec2 velocity;    ///< points per second, from the last two sightings
     bool hasVelocity = false; ///< seen at least twice

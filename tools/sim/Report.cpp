@@ -242,11 +242,11 @@ std::string MixCharts(const std::array<PhaseMix, kPhases>& mixes)
         chart.height = 280;
         BarSeries expected{"expected", kGrey, {}, {}};
         BarSeries observed{"observed", kBlue, {}, {}};
-        for (int kind = 0; kind < kKinds; ++kind) {
-            chart.categories.push_back(kKindNames[kind]);
-            expected.values.push_back(mix.expected[kind]);
-            observed.values.push_back(mix.observed[kind]);
-            observed.errors.push_back(2 * mix.standardError[kind]);
+        for (const Bramblewick::DropItemKind& kind : MixKinds()) {
+            chart.categories.push_back(kind.name);
+            expected.values.push_back(mix.expected[kind.type]);
+            observed.values.push_back(mix.observed[kind.type]);
+            observed.errors.push_back(2 * mix.standardError[kind.type]);
         }
         chart.series = {expected, observed};
         html += Panel(chart.ToSvg());
@@ -257,15 +257,15 @@ std::string MixCharts(const std::array<PhaseMix, kPhases>& mixes)
 std::string MixTable(const std::array<PhaseMix, kPhases>& mixes)
 {
     std::string html = "<table><tr><th>phase</th><th>items</th><th>love books</th>";
-    for (const char* kind : kKindNames)
-        html += std::string("<th>") + kind + " expected</th><th>" + kind + " observed</th>";
+    for (const Bramblewick::DropItemKind& kind : MixKinds())
+        html += std::string("<th>") + kind.name + " expected</th><th>" + kind.name + " observed</th>";
     html += "<th>largest deviation</th></tr>";
     for (const PhaseMix& mix : mixes) {
         html += "<tr><td>" + mix.phase + "</td><td>" + std::to_string(mix.items) + "</td><td>" +
                 std::to_string(mix.books) + "</td>";
-        for (int kind = 0; kind < kKinds; ++kind)
-            html += "<td>" + Format("%.1f%%", 100 * mix.expected[kind]) + "</td><td>" +
-                    Format("%.1f%%", 100 * mix.observed[kind]) + "</td>";
+        for (const Bramblewick::DropItemKind& kind : MixKinds())
+            html += "<td>" + Format("%.1f%%", 100 * mix.expected[kind.type]) + "</td><td>" +
+                    Format("%.1f%%", 100 * mix.observed[kind.type]) + "</td>";
         const bool off = mix.worstZ > 3.0;
         html += std::string("<td") + (off ? " class=\"off\"" : "") + ">" + Format("%.1f", mix.worstZ) + " σ</td></tr>";
     }
@@ -284,10 +284,11 @@ std::array<PhaseMix, kPhases> CompareMix(const std::vector<SimRun>& runs)
     for (int phase = 0; phase < kPhases; ++phase) {
         PhaseMix& mix = mixes[phase];
         mix.phase = kPhaseNames[phase];
-        mix.expected = ExpectedShares(phase);
-        mix.items = totals[phase][0] + totals[phase][1] + totals[phase][2];
-        mix.books = totals[phase][3];
-        for (int kind = 0; kind < kKinds; ++kind) {
+        mix.expected = Bramblewick::ExpectedThrowMix(Bramblewick::kRunPhases[phase]).Items();
+        for (const Bramblewick::DropItemKind& kind : Bramblewick::kDropItemKinds)
+            (kind.inThrowMix ? mix.items : mix.books) += totals[phase][kind.type];
+        for (const Bramblewick::DropItemKind& row : MixKinds()) {
+            const int kind = row.type;
             const double n = static_cast<double>(mix.items);
             mix.observed[kind] = n > 0 ? totals[phase][kind] / n : 0.0;
             const double p = mix.expected[kind];
@@ -316,9 +317,9 @@ std::string ResultsToJson(const SimOptions& options, const std::vector<SimRun>& 
         entry["phase"] = mix.phase;
         entry["items"] = mix.items;
         entry["lovebooks"] = mix.books;
-        for (int kind = 0; kind < kKinds; ++kind) {
-            entry["expected"][kKindNames[kind]] = mix.expected[kind];
-            entry["observed"][kKindNames[kind]] = mix.observed[kind];
+        for (const Bramblewick::DropItemKind& kind : MixKinds()) {
+            entry["expected"][kind.name] = mix.expected[kind.type];
+            entry["observed"][kind.name] = mix.observed[kind.type];
         }
         entry["worst_z"] = mix.worstZ;
         mixes.push_back(entry);

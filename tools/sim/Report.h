@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sim/ExpectedMix.h"
 #include "sim/SimRun.h"
 
 #include <array>
@@ -21,12 +20,12 @@ struct SimOptions {
 /// The thrown mix of one phase against its percentages.
 struct PhaseMix {
     std::string phase;
-    long items = 0; ///< rings, hearts and fire balls thrown
-    long books = 0; ///< love books (they replace a throw's first item and are left out of the shares)
+    long items = 0; ///< items of the kinds a throw mix draws
+    long books = 0; ///< the others: love books (they replace a throw's first item and are left out of the shares)
     KindShares expected{};
     KindShares observed{};
     KindShares standardError{}; ///< of the observed share, binomial, from the expected share
-    double worstZ = 0.0;        ///< the largest |observed - expected| / standard error of the three kinds
+    double worstZ = 0.0;        ///< the largest |observed - expected| / standard error of the kinds in the mix
 };
 
 std::array<PhaseMix, kPhases> CompareMix(const std::vector<SimRun>& runs);

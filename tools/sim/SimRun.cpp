@@ -7,10 +7,6 @@
 
 namespace PondlightSim {
 
-namespace {
-constexpr std::array<const char*, 4> kThrownNames = {"ring", "heart", "fireball", "lovebook"};
-}
-
 int SimRun::DeepestPhase() const
 {
     int deepest = -1;
@@ -42,8 +38,8 @@ std::optional<SimRun> ParseRunLine(const std::string& line)
         run.booksDropped = json.at("books_dropped").get<int>();
         const nlohmann::json& thrown = json.at("thrown");
         for (int phase = 0; phase < kPhases; ++phase) {
-            for (int kind = 0; kind < 4; ++kind)
-                run.thrown[phase][kind] = thrown.at(kPhaseNames[phase]).at(kThrownNames[kind]).get<int>();
+            for (const Bramblewick::DropItemKind& kind : Bramblewick::kDropItemKinds)
+                run.thrown[phase][kind.type] = thrown.at(kPhaseNames[phase]).at(kind.name).get<int>();
         }
         return run;
     } catch (const nlohmann::json::exception&) {
@@ -56,8 +52,8 @@ std::string RunsToCsv(const std::vector<SimRun>& runs)
     std::string csv = "run,chunk,seed,run_in_chunk,score,flowers,seconds,phases,phase_count,ended_by,end_phase,"
                       "difficulty_offset,books_dropped";
     for (const char* phase : kPhaseNames) {
-        for (const char* kind : kThrownNames)
-            csv += std::string(",thrown_") + phase + "_" + kind;
+        for (const Bramblewick::DropItemKind& kind : Bramblewick::kDropItemKinds)
+            csv += std::string(",thrown_") + phase + "_" + kind.name;
     }
     csv += "\n";
     int index = 0;
@@ -72,20 +68,20 @@ std::string RunsToCsv(const std::vector<SimRun>& runs)
                       run.booksDropped);
         csv += row;
         for (int phase = 0; phase < kPhases; ++phase) {
-            for (int kind = 0; kind < 4; ++kind)
-                csv += "," + std::to_string(run.thrown[phase][kind]);
+            for (int count : run.thrown[phase])
+                csv += "," + std::to_string(count);
         }
         csv += "\n";
     }
     return csv;
 }
 
-std::array<std::array<long, 4>, kPhases> ThrownTotals(const std::vector<SimRun>& runs)
+PerPhaseAndKind<long> ThrownTotals(const std::vector<SimRun>& runs)
 {
-    std::array<std::array<long, 4>, kPhases> totals{};
+    PerPhaseAndKind<long> totals{};
     for (const SimRun& run : runs) {
         for (int phase = 0; phase < kPhases; ++phase) {
-            for (int kind = 0; kind < 4; ++kind)
+            for (int kind = 0; kind < kKinds; ++kind)
                 totals[phase][kind] += run.thrown[phase][kind];
         }
     }

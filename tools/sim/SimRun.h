@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/ExpectedMix.h"
+#include "sim/PhasesAndKinds.h"
 
 #include <array>
 #include <cstdint>
@@ -24,8 +24,8 @@ struct SimRun {
     std::string endPhase;
     double difficultyOffset = 0.0;
     int booksDropped = 0;
-    /// Items thrown per phase: ring, heart, fire ball, love book.
-    std::array<std::array<int, 4>, kPhases> thrown{};
+    /// Items thrown per phase and kind.
+    PerPhaseAndKind<int> thrown{};
 
     /// The deepest phase reached, as an index of kPhaseNames (-1 when none).
     int DeepestPhase() const;
@@ -37,7 +37,7 @@ std::optional<SimRun> ParseRunLine(const std::string& line);
 /// The runs as CSV, one row per run.
 std::string RunsToCsv(const std::vector<SimRun>& runs);
 
-/// Observed items per phase and kind (the love books in the fourth place).
-std::array<std::array<long, 4>, kPhases> ThrownTotals(const std::vector<SimRun>& runs);
+/// Observed items per phase and kind.
+PerPhaseAndKind<long> ThrownTotals(const std::vector<SimRun>& runs);
 
 } // namespace PondlightSim

@@ -104,22 +104,22 @@ bool CollisionListener::IsNewCatch(const PhysicsDropCube* item, const SunKite* h
 
 void CollisionListener::ApplyCatchRules(PhysicsDropCube* item, SunKite* heroinePart)
 {
-    switch (item->GetDetailTypeIndex()) {
-    case DROP_ITEM_TYPE_RING:
+    switch (DropItemKindOf(item->GetDropItemType()).onCatch) {
+    case CatchRule::ScoresARing:
         item->SwitchToDead();
         RunCatchBounce(heroinePart);
         heroinePart->onRingHit();
         break;
-    case DROP_ITEM_TYPE_HEART:
+    case CatchRule::GivesAFlower:
         item->SwitchToDead();
         m_heartHitEvent.dispatch(heroinePart);
         RunCatchBounce(heroinePart);
         break;
-    case DROP_ITEM_TYPE_FIREBALL:
+    case CatchRule::Explodes:
         item->SwitchToDead();
         m_fireBallHitEvent.dispatch(heroinePart);
         break;
-    default: // love book, and any later kind
+    case CatchRule::IsRead:
         PlayEffect("EatBook.mp3");
         item->SwitchToDead();
         break;
@@ -128,19 +128,18 @@ void CollisionListener::ApplyCatchRules(PhysicsDropCube* item, SunKite* heroineP
 
 void CollisionListener::ApplyGroundRules(PhysicsDropCube* item)
 {
-    switch (item->GetDetailTypeIndex()) {
-    case DROP_ITEM_TYPE_RING:
-        // A ring keeps bouncing; only its first landing is reported, after the step (see ReportLandedRings).
+    switch (DropItemKindOf(item->GetDropItemType()).onLanding) {
+    case LandingRule::MakesHerCry:
+        // It keeps bouncing; only its first landing is reported, after the step (see EndStep).
         if (!item->getIsLastDropToGroundRing()) {
             item->setIsLastDropToGroundRing(true);
             m_landedRings.pushBack(item);
         }
         break;
-    case DROP_ITEM_TYPE_HEART:
-    case DROP_ITEM_TYPE_FIREBALL:
+    case LandingRule::Vanishes:
         item->SwitchToDead();
         break;
-    default:
+    case LandingRule::CostsLovePoints:
         item->SwitchToDead();
         engine::NotificationCenter::getInstance()->postNotification(Notification::LoveBookHitGround);
         break;

@@ -54,21 +54,35 @@ const char* PictureName(EDropItemType type, LoveInterest courted)
         if (courted == LoveInterest::Halvery) {
             return "Sprite_Hv_Item.png";
         }
-        return "Item_Ring.png";
+        return DropItemKindOf(type).picture;
     case DROP_ITEM_TYPE_HEART:
-        return "Item_Heart.png";
     case DROP_ITEM_TYPE_FIREBALL:
-        return "Item_Fire.png";
-    default:
-        return "LoveBook.png";
+    case DROP_ITEM_TYPE_LOVEBOOK:
+        return DropItemKindOf(type).picture;
     }
+    return ""; // not a kind: an empty picture
+}
+
+/// The largest drawn unit of the off-centre point of an item's launch impulse, or 0 for a launch through its
+/// centre.
+int LaunchOffsetSteps(EDropItemType type)
+{
+    switch (type) {
+    case DROP_ITEM_TYPE_RING:
+        return 5;
+    case DROP_ITEM_TYPE_HEART:
+        return 2;
+    case DROP_ITEM_TYPE_FIREBALL:
+    case DROP_ITEM_TYPE_LOVEBOOK:
+        return 0;
+    }
+    return 0;
 }
 
 // The off-centre point of a ring's or heart's launch: a fresh minimal-standard generator per impulse,
 // seeded with the time in seconds, and a uniform whole number per kind (mapped the same on every platform).
-b2Vec2 LaunchOffset(EDropItemType type)
+b2Vec2 LaunchOffset(int highest)
 {
-    const int highest = type == DROP_ITEM_TYPE_RING ? 5 : 2;
     std::minstd_rand0 generator(
         static_cast<std::minstd_rand0::result_type>(engine::Device::getInstance()->getClock()->timeOfDay().seconds));
     const int a = UniformInt(generator, 0, highest);
@@ -221,8 +235,8 @@ void PhysicsDropCube::ApplyLaunchImpulse()
 {
     const b2Vec2 impulse(m_mass * m_speed, 0.0f);
     b2Vec2 point = m_body->GetWorldCenter();
-    if (m_type == DROP_ITEM_TYPE_RING || m_type == DROP_ITEM_TYPE_HEART) {
-        point += LaunchOffset(m_type);
+    if (const int highest = LaunchOffsetSteps(m_type); highest > 0) {
+        point += LaunchOffset(highest);
     }
     m_body->ApplyLinearImpulse(impulse, point, true);
     setIsForceApplied(true);
@@ -247,10 +261,16 @@ E_FsmStateResult PhysicsDropCube::Idle_State(int event)
     if (event != Fsm<PhysicsDropCube>::Function_Update) {
         return FSM_RESULT_UNHANDLED;
     }
-    if (m_type == DROP_ITEM_TYPE_FIREBALL) {
-        UpdateFireBall();
-    } else if (m_type == DROP_ITEM_TYPE_RING) {
+    switch (m_type) {
+    case DROP_ITEM_TYPE_RING:
         UpdateRingWarning();
+        break;
+    case DROP_ITEM_TYPE_FIREBALL:
+        UpdateFireBall();
+        break;
+    case DROP_ITEM_TYPE_HEART:
+    case DROP_ITEM_TYPE_LOVEBOOK:
+        break;
     }
     return FSM_RESULT_HANDLED;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/GameEvents.h"
+#include "GameObject/PhysicsObject/PhysicsObjSub/DropItemKinds.h"
 #include "GameObject/PhysicsObject/PhysicsObject.h"
 #include "engine/events/CachedCustomEvent.h"
 #include "utilities/FSM/Fsm.h"
@@ -11,14 +12,6 @@ class Sprite;
 } // namespace engine
 
 namespace Bramblewick {
-
-/// The kind of a falling item.
-enum EDropItemType {
-    DROP_ITEM_TYPE_RING = 0,
-    DROP_ITEM_TYPE_HEART = 1,
-    DROP_ITEM_TYPE_FIREBALL = 2,
-    DROP_ITEM_TYPE_LOVEBOOK = 3,
-};
 
 /// One item thrown at the heroine: a ring, a heart, a fire ball or a love book. Thrown items are dynamic
 /// bodies launched by one impulse on their first update; side fire balls have no body and fly by actions.
@@ -31,6 +24,7 @@ public:
 
     void StateUpdate(float dt) override;
     int GetDetailTypeIndex() override;
+    EDropItemType GetDropItemType() const { return m_type; }
 
     /// Horizontal launch speed of a thrown item, metres per second (negative = leftwards).
     virtual float getSpeed() const { return m_speed; }
