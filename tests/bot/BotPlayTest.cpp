@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <system_error>
 
 #include <unistd.h>
@@ -100,7 +101,7 @@ TEST(BotPlay, JsonLinesCarryTheWholeRun)
         EXPECT_EQ(run->phases.front(), "Easy") << "every run starts easy";
         EXPECT_GT(run->seconds, 0.0);
         for (const auto& phase : run->thrown)
-            thrown += phase[0] + phase[1] + phase[2] + phase[3];
+            thrown += std::accumulate(phase.begin(), phase.end(), 0);
     }
     EXPECT_GT(thrown, 0);
     EXPECT_NE(lines[3].find("\"summary\""), std::string::npos);
