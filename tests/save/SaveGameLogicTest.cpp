@@ -16,7 +16,7 @@ using namespace Bramblewick;
 
 namespace {
 
-MainCharacter& Profile()
+MainCharacter& Character()
 {
     return *MainCharacter::Singleton();
 }
@@ -55,21 +55,21 @@ std::vector<std::string> AttributeNames(const std::string& file)
 
 void SetEverySavedProperty()
 {
-    Profile().setBestScore(37);
-    Profile().setFlowerNum(-12);
-    Profile().setMhShowIndex(6);
-    Profile().setSkShowIndex(2);
-    Profile().setclothesUnlockedIndex(0x3F06);
-    Profile().setIsDisableAds(true);
-    Profile().setIsNeedTutorial(false);
-    Profile().setIsAppRated(true);
-    Profile().setLuckCircleCount(4000000000u);
-    Profile().setLoginYearDay(365);
-    Profile().setLoginYear(2024); // 31 December of a leap year
-    Profile().setLoveStatusCorvane(1000);
-    Profile().setLoveStatusHalvery(2500);
-    Profile().setLoveStatusRennick(77);
-    Profile().setSceneIndex(1);
+    Character().setBestScore(37);
+    Character().setFlowerNum(-12);
+    Character().setMhShowIndex(6);
+    Character().setSkShowIndex(2);
+    Character().setclothesUnlockedIndex(0x3F06);
+    Character().setIsDisableAds(true);
+    Character().setIsNeedTutorial(false);
+    Character().setIsAppRated(true);
+    Character().setLuckCircleCount(4000000000u);
+    Character().setLoginYearDay(365);
+    Character().setLoginYear(2024); // 31 December of a leap year
+    Character().setLoveStatusCorvane(1000);
+    Character().setLoveStatusHalvery(2500);
+    Character().setLoveStatusRennick(77);
+    Character().setSceneIndex(1);
 }
 
 } // namespace
@@ -77,11 +77,11 @@ void SetEverySavedProperty()
 TEST(SaveGameLogic, FirstLaunchCreatesTheFileWithTheFirstValuesInOrder)
 {
     SaveFolder folder;
-    Profile().setBestScore(9); // the first file always starts from 0 score and flowers
-    Profile().setFlowerNum(9);
+    Character().setBestScore(9); // the first file always starts from 0 score and flowers
+    Character().setFlowerNum(9);
     Saver().InitData();
     EXPECT_EQ(folder.readFile(), kFirstLaunchFile);
-    EXPECT_EQ(Profile().getBestScore(), 9) << "creating the file does not touch the profile";
+    EXPECT_EQ(Character().getBestScore(), 9) << "creating the file does not touch the profile";
 }
 
 TEST(SaveGameLogic, SavedPropertiesSurviveARelaunchAndRunStateDoesNot)
@@ -89,33 +89,33 @@ TEST(SaveGameLogic, SavedPropertiesSurviveARelaunchAndRunStateDoesNot)
     SaveFolder folder;
     Saver().InitData();
     SetEverySavedProperty();
-    Profile().setScore(5);
-    Profile().setLuckCircleChance(0);
-    Profile().setEndPageShowTime(3);
-    Profile().setIsGameRetied(true);
+    Character().setScore(5);
+    Character().setLuckCircleChance(0);
+    Character().setEndPageShowTime(3);
+    Character().setIsGameRetied(true);
     Saver().SaveData();
 
     folder.relaunch();
-    EXPECT_EQ(Profile().getBestScore(), 37);
-    EXPECT_EQ(Profile().getFlowerNum(), -12);
-    EXPECT_EQ(Profile().getMhShowIndex(), 6);
-    EXPECT_EQ(Profile().getSkShowIndex(), 2);
-    EXPECT_EQ(Profile().getclothesUnlockedIndex(), 0x3F06);
-    EXPECT_TRUE(Profile().getIsDisableAds());
-    EXPECT_FALSE(Profile().getIsNeedTutorial());
-    EXPECT_TRUE(Profile().getIsAppRated());
-    EXPECT_EQ(Profile().getLuckCircleCount(), 4000000000u);
-    EXPECT_EQ(Profile().getLoginYearDay(), 365);
-    EXPECT_EQ(Profile().getLoginYear(), 2024);
-    EXPECT_EQ(Profile().getLoveStatusCorvane(), 1000u);
-    EXPECT_EQ(Profile().getLoveStatusHalvery(), 2500u);
-    EXPECT_EQ(Profile().getLoveStatusRennick(), 77u);
-    EXPECT_EQ(Profile().getSceneIndex(), 1u);
+    EXPECT_EQ(Character().getBestScore(), 37);
+    EXPECT_EQ(Character().getFlowerNum(), -12);
+    EXPECT_EQ(Character().getMhShowIndex(), 6);
+    EXPECT_EQ(Character().getSkShowIndex(), 2);
+    EXPECT_EQ(Character().getclothesUnlockedIndex(), 0x3F06);
+    EXPECT_TRUE(Character().getIsDisableAds());
+    EXPECT_FALSE(Character().getIsNeedTutorial());
+    EXPECT_TRUE(Character().getIsAppRated());
+    EXPECT_EQ(Character().getLuckCircleCount(), 4000000000u);
+    EXPECT_EQ(Character().getLoginYearDay(), 365);
+    EXPECT_EQ(Character().getLoginYear(), 2024);
+    EXPECT_EQ(Character().getLoveStatusCorvane(), 1000u);
+    EXPECT_EQ(Character().getLoveStatusHalvery(), 2500u);
+    EXPECT_EQ(Character().getLoveStatusRennick(), 77u);
+    EXPECT_EQ(Character().getSceneIndex(), 1u);
 
-    EXPECT_EQ(Profile().getScore(), 0);
-    EXPECT_EQ(Profile().getLuckCircleChance(), 1u);
-    EXPECT_EQ(Profile().getEndPageShowTime(), 0u);
-    EXPECT_FALSE(Profile().getIsGameRetied());
+    EXPECT_EQ(Character().getScore(), 0);
+    EXPECT_EQ(Character().getLuckCircleChance(), 1u);
+    EXPECT_EQ(Character().getEndPageShowTime(), 0u);
+    EXPECT_FALSE(Character().getIsGameRetied());
 }
 
 TEST(SaveGameLogic, SaveWritesTheFileFormatExactly)
@@ -239,7 +239,7 @@ TEST_P(SaveFileLoad, ReadsTheFileIntoTheProfile)
                      GetParam().attributes + "/>\n");
     Saver().InitData();
     SCOPED_TRACE(GetParam().description);
-    GetParam().check(Profile());
+    GetParam().check(Character());
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, SaveFileLoad, testing::ValuesIn(kLoadCases));
@@ -268,14 +268,14 @@ TEST(SaveGameLogic, AnUnreadableFileIsNeitherReadNorRepaired)
         SaveFolder folder;
         folder.writeFile(contents);
         Saver().InitData();
-        EXPECT_EQ(Profile().getBestScore(), 0);
-        EXPECT_EQ(Profile().getMhShowIndex(), 4);
-        EXPECT_TRUE(Profile().getIsNeedTutorial());
+        EXPECT_EQ(Character().getBestScore(), 0);
+        EXPECT_EQ(Character().getMhShowIndex(), 4);
+        EXPECT_TRUE(Character().getIsNeedTutorial());
 
-        Profile().setBestScore(50);
+        Character().setBestScore(50);
         Saver().SaveData();
         EXPECT_EQ(folder.readFile(), contents) << "later saves do nothing";
-        EXPECT_EQ(Profile().getBestScore(), 50);
+        EXPECT_EQ(Character().getBestScore(), 50);
     }
 }
 
@@ -289,7 +289,7 @@ TEST(SaveGameLogic, SaveKeepsOtherContentAndAttributePlaces)
                      "</MainCharacter>\n"
                      "<Extra value=\"7\"/>\n");
     Saver().InitData();
-    Profile().setBestScore(11);
+    Character().setBestScore(11);
     Saver().SaveData();
 
     const std::string saved = folder.readFile();
@@ -310,7 +310,7 @@ TEST(SaveGameLogic, AFileDeletedWhileTheGameRunsIsNotRecreatedUntilTheNextLaunch
     SaveFolder folder;
     Saver().InitData();
     std::filesystem::remove(folder.filePath());
-    Profile().setBestScore(8);
+    Character().setBestScore(8);
     Saver().SaveData();
     EXPECT_FALSE(folder.fileExists());
 
@@ -325,11 +325,11 @@ TEST(SaveGameLogic, AFolderThatCannotBeWrittenBreaksNothing)
     // A writable path under a regular file cannot hold anything, whoever runs the test.
     folder.writeFile("");
     engine::FileUtils::getInstance()->setWritablePath(folder.filePath() + "/");
-    Profile().setFlowerNum(3);
+    Character().setFlowerNum(3);
     Saver().InitData();
     Saver().SaveData();
-    EXPECT_EQ(Profile().getFlowerNum(), 3);
-    EXPECT_EQ(Profile().getMhShowIndex(), 4);
+    EXPECT_EQ(Character().getFlowerNum(), 3);
+    EXPECT_EQ(Character().getMhShowIndex(), 4);
     engine::FileUtils::getInstance()->setWritablePath(folder.path());
 }
 
@@ -340,9 +340,9 @@ TEST(SaveGameLogic, AFolderPlantedAtTheOldTemporaryNameNeitherStopsTheSaveNorIsR
     // The temporary name used to be predictable; a save that failed on a planted name could be blocked for good.
     const std::string planted = folder.filePath() + ".tmp" + std::to_string(::getpid());
     std::filesystem::create_directory(planted);
-    Profile().setBestScore(99);
+    Character().setBestScore(99);
     Saver().SaveData();
     EXPECT_EQ(Attribute(folder.readFile(), "bestScore"), "99");
-    EXPECT_EQ(Profile().getBestScore(), 99);
+    EXPECT_EQ(Character().getBestScore(), 99);
     EXPECT_TRUE(std::filesystem::is_directory(planted));
 }

@@ -39,12 +39,12 @@ void ClearFreeSpinDay(MainCharacter& profile)
     profile.setLoginYear(0);
 }
 
-int FreeSpinSavedDate(const MainCharacter& profile)
+int FreeSpinSavedDate(const Profile& profile)
 {
-    const int day = profile.getLoginYearDay();
-    if (!IsYear(profile.getLoginYear()) || day < 0 || day > kLastYearDay)
+    const int day = profile.loginYearDay;
+    if (!IsYear(profile.loginYear) || day < 0 || day > kLastYearDay)
         return 0;
-    return profile.getLoginYear() * kDaysField + day + 1;
+    return profile.loginYear * kDaysField + day + 1;
 }
 
 int FreeSpinYearFromSavedDate(int savedDate, int yearDay)

@@ -7,6 +7,7 @@ struct LocalDate;
 namespace Bramblewick {
 
 class MainCharacter;
+struct Profile;
 
 // The day on which the luck wheel's free spin was used up. The profile keeps it as the day of the year
 // (`getLoginYearDay`, 0 to 365, the form every version of the save file understands, 0 also meaning "no day")
@@ -22,7 +23,7 @@ void ClearFreeSpinDay(MainCharacter& profile);
 
 /// The save file's "loginDate": the stored day as an ISO 8601 ordinal date YYYYDDD (2026001 is 1 January
 /// 2026), 0 without a year.
-int FreeSpinSavedDate(const MainCharacter& profile);
+int FreeSpinSavedDate(const Profile& profile);
 /// The year of `yearDay` read back from a saved "loginDate"; 0 when the date is missing, malformed, or of another
 /// day (the day was then written by a version that keeps no year).
 int FreeSpinYearFromSavedDate(int savedDate, int yearDay);

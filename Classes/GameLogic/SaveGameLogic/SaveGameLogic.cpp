@@ -62,7 +62,7 @@ ProfileFileRead::Outcome Load(const std::string& path, LoadedProfile& loaded)
     return Parse(read.bytes, loaded);
 }
 
-SavedProfile ReadRoot(LoadedProfile& loaded)
+SavedValues ReadRoot(LoadedProfile& loaded)
 {
     const std::vector<RawAttribute>* kept = loaded.markup->keptAttributes(*loaded.root());
     if (!kept)
@@ -70,10 +70,10 @@ SavedProfile ReadRoot(LoadedProfile& loaded)
     tinyxml2::XMLDocument decoded;
     tinyxml2::XMLElement* element = nullptr;
     DecodeKeptAttributes(*kept, SavedAttributeNames(), decoded, element);
-    return element ? ReadAttributes(*element) : ZeroSavedProfile();
+    return element ? ReadAttributes(*element) : ZeroSavedValues();
 }
 
-void WriteRoot(const SavedProfile& saved, LoadedProfile& loaded)
+void WriteRoot(const SavedValues& saved, LoadedProfile& loaded)
 {
     std::vector<RawAttribute>* kept = loaded.markup->keptAttributes(*loaded.root());
     if (!kept)
@@ -88,7 +88,7 @@ void WriteRoot(const SavedProfile& saved, LoadedProfile& loaded)
 /// Failures to write are ignored by the game: the profile in memory stays as it is. tinyxml2 accepts a few
 /// documents it does not print back in a form it accepts again (text after the root, for one): such a file is
 /// left as it is rather than replaced by one the next launch would refuse.
-void Save(LoadedProfile& loaded, const SavedProfile& saved, const std::string& path)
+void Save(LoadedProfile& loaded, const SavedValues& saved, const std::string& path)
 {
     const std::string text = loaded.markup->print(loaded.document);
     LoadedProfile again;
@@ -135,7 +135,7 @@ void SaveGameLogic::InitData()
         created.InsertEndChild(created.NewDeclaration());
         tinyxml2::XMLElement* root = created.NewElement(kRootName);
         created.InsertEndChild(root);
-        WriteAttributes(ForNewFile(*MainCharacter::Singleton()), *root);
+        WriteAttributes(ForNewFile(MainCharacter::Singleton()->GetProfile()), *root);
         SaveNew(created, path);
         return;
     }
@@ -149,7 +149,7 @@ void SaveGameLogic::InitData()
     }
     if (loaded.markup->droppedDocumentType())
         engine::log("%s has a document type declaration: the game keeps none, its next save drops it", kFileName);
-    ToProfile(ReadRoot(loaded), *MainCharacter::Singleton());
+    MainCharacter::Singleton()->SetProfile(ToProfile(ReadRoot(loaded)));
 }
 
 void SaveGameLogic::SaveData()
@@ -168,7 +168,7 @@ void SaveGameLogic::SaveData()
     case ProfileFileRead::Outcome::Read:
         break;
     }
-    const SavedProfile saved = FromProfile(*MainCharacter::Singleton());
+    const SavedValues saved = FromProfile(MainCharacter::Singleton()->GetProfile());
     WriteRoot(saved, loaded);
     Save(loaded, saved, path);
 }

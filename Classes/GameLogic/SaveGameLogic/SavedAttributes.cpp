@@ -1,63 +1,65 @@
 #include "GameLogic/SaveGameLogic/SavedAttributes.h"
 
+#include <array>
 #include <type_traits>
+#include <utility>
 
 #include <tinyxml2.h>
 
 #include "GameLogic/CharacterLogic/FreeSpinDay.h"
-#include "GameLogic/CharacterLogic/MainCharacter.h"
+#include "GameLogic/CharacterLogic/Profile.h"
 #include "GameLogic/SaveGameLogic/AttributeReader.h"
 
 namespace Bramblewick {
 
 namespace {
 
-/// One attribute of the file and the profile property it keeps.
+/// One attribute of the file and the profile field it keeps.
 struct SavedAttribute {
     const char* name;   ///< the file's name (the format: "followerNum" and "seceneIndex" are spelt so)
-    SavedValue zero;    ///< the property's type at 0 (false): what a missing or unreadable attribute reads as
+    SavedValue zero;    ///< the field's type at 0 (false): what a missing or unreadable attribute reads as
     bool zeroInNewFile; ///< a newly created file holds `zero` here instead of the profile's value
-    SavedValue (*get)(const MainCharacter&);
-    void (*set)(MainCharacter&, const SavedValue&);
+    SavedValue (*get)(const Profile&);
+    void (*set)(Profile&, const SavedValue&);
 };
 
 enum class NewFile { ProfileValue, Zero };
 
-/// An attribute that holds one profile property as it is.
-template <auto Get, auto Set>
-constexpr SavedAttribute Property(const char* name, NewFile newFile = NewFile::ProfileValue)
+/// An attribute that holds one field of the profile as it is; the field's type is the attribute's.
+template <auto Field>
+constexpr SavedAttribute Holding(const char* name, NewFile newFile = NewFile::ProfileValue)
 {
-    using Type = std::remove_cvref_t<std::invoke_result_t<decltype(Get), const MainCharacter&>>;
+    using Type = std::remove_cvref_t<decltype(std::declval<const Profile&>().*Field)>;
     return {name, SavedValue(Type{}), newFile == NewFile::Zero,
-            [](const MainCharacter& profile) { return SavedValue((profile.*Get)()); },
-            [](MainCharacter& profile, const SavedValue& value) { (profile.*Set)(std::get<Type>(value)); }};
+            [](const Profile& profile) { return SavedValue(profile.*Field); },
+            [](Profile& profile, const SavedValue& value) { profile.*Field = std::get<Type>(value); }};
 }
 
-using P = MainCharacter;
+using P = Profile;
 
 /// The file's attributes in their order. The love interests come as Corvane, Halvery, Rennick, which is not the
-/// profile's order. "loginDate" is the year of "loginYearDay", so it is stored after it.
-const std::array<SavedAttribute, kSavedAttributeCount> kSavedAttributes{{
-    Property<&P::getBestScore, &P::setBestScore>("bestScore", NewFile::Zero),
-    Property<&P::getFlowerNum, &P::setFlowerNum>("followerNum", NewFile::Zero),
-    Property<&P::getMhShowIndex, &P::setMhShowIndex>("mhShowIndex"),
-    Property<&P::getSkShowIndex, &P::setSkShowIndex>("skShowIndex"),
-    Property<&P::getclothesUnlockedIndex, &P::setclothesUnlockedIndex>("clothesUnlockedIndex"),
-    Property<&P::getIsDisableAds, &P::setIsDisableAds>("isDisableAds", NewFile::Zero),
-    Property<&P::getIsNeedTutorial, &P::setIsNeedTutorial>("isNeedTutorial"),
-    Property<&P::getIsAppRated, &P::setIsAppRated>("isAppRated"),
-    Property<&P::getLuckCircleCount, &P::setLuckCircleCount>("luckCircleCount"),
-    Property<&P::getLoginYearDay, &P::setLoginYearDay>("loginYearDay"),
-    Property<&P::getLoveStatusCorvane, &P::setLoveStatusCorvane>("loveStatusCorvane"),
-    Property<&P::getLoveStatusHalvery, &P::setLoveStatusHalvery>("loveStatusHalvery"),
-    Property<&P::getLoveStatusRennick, &P::setLoveStatusRennick>("loveStatusRennick"),
-    Property<&P::getSceneIndex, &P::setSceneIndex>("seceneIndex"),
-    {"loginDate", SavedValue(0), false,
-     [](const MainCharacter& profile) { return SavedValue(FreeSpinSavedDate(profile)); },
-     [](MainCharacter& profile, const SavedValue& value) {
-         profile.setLoginYear(FreeSpinYearFromSavedDate(std::get<int>(value), profile.getLoginYearDay()));
+/// profile's order. "loginDate" holds the year of "loginYearDay" as an ordinal date, so it is stored after it.
+const auto kSavedAttributes = std::to_array<SavedAttribute>({
+    Holding<&P::bestScore>("bestScore", NewFile::Zero),
+    Holding<&P::flowerNum>("followerNum", NewFile::Zero),
+    Holding<&P::mhShowIndex>("mhShowIndex"),
+    Holding<&P::skShowIndex>("skShowIndex"),
+    Holding<&P::clothesUnlockedIndex>("clothesUnlockedIndex"),
+    Holding<&P::isDisableAds>("isDisableAds", NewFile::Zero),
+    Holding<&P::isNeedTutorial>("isNeedTutorial"),
+    Holding<&P::isAppRated>("isAppRated"),
+    Holding<&P::luckCircleCount>("luckCircleCount"),
+    Holding<&P::loginYearDay>("loginYearDay"),
+    Holding<&P::loveStatusCorvane>("loveStatusCorvane"),
+    Holding<&P::loveStatusHalvery>("loveStatusHalvery"),
+    Holding<&P::loveStatusRennick>("loveStatusRennick"),
+    Holding<&P::sceneIndex>("seceneIndex"),
+    {"loginDate", SavedValue(0), false, [](const Profile& profile) { return SavedValue(FreeSpinSavedDate(profile)); },
+     [](Profile& profile, const SavedValue& value) {
+         profile.loginYear = FreeSpinYearFromSavedDate(std::get<int>(value), profile.loginYearDay);
      }},
-}};
+});
+static_assert(std::tuple_size_v<decltype(kSavedAttributes)> == kSavedAttributeCount, "one row per attribute");
 
 /// Booleans are "1"/"0" in this file; written as text so no global tinyxml2 setting is involved.
 const char* BoolText(bool value)
@@ -67,25 +69,25 @@ const char* BoolText(bool value)
 
 } // namespace
 
-SavedProfile ZeroSavedProfile()
+SavedValues ZeroSavedValues()
 {
-    SavedProfile saved;
+    SavedValues saved;
     for (std::size_t i = 0; i < kSavedAttributeCount; ++i)
         saved[i] = kSavedAttributes[i].zero;
     return saved;
 }
 
-SavedProfile FromProfile(const MainCharacter& profile)
+SavedValues FromProfile(const Profile& profile)
 {
-    SavedProfile saved;
+    SavedValues saved;
     for (std::size_t i = 0; i < kSavedAttributeCount; ++i)
         saved[i] = kSavedAttributes[i].get(profile);
     return saved;
 }
 
-SavedProfile ForNewFile(const MainCharacter& profile)
+SavedValues ForNewFile(const Profile& profile)
 {
-    SavedProfile saved = FromProfile(profile);
+    SavedValues saved = FromProfile(profile);
     for (std::size_t i = 0; i < kSavedAttributeCount; ++i) {
         if (kSavedAttributes[i].zeroInNewFile)
             saved[i] = kSavedAttributes[i].zero;
@@ -93,13 +95,15 @@ SavedProfile ForNewFile(const MainCharacter& profile)
     return saved;
 }
 
-void ToProfile(const SavedProfile& saved, MainCharacter& profile)
+Profile ToProfile(const SavedValues& saved)
 {
+    Profile profile;
     for (std::size_t i = 0; i < kSavedAttributeCount; ++i)
         kSavedAttributes[i].set(profile, saved[i]);
+    return profile;
 }
 
-void WriteAttributes(const SavedProfile& saved, tinyxml2::XMLElement& element)
+void WriteAttributes(const SavedValues& saved, tinyxml2::XMLElement& element)
 {
     for (std::size_t i = 0; i < kSavedAttributeCount; ++i) {
         const char* name = kSavedAttributes[i].name;
@@ -114,9 +118,9 @@ void WriteAttributes(const SavedProfile& saved, tinyxml2::XMLElement& element)
     }
 }
 
-SavedProfile ReadAttributes(const tinyxml2::XMLElement& element)
+SavedValues ReadAttributes(const tinyxml2::XMLElement& element)
 {
-    SavedProfile saved = ZeroSavedProfile();
+    SavedValues saved = ZeroSavedValues();
     for (std::size_t i = 0; i < kSavedAttributeCount; ++i) {
         const char* name = kSavedAttributes[i].name;
         std::visit(
