@@ -29,6 +29,9 @@ void InstallShutdownSignals()
 {
     struct sigaction action {};
     action.sa_handler = RequestShutdown;
+    // A write the signal finds waiting (a line into a pipe nobody has emptied yet) goes on afterwards instead of
+    // failing and losing the line: the request is looked at between frames anyway.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : kShutdownSignals)
         sigaction(signal, &action, nullptr);
