@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "BotMode.h"
-#include "CommandLine.h"
 #include "GameSession.h"
-#include "HeadlessRunner.h"
-#include "OffscreenRunner.h"
-#include "ShutdownSignals.h"
-#include "WindowRunner.h"
+#include "process/CommandLine.h"
+#include "process/ShutdownSignals.h"
+#include "runners/BotMode.h"
+#include "runners/HeadlessRunner.h"
+#include "runners/OffscreenRunner.h"
+#include "runners/WindowRunner.h"
 
 namespace platform::desktop {
 

@@ -1,17 +1,23 @@
 // The game as a program, told to stop by a signal (a terminal closed, Ctrl-C, a session ending): what was won
-// before the signal must reach the profile file, as when the player leaves the game.
+// before the signal must reach the profile file, as when the player leaves the game, and the exit code names the
+// signal.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <tinyxml2.h>
 #include <unistd.h>
 
 #include "support/SaveFile.h"
@@ -21,12 +27,61 @@ namespace {
 
 #ifdef PONDLIGHT_EXE
 
-int BestScoreIn(const std::string& path)
+/// The score of one of the bot's run lines ("run 3: score 318, ..."); nothing for its other lines.
+std::optional<int> RunScore(const std::string& line)
 {
-    tinyxml2::XMLDocument document;
-    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.FirstChildElement("MainCharacter"))
+    int run = 0, score = 0;
+    if (std::sscanf(line.c_str(), "run %d: score %d", &run, &score) != 2)
+        return std::nullopt;
+    return score;
+}
+
+/// The next line the program printed, without its end; false once it prints no more.
+bool ReadLine(int from, std::string& line)
+{
+    line.clear();
+    char c = 0;
+    while (::read(from, &c, 1) == 1) {
+        if (c == '\n')
+            return true;
+        line += c;
+    }
+    return !line.empty();
+}
+
+/// True while the process waits inside a write to its standard output (a full pipe); false while it runs or
+/// waits for anything else.
+bool IsWaitingToPrint(pid_t process)
+{
+    std::ifstream file("/proc/" + std::to_string(process) + "/syscall");
+    std::string state;
+    std::getline(file, state);
+    long number = -1;
+    unsigned long descriptor = 0;
+    return std::sscanf(state.c_str(), "%ld %lx", &number, &descriptor) == 2 && number == SYS_write &&
+           descriptor == STDOUT_FILENO;
+}
+
+/// The bot playing for a long while in a process of its own, with its profile in `folder`; its standard output
+/// comes out of `output`, through a small pipe that fills after a few runs while nobody reads.
+pid_t StartBot(const std::filesystem::path& folder, int& output)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
         return -1;
-    return document.FirstChildElement("MainCharacter")->IntAttribute("bestScore", -1);
+    ::fcntl(ends[0], F_SETPIPE_SZ, 4096);
+    const pid_t game = ::fork();
+    if (game == 0) {
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::close(ends[0]);
+        std::freopen("/dev/null", "w", stderr);
+        ::execl(PONDLIGHT_EXE, PONDLIGHT_EXE, "--headless", "--bot", "--seed", "6", "--seconds", "1000000",
+                "--data-dir", folder.c_str(), "--language", "en", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    output = ends[0];
+    return game;
 }
 
 class ShutdownSignal : public testing::TestWithParam<int> {};
@@ -35,41 +90,68 @@ TEST_P(ShutdownSignal, SavesThePlayBeforeTheSignalAndExitsWithItsCode)
 {
     const int signal = GetParam();
     const testsupport::TemporaryFolder temporary("signal");
-    const std::filesystem::path& folder = temporary.path();
-    const std::string profile = testsupport::SaveFileIn(folder).string();
-
-    int output[2];
-    ASSERT_EQ(::pipe(output), 0);
-    const pid_t game = ::fork();
+    const std::filesystem::path profile = testsupport::SaveFileIn(temporary.path());
+    int output = -1;
+    const pid_t game = StartBot(temporary.path(), output);
     ASSERT_GE(game, 0);
-    if (game == 0) {
-        ::dup2(output[1], STDOUT_FILENO);
-        ::close(output[0]);
-        std::freopen("/dev/null", "w", stderr);
-        ::execl(PONDLIGHT_EXE, PONDLIGHT_EXE, "--headless", "--bot", "--seed", "6", "--seconds", "1000000",
-                "--data-dir", folder.c_str(), "--language", "en", static_cast<char*>(nullptr));
-        ::_exit(127);
+    // The one page the bot leaves with a save is the daily luck wheel, before its second run. A later run that
+    // beats every run before it is won but not in the file until the shut-down, however far the game has
+    // played on by the time this test looks.
+    std::optional<int> unsaved;
+    int runs = 0, bestEarlier = -1;
+    for (std::string line; !unsaved && ReadLine(output, line);) {
+        const std::optional<int> score = RunScore(line);
+        if (!score)
+            continue;
+        if (++runs >= 2 && *score > bestEarlier)
+            unsaved = score;
+        bestEarlier = std::max(bestEarlier, *score);
     }
-    ::close(output[1]);
-    // The bot prints a line at the end of each run: after the first, there is a best score to save.
-    std::string line;
-    char c = 0;
-    while (::read(output[0], &c, 1) == 1 && c != '\n')
-        line += c;
-    const int bestBeforeTheSignal = BestScoreIn(profile);
+    const int bestBeforeTheSignal = testsupport::SavedBestScore(profile);
     ASSERT_EQ(::kill(game, signal), 0);
-    EXPECT_FALSE(line.empty()) << "the bot ended no run";
-    EXPECT_EQ(bestBeforeTheSignal, 0) << "the end of a run does not save by itself";
     // Whatever else it prints must not block it.
-    while (::read(output[0], &c, 1) == 1) {
+    for (std::string line; ReadLine(output, line);) {
     }
-    ::close(output[0]);
+    ::close(output);
 
     int status = 0;
     ASSERT_EQ(::waitpid(game, &status, 0), game);
+    ASSERT_TRUE(unsaved) << "no run after the first beat the runs before it";
+    EXPECT_LT(bestBeforeTheSignal, *unsaved) << "the end of a run does not save by itself";
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-    EXPECT_GT(BestScoreIn(profile), 0) << "the runs played before the signal are in the file";
+    EXPECT_GE(testsupport::SavedBestScore(profile), *unsaved) << "the runs played before the signal are in the file";
+}
+
+TEST_P(ShutdownSignal, ALineBeingPrintedWhenTheSignalComesIsPrintedWhole)
+{
+    const int signal = GetParam();
+    const testsupport::TemporaryFolder temporary("signal-line");
+    int output = -1;
+    const pid_t game = StartBot(temporary.path(), output);
+    ASSERT_GE(game, 0);
+    // Nobody reads yet: once the pipe is full the bot waits inside the write of a line, and stays there.
+    int status = 0;
+    while (!IsWaitingToPrint(game) && ::waitpid(game, &status, WNOHANG) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(::kill(game, signal), 0);
+    std::vector<std::string> lines;
+    for (std::string line; ReadLine(output, line);)
+        lines.push_back(line);
+    ::close(output);
+    ASSERT_EQ(::waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+
+    ASSERT_GE(lines.size(), 2u);
+    int runs = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        int index = 0;
+        ASSERT_EQ(std::sscanf(lines[i].c_str(), "run %d:", &index), 1) << lines[i];
+        EXPECT_EQ(index, ++runs) << "a run's line went missing before " << lines[i];
+    }
+    EXPECT_EQ(lines.back().rfind("summary: " + std::to_string(runs) + " runs,", 0), 0u)
+        << "after " << runs << " run lines: " << lines.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ShutdownSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),

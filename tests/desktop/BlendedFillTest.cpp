@@ -1,6 +1,6 @@
 // A translucent fill written straight into the pixels against the software renderer's own fill.
 
-#include "BlendedFill.h"
+#include "drawing/BlendedFill.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 // The areas a frame draws again: every changed pixel inside one, none drawn twice.
 
-#include "ChangedAreas.h"
+#include "drawing/ChangedAreas.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // command-line options (temporary writable folder, fixed clock, English), SDL events pushed through the
 // input router, frames of 1/60 s, and pictures drawn off-screen by the software renderer.
 
-#include "CommandLine.h"
-#include "GamePainter.h"
 #include "GameSession.h"
-#include "InputRouter.h"
-#include "InputScript.h"
-#include "SdlSystem.h"
-#include "SurfaceCanvas.h"
+#include "drawing/GamePainter.h"
+#include "drawing/SurfaceCanvas.h"
+#include "input/InputRouter.h"
+#include "input/InputScript.h"
+#include "process/CommandLine.h"
+#include "runners/SdlSystem.h"
 
 #include "support/EngineReset.h"
 #include "support/TemporaryFolder.h"

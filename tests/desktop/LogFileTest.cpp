@@ -1,7 +1,7 @@
 // The window's log file and the desktop's browser: where the game's lines go instead of the terminal.
 
-#include "LogFile.h"
-#include "Browser.h"
+#include "process/LogFile.h"
+#include "process/Browser.h"
 
 #include "engine/core/Log.h"
 #include "support/TemporaryFolder.h"

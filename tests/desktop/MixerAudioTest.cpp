@@ -1,6 +1,6 @@
 // Sound through SDL2_mixer, on SDL's dummy audio driver (a real mixer that needs no sound card).
 
-#include "MixerAudioBackend.h"
+#include "sound/MixerAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

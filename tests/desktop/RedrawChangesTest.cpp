@@ -1,9 +1,9 @@
 // Frames that draw only what changed against the same frames drawn whole: every pixel must be the same.
 
 #include "DesktopGame.h"
-#include "GamePainter.h"
-#include "QuadBatch.h"
-#include "SurfaceCanvas.h"
+#include "drawing/GamePainter.h"
+#include "drawing/QuadBatch.h"
+#include "drawing/SurfaceCanvas.h"
 
 #include <SDL.h>
 

@@ -6,9 +6,9 @@
 #include "GameObject/PhysicsObject/PhysicsObjSub/SunKite.h"
 #include "Scene/SceneMainMenu.h"
 #include "SceneRenderer.h"
-#include "SdlDrawCanvas.h"
-#include "TextureStore.h"
 #include "VisibleRect.h"
+#include "drawing/SdlDrawCanvas.h"
+#include "drawing/TextureStore.h"
 
 #include "engine/device/GLView.h"
 #include "engine/nodes/LayerColor.h"

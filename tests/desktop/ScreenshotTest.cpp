@@ -1,7 +1,7 @@
 // pondlight --screenshot / --screenshots: pictures of the game without a display.
 
 #include "DesktopGame.h"
-#include "OffscreenRunner.h"
+#include "runners/OffscreenRunner.h"
 
 #include <SDL_image.h>
 

@@ -2,9 +2,9 @@
 // mirrored, and tinted.
 
 #include "SceneRenderer.h"
-#include "SdlDrawCanvas.h"
-#include "SurfaceCanvas.h"
-#include "TextureStore.h"
+#include "drawing/SdlDrawCanvas.h"
+#include "drawing/SurfaceCanvas.h"
+#include "drawing/TextureStore.h"
 
 #include "engine/device/GLView.h"
 #include "engine/nodes/Image.h"

@@ -1,7 +1,7 @@
 // The window on a display (run by ctest under Xvfb as desktop_window_under_xvfb; skipped without a display).
 
 #include "DesktopGame.h"
-#include "WindowRunner.h"
+#include "runners/WindowRunner.h"
 #include "support/SaveFile.h"
 
 #include "Layers/ExitGameLayer.h"

@@ -1,0 +1,32 @@
+#include "runners/SdlSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace platform::desktop {
+
+SdlSystem::SdlSystem(std::uint32_t subsystems)
+{
+    // Fingers come as fingers; the mouse stays the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(subsystems) != 0) {
+        std::fprintf(stderr, "pondlight: SDL could not start: %s\n", SDL_GetError());
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    m_ready = true;
+}
+
+SdlSystem::~SdlSystem()
+{
+    if (m_ready) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+} // namespace platform::desktop
