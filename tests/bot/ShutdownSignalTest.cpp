@@ -50,12 +50,13 @@ bool ReadLine(int from, std::string& line)
 }
 
 /// True while the process waits inside a write to its standard output (a full pipe); false while it runs or
-/// waits for anything else.
-bool IsWaitingToPrint(pid_t process)
+/// waits for anything else; nothing when the system does not tell.
+std::optional<bool> IsWaitingToPrint(pid_t process)
 {
     std::ifstream file("/proc/" + std::to_string(process) + "/syscall");
     std::string state;
-    std::getline(file, state);
+    if (!std::getline(file, state))
+        return std::nullopt;
     long number = -1;
     unsigned long descriptor = 0;
     return std::sscanf(state.c_str(), "%ld %lx", &number, &descriptor) == 2 && number == SYS_write &&
@@ -132,9 +133,15 @@ TEST_P(ShutdownSignal, ALineBeingPrintedWhenTheSignalComesIsPrintedWhole)
     ASSERT_GE(game, 0);
     // Nobody reads yet: once the pipe is full the bot waits inside the write of a line, and stays there.
     int status = 0;
-    while (!IsWaitingToPrint(game) && ::waitpid(game, &status, WNOHANG) == 0)
+    std::optional<bool> waiting;
+    while (!(waiting = IsWaitingToPrint(game)).value_or(true) && ::waitpid(game, &status, WNOHANG) == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(::kill(game, signal), 0);
+    if (!waiting) {
+        ::close(output);
+        ::waitpid(game, &status, 0);
+        GTEST_SKIP() << "/proc does not show what the game waits for";
+    }
     std::vector<std::string> lines;
     for (std::string line; ReadLine(output, line);)
         lines.push_back(line);
