@@ -109,11 +109,12 @@ export class Fingers {
     await this.page.cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: this.points() });
   }
   async end(id) {
+    if (!this.down.has(id)) return; // an empty touchEnd would lift every finger
+    const lifted = this.points().filter((point) => point.id === id);
     this.down.delete(id);
-    // The protocol lifts every finger on a touchEnd; one finger of several is lifted by a move without it.
-    const rest = this.points();
-    await this.page.cdp.send("Input.dispatchTouchEvent", rest.length ? { type: "touchMove", touchPoints: rest }
-      : { type: "touchEnd", touchPoints: [] });
+    // A touchEnd lifts the fingers it names (all of them if it names none): the page gets a touchend for this
+    // one, with the others still in its touches. A move that leaves a finger out would lift nothing.
+    await this.page.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: lifted });
   }
   async tap(x, y) {
     await this.start(99, x, y);

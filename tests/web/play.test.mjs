@@ -1,11 +1,12 @@
 // A phone's browser plays the game with real touches: the title, play, a held left half raises the left part,
-// a run to its end page, and a reload keeps the best score (the profile in IndexedDB).
+// of two held halves the one let go comes down, a run to its end page, and a reload keeps the best score (the
+// profile in IndexedDB).
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { Fingers, button, launchBrowser, leftHalf, openGame, phonePage, playToEndPage, root, screenshot, sleep,
-  startRun, startServer, waitForState } from "./harness.mjs";
+import { Fingers, button, launchBrowser, leftHalf, openGame, phonePage, playToEndPage, rightHalf, root, screenshot,
+  sleep, startRun, startServer, waitForState } from "./harness.mjs";
 
 const shots = process.env.PONDLIGHT_SCREENSHOTS || path.join(root, "docs", "screenshots");
 
@@ -31,6 +32,20 @@ test("a phone plays a run by touch and a reload keeps the best score", { timeout
     await screenshot(page, path.join(shots, "web-run.png"));
     await fingers.end(1);
     await waitForState(page, (s) => !s.leftRaised || s.screen !== "play", "the left part to come down when let go", 10000);
+
+    // Of two held halves, the one let go comes down and the other stays up.
+    await fingers.start(1, leftHalf.x, leftHalf.y);
+    await fingers.start(2, rightHalf.x, rightHalf.y);
+    await waitForState(page, (s) => (s.leftRaised && s.rightRaised) || s.screen !== "play",
+      "both parts to rise while both halves are held", 10000);
+    await fingers.end(1);
+    s = await waitForState(page, (s) => !s.leftRaised || s.screen !== "play",
+      "the left part to come down when its finger of two lifts", 10000);
+    assert.ok(s.screen === "play" && !s.leftRaised,
+      `the left part comes down while the run goes on (it is "${s.screen}", left raised: ${s.leftRaised})`);
+    assert.equal(s.rightRaised, true, "the right part stays up while its finger is held");
+    await fingers.end(2);
+    s = await waitForState(page, (s) => !s.rightRaised || s.screen !== "play", "the right part to come down", 10000);
 
     // Holding both halves catches what falls until a fire ball ends the run; play again until something scored.
     for (let run = 0; ; ++run) {
