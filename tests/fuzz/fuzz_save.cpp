@@ -24,41 +24,12 @@ using namespace Bramblewick;
 
 namespace {
 
-struct Saved {
-    int bestScore, flowerNum, mhShowIndex, skShowIndex, clothes;
-    bool ads, tutorial, rated;
-    unsigned luck;
-    int loginDay;
-    unsigned corvane, halvery, rennick, scene;
-    int loginYear;
-    bool operator==(const Saved&) const = default;
-};
-
-Saved Read(const MainCharacter& p)
-{
-    return {p.getBestScore(),
-            p.getFlowerNum(),
-            p.getMhShowIndex(),
-            p.getSkShowIndex(),
-            p.getclothesUnlockedIndex(),
-            p.getIsDisableAds(),
-            p.getIsNeedTutorial(),
-            p.getIsAppRated(),
-            p.getLuckCircleCount(),
-            p.getLoginYearDay(),
-            p.getLoveStatusCorvane(),
-            p.getLoveStatusHalvery(),
-            p.getLoveStatusRennick(),
-            p.getSceneIndex(),
-            p.getLoginYear()};
-}
-
-Saved Launch()
+Profile Launch()
 {
     MainCharacter::CreateSingleton();
     SaveGameLogic::CreateSingleton();
     SaveGameLogic::Singleton()->InitData();
-    return Read(*MainCharacter::Singleton());
+    return MainCharacter::Singleton()->GetProfile();
 }
 
 void ShutDown()
@@ -149,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool plainFile =
         kind == Kind::File || kind == Kind::LinkToFile || (kind == Kind::Unreadable && ::geteuid() == 0);
 
-    const Saved loaded = Launch(); // a FIFO would block here for ever if it were opened for reading blocking
+    const Profile loaded = Launch(); // a FIFO would block here for ever if it were opened for reading blocking
     SaveGameLogic::Singleton()->SaveData();
-    const Saved inMemory = Read(*MainCharacter::Singleton());
+    const Profile inMemory = MainCharacter::Singleton()->GetProfile();
     ShutDown();
     if (!(inMemory == loaded))
         std::abort(); // a save changed the profile in memory
@@ -167,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // What one launch read, the next launch after its save reads again.
-    const Saved relaunched = Launch();
+    const Profile relaunched = Launch();
     ShutDown();
     if (!(relaunched == loaded))
         std::abort();
