@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <sstream>
 
 namespace platform::desktop {
@@ -86,6 +85,40 @@ engine::Vec2 WindowPointOf(const engine::Node& node, const ScreenFit& fit)
 
 } // namespace
 
+const std::vector<InputScript::Rule>& InputScript::Rules()
+{
+    static const std::vector<Rule> rules = {
+        {"play", Kind::Play, Argument::None, "press the play button once it is shown (on the title or the end page)"},
+        {"tutorial", Kind::Tutorial, Argument::None,
+         "close the tutorial once its close button is shown; nothing when there is none"},
+        {"refuse", Kind::Refuse, Argument::None, "refuse the continue page"},
+        {"shop", Kind::Shop, Argument::None, "open the costume shop from the end page"},
+        {"book", Kind::Book, Argument::None, "open the love book from the end page"},
+        {"scene", Kind::Scene, Argument::None, "press the end page's day and night button"},
+        {"pause", Kind::Pause, Argument::None, "press the pause button of a run"},
+        {"wait", Kind::Wait, Argument::Seconds, "do nothing for S seconds of game time"},
+        {"left", Kind::Left, Argument::Seconds, "hold the left half (the left arrow key) for S seconds"},
+        {"right", Kind::Right, Argument::Seconds, "hold the right half for S seconds"},
+        {"both", Kind::Both, Argument::Seconds, "hold both halves for S seconds"},
+        {"back", Kind::Back, Argument::None, "press the back key (Escape)"},
+        {"tap", Kind::Tap, Argument::Point, "click at screen pixel X, Y"},
+        {"quit", Kind::Quit, Argument::None, "close the window: the game shuts down and saves"},
+    };
+    return rules;
+}
+
+std::vector<InputScript::StepForm> InputScript::KnownSteps()
+{
+    std::vector<StepForm> steps;
+    for (const Rule& rule : Rules()) {
+        const char* argument = rule.argument == Argument::Seconds ? ":S"
+                               : rule.argument == Argument::Point ? ":X:Y"
+                                                                  : "";
+        steps.push_back({std::string(rule.name) + argument, rule.what});
+    }
+    return steps;
+}
+
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error)
 {
     InputScript script;
@@ -95,34 +128,32 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         const std::size_t colon = word.find(':');
         const std::string name = word.substr(0, colon);
         const std::string argument = colon == std::string::npos ? "" : word.substr(colon + 1);
+        const auto rule =
+            std::find_if(Rules().begin(), Rules().end(), [&](const Rule& known) { return name == known.name; });
         Step step;
-        bool ok = true;
-        static const std::pair<const char*, Kind> presses[] = {
-            {"play", Kind::Play},   {"tutorial", Kind::Tutorial}, {"refuse", Kind::Refuse},
-            {"shop", Kind::Shop},   {"book", Kind::Book},         {"scene", Kind::Scene},
-            {"pause", Kind::Pause}, {"back", Kind::Back},         {"quit", Kind::Quit}};
-        const auto press = std::find_if(std::begin(presses), std::end(presses),
-                                        [&](const auto& known) { return name == known.first; });
-        if (press != std::end(presses)) {
-            step.kind = press->second;
-            ok = argument.empty();
-        } else if (name == "wait" || name == "left" || name == "right" || name == "both") {
-            step.kind = name == "wait"    ? Kind::Wait
-                        : name == "left"  ? Kind::Left
-                        : name == "right" ? Kind::Right
-                                          : Kind::Both;
-            ok = ParseSeconds(argument, step.seconds);
-        } else if (name == "tap") {
-            step.kind = Kind::Tap;
-            const std::size_t second = argument.find(':');
-            ok = second != std::string::npos && ParseSeconds(argument.substr(0, second), step.x) &&
-                 ParseSeconds(argument.substr(second + 1), step.y);
-        } else {
-            ok = false;
+        bool ok = rule != Rules().end();
+        if (ok) {
+            step.kind = rule->kind;
+            switch (rule->argument) {
+            case Argument::None:
+                ok = argument.empty();
+                break;
+            case Argument::Seconds:
+                ok = ParseSeconds(argument, step.seconds);
+                break;
+            case Argument::Point: {
+                const std::size_t second = argument.find(':');
+                ok = second != std::string::npos && ParseSeconds(argument.substr(0, second), step.x) &&
+                     ParseSeconds(argument.substr(second + 1), step.y);
+                break;
+            }
+            }
         }
         if (!ok) {
-            error = "unknown script step '" + word +
-                    "' (steps: play, tutorial, wait:S, left:S, right:S, both:S, back, tap:X:Y, quit)";
+            std::string known;
+            for (const StepForm& form : KnownSteps())
+                known += (known.empty() ? "" : ", ") + form.written;
+            error = "unknown script step '" + word + "' (steps: " + known + ")";
             return std::nullopt;
         }
         script.m_steps.push_back(step);

@@ -9,18 +9,20 @@
 namespace platform::desktop {
 
 /// A scripted player for demos, screenshots and window tests: steps run one after another in game time and
-/// act only as a player would, through window events (clicks and keys) pushed into SDL's queue.
-///
-/// Steps, separated by commas: `play` (click the play button once it is shown and has grown), `tutorial`
-/// (close the tutorial once its close button is shown; nothing when there is none), `refuse` (refuse the
-/// continue page), `shop`, `book`, `scene` (the end page's costume shop, love book and day/night buttons),
-/// `pause` (the pause button of a run), each once its button is shown, `wait:S`, `left:S`,
-/// `right:S`, `both:S` (hold the arrow keys S seconds), `back` (Escape), `tap:X:Y` (a click at screen pixel
-/// X, Y), `quit` (close the window).
+/// act only as a player would, through window events (clicks and keys) pushed into SDL's queue. The steps are
+/// separated by commas; KnownSteps() lists them (the help page shows that list).
 class InputScript {
 public:
     /// The script of `text`; none, with `error` set, when it does not parse.
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+
+    /// A step as the help page lists it: how it is written ("wait:S") and what it does.
+    struct StepForm {
+        std::string written;
+        std::string what;
+    };
+    /// Every step the parser knows, in the order the help page lists them.
+    static std::vector<StepForm> KnownSteps();
 
     /// Pushes the events that are due at `gameTime` seconds; `fit` places the device screen in the window.
     void Advance(float gameTime, const ScreenFit& fit);
@@ -28,6 +30,15 @@ public:
 
 private:
     enum class Kind { Play, Tutorial, Refuse, Shop, Book, Scene, Pause, Wait, Left, Right, Both, Back, Tap, Quit };
+    enum class Argument { None, Seconds, Point };
+    /// One known step: the parser reads it and the help page lists it from the same entry.
+    struct Rule {
+        const char* name;
+        Kind kind;
+        Argument argument;
+        const char* what;
+    };
+    static const std::vector<Rule>& Rules();
     struct Step {
         Kind kind = Kind::Wait;
         float seconds = 0.0f;

@@ -15,7 +15,10 @@ enum class CommandLineResult {
 
 /// Parses the options; prints help or a one-line error itself. `defaultResourceRoots` are used when no
 /// --resources is given.
-CommandLineResult ParseCommandLine(int argc, char** argv, const std::vector<std::string>& defaultResourceRoots,
-                                   LaunchOptions& options);
+CommandLineResult ParseCommandLine(int argc, const char* const* argv,
+                                   const std::vector<std::string>& defaultResourceRoots, LaunchOptions& options);
+
+/// The page --help prints.
+std::string CommandLineHelp();
 
 } // namespace platform::desktop
