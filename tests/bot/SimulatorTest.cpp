@@ -117,6 +117,52 @@ TEST(Simulator, TheSameSeedGivesTheSameResultsWhateverTheProcessesDo)
     EXPECT_EQ(csv[0], csv[1]);
 }
 
+TEST(Simulator, SeveralSkillsPlayTheSameSeedsAndAreComparedSideBySide)
+{
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("pondlight-sim-skills-" + std::to_string(::getpid()));
+    const std::filesystem::path alone = out.string() + "-alone";
+    std::filesystem::remove_all(out);
+    std::filesystem::remove_all(alone);
+    const ProgramResult result =
+        RunProgram(PONDLIGHT_SIM_EXE, {"--runs", "12", "--jobs", "4", "--skill", "0.3,1", "--seed", "4", "--out",
+                                       out.string(), "--pondlight", PONDLIGHT_EXE});
+    ASSERT_EQ(result.status, 0) << result.out;
+    for (const char* folder : {"skill-0.30", "skill-1.00"})
+        for (const char* file : {"runs.csv", "runs.json", "report.html"})
+            EXPECT_TRUE(std::filesystem::exists(out / folder / file)) << folder << "/" << file;
+
+    // A skill's own runs are those it plays alone with the same seed.
+    ASSERT_EQ(RunProgram(PONDLIGHT_SIM_EXE, {"--runs", "12", "--jobs", "2", "--skill", "1", "--seed", "4", "--out",
+                                             alone.string(), "--pondlight", PONDLIGHT_EXE})
+                  .status,
+              0);
+    std::stringstream together, single;
+    together << std::ifstream(out / "skill-1.00" / "runs.csv").rdbuf();
+    single << std::ifstream(alone / "runs.csv").rdbuf();
+    EXPECT_EQ(together.str(), single.str());
+
+    std::ifstream json(out / "skills.json");
+    const nlohmann::json skills = nlohmann::json::parse(json).at("skills");
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0].at("skill").get<double>(), 0.3);
+    EXPECT_EQ(skills[1].at("runs").get<int>(), 12);
+    EXPECT_LT(skills[0].at("mean_score").get<double>(), skills[1].at("mean_score").get<double>())
+        << "the sharper player scores more on the same seeds";
+    EXPECT_LT(skills[0].at("mean_seconds").get<double>(), skills[1].at("mean_seconds").get<double>());
+
+    std::stringstream report;
+    report << std::ifstream(out / "report.html").rdbuf();
+    for (const char* part :
+         {"Score spread", "How long runs last", "Flowers per run", "Phase reached", "Phase the run ended in",
+          "By phase", "href=\"skill-0.30/report.html\"", "href=\"skill-1.00/report.html\""})
+        EXPECT_NE(report.str().find(part), std::string::npos) << part;
+    for (const char* outside : {"src=\"http", "href=\"http", "<script", "@import"})
+        EXPECT_EQ(report.str().find(outside), std::string::npos) << "self-contained: " << outside;
+    std::filesystem::remove_all(out);
+    std::filesystem::remove_all(alone);
+}
+
 #endif
 
 } // namespace

@@ -1,9 +1,10 @@
-// pondlight-sim: plays many runs with the bot across processes and writes runs.csv, runs.json and report.html.
+// pondlight-sim: plays many runs with the bot across processes and writes runs.csv, runs.json and report.html;
+// with several skills, the same for each skill in a folder of its own and a report that compares them.
 
 #include "sim/ChunkRunner.h"
 #include "sim/Report.h"
-
-#include <CLI/CLI.hpp>
+#include "sim/SimCommandLine.h"
+#include "sim/SkillComparison.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -61,56 +62,95 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text)
     return static_cast<bool>(out);
 }
 
+bool MakeFolder(const std::filesystem::path& folder)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    return !failure && std::filesystem::is_directory(folder);
+}
+
+/// One skill's runs, and its runs.csv, runs.json and report.html in `folder`.
+struct SkillResult {
+    std::vector<PondlightSim::SimRun> runs;
+    bool written = false;
+};
+
+SkillResult PlaySkill(const PondlightSim::SimCommand& command, PondlightSim::SimOptions options, double skill,
+                      const std::filesystem::path& folder, ProgressBar& bar, int& done,
+                      std::vector<std::string>& failures)
+{
+    options.skill = skill;
+    const std::vector<PondlightSim::ChunkPlan> chunks =
+        PondlightSim::PlanChunks(options.runs, options.seed,
+                                 command.chunkRuns > 0 ? command.chunkRuns : PondlightSim::RunsPerChunk(options.runs));
+    std::vector<std::string> skillFailures;
+    PondlightSim::ChunkRunner runner(command.game, skill, options.jobs);
+    const int before = done;
+    SkillResult result;
+    result.runs = runner.Run(
+        chunks, [&](int reported) { bar.Show(done = before + reported); }, skillFailures);
+    result.written =
+        MakeFolder(folder) && WriteFile(folder / "runs.csv", PondlightSim::RunsToCsv(result.runs)) &&
+        WriteFile(folder / "runs.json", PondlightSim::ResultsToJson(options, result.runs, skillFailures)) &&
+        WriteFile(folder / "report.html", PondlightSim::BuildReport(options, result.runs, skillFailures));
+    const bool several = command.skills.size() > 1;
+    for (const std::string& line : skillFailures)
+        failures.push_back(several ? PondlightSim::SkillFolderName(skill) + ": " + line : line);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"pondlight-sim: many runs played by the bot, with a report a designer can read."};
-    PondlightSim::SimOptions options;
-    options.runs = 100;
-    std::string out;
-    std::string game = DefaultGame();
-    app.add_option("--runs", options.runs, "Runs to play (default 100)")->check(CLI::Range(1, 10000000));
-    app.add_option("--jobs", options.jobs, "Processes at a time (default 1)")->check(CLI::Range(1, 256));
-    app.add_option("--skill", options.skill, "The bot's skill, 0 to 1 (default 1)")->check(CLI::Range(0.0, 1.0));
-    app.add_option("--seed", options.seed, "Seed of the first process; the others take the next ones (default 1)");
-    app.add_option("--out", out, "Folder for runs.csv, runs.json and report.html")->required();
-    int chunkRuns = 0;
-    app.add_option("--chunk-runs", chunkRuns,
-                   "Runs per process (default: from --runs, so that every process stays busy; the same chunking "
-                   "and seed give the same results)")
-        ->check(CLI::Range(1, 10000000));
-    app.add_option("--pondlight", game, "The game to run (default: the one built with this program)")
-        ->check(CLI::ExistingFile);
-    CLI11_PARSE(app, argc, argv);
-
-    std::error_code failure;
-    std::filesystem::create_directories(out, failure);
-    if (failure || !std::filesystem::is_directory(out)) {
-        std::fprintf(stderr, "pondlight-sim: --out: cannot use '%s' as a folder\n", out.c_str());
-        return 2;
+    PondlightSim::SimCommand command;
+    command.game = DefaultGame();
+    switch (PondlightSim::ParseSimCommandLine(argc, argv, command)) {
+    case PondlightCli::ParseOutcome::Run:
+        break;
+    case PondlightCli::ParseOutcome::Helped:
+        return PondlightCli::kExitDone;
+    case PondlightCli::ParseOutcome::Refused:
+        return PondlightCli::kExitBadUsage;
     }
 
-    const std::vector<PondlightSim::ChunkPlan> chunks = PondlightSim::PlanChunks(
-        options.runs, options.seed, chunkRuns > 0 ? chunkRuns : PondlightSim::RunsPerChunk(options.runs));
-    ProgressBar bar(options.runs);
-    bar.Show(0);
-    std::vector<std::string> failures;
-    PondlightSim::ChunkRunner runner(game, options.skill, options.jobs);
-    const std::vector<PondlightSim::SimRun> runs = runner.Run(
-        chunks, [&](int done) { bar.Show(done); }, failures);
+    const std::filesystem::path folder(command.out);
+    if (!MakeFolder(folder)) {
+        std::fprintf(stderr, "pondlight-sim: --out: cannot use '%s' as a folder\n", command.out.c_str());
+        return PondlightCli::kExitBadUsage;
+    }
 
-    const std::filesystem::path folder(out);
-    const bool written = WriteFile(folder / "runs.csv", PondlightSim::RunsToCsv(runs)) &&
-                         WriteFile(folder / "runs.json", PondlightSim::ResultsToJson(options, runs, failures)) &&
-                         WriteFile(folder / "report.html", PondlightSim::BuildReport(options, runs, failures));
+    const bool several = command.skills.size() > 1;
+    ProgressBar bar(command.options.runs * static_cast<int>(command.skills.size()));
+    bar.Show(0);
+    int done = 0;
+    std::vector<std::string> failures;
+    std::vector<PondlightSim::SkillFigures> figures;
+    std::size_t runCount = 0;
+    bool written = true;
+    for (double skill : command.skills) {
+        const std::filesystem::path skillFolder = several ? folder / PondlightSim::SkillFolderName(skill) : folder;
+        const SkillResult result = PlaySkill(command, command.options, skill, skillFolder, bar, done, failures);
+        written = written && result.written;
+        runCount += result.runs.size();
+        figures.push_back(PondlightSim::FiguresOf(skill, result.runs));
+    }
+    if (several)
+        written =
+            written &&
+            WriteFile(folder / "skills.json", PondlightSim::ComparisonToJson(command.options, figures, failures)) &&
+            WriteFile(folder / "report.html", PondlightSim::BuildComparisonReport(command.options, figures, failures));
     if (!written) {
-        std::fprintf(stderr, "pondlight-sim: cannot write the results into '%s'\n", out.c_str());
-        return 1;
+        std::fprintf(stderr, "pondlight-sim: cannot write the results into '%s'\n", command.out.c_str());
+        return PondlightCli::kExitFailed;
     }
     for (const std::string& line : failures)
         std::fprintf(stderr, "pondlight-sim: %s\n", line.c_str());
-    std::printf("%zu runs; results in %s (runs.csv, runs.json, report.html)\n", runs.size(),
-                (folder / "").string().c_str());
-    return failures.empty() ? 0 : 1;
+    if (several)
+        std::printf("%zu runs at %zu skills; results in %s (report.html, skills.json, and a folder for each skill)\n",
+                    runCount, command.skills.size(), (folder / "").string().c_str());
+    else
+        std::printf("%zu runs; results in %s (runs.csv, runs.json, report.html)\n", runCount,
+                    (folder / "").string().c_str());
+    return failures.empty() ? PondlightCli::kExitDone : PondlightCli::kExitFailed;
 }
