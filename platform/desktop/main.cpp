@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "GameSession.h"
+#include "engine/core/FileUtils.h"
 #include "process/CommandLine.h"
+#include "process/LogFile.h"
 #include "process/ShutdownSignals.h"
 #include "runners/BotMode.h"
 #include "runners/HeadlessRunner.h"
@@ -18,25 +20,13 @@ namespace platform::desktop {
 
 namespace {
 
-int Play(LaunchOptions& options)
+/// Runs the mode the options ask for on one session; returns the exit code.
+int RunMode(GameSession& session, const LaunchOptions& options)
 {
-
     // The auto-player alone plays headless; with pictures or a window it drives their frames.
     if (options.bot && options.headless && !options.IsOffscreen())
-        return RunBotMode(options);
-    std::optional<BotProfileFolder> botFolder;
-    FrameDriver driver;
-    if (options.bot) {
-        botFolder.emplace(options);
-        if (!botFolder->IsReady())
-            return 1;
-        if (options.IsOffscreen() && !options.botRuns && !options.botSeconds)
-            options.botSeconds = options.at.value_or(60.0f); // it plays until the last picture
-        driver = BotDriver(options);
-    }
-
-    GameSession session(options);
-    ListenForShutdownSignals(session);
+        return RunBotHeadless(session, options);
+    const FrameDriver driver = options.bot ? BotDriver(options) : FrameDriver();
     if (options.IsOffscreen())
         return RunOffscreen(session, options, driver);
     if (!options.headless) {
@@ -44,14 +34,35 @@ int Play(LaunchOptions& options)
         hooks.driver = driver;
         return RunWindow(session, options, hooks);
     }
-
     if (!session.Launch()) {
         std::fprintf(stderr, "pondlight: the launch failed\n");
         return 1;
     }
     RunHeadless(session, options.frames, FramePacing::AsFastAsPossible);
-    session.Shutdown();
     return 0;
+}
+
+int Play(LaunchOptions& options)
+{
+    std::optional<BotProfileFolder> botFolder;
+    if (options.bot) {
+        botFolder.emplace(options);
+        if (!botFolder->IsReady())
+            return 1;
+        if (options.IsOffscreen() && !options.botRuns && !options.botSeconds)
+            options.botSeconds = options.at.value_or(60.0f); // it plays until the last picture
+    }
+    GameSession session(options);
+    // Every mode keeps stdout for what it promises (the bot's lines, the summary line) and stderr for our own
+    // one-line messages: the game's log lines go to pondlight.log in the writable folder, and to stderr as well
+    // with --verbose. The bot's fresh profile folder goes at the end: it keeps no log.
+    const bool keepsNoLog = botFolder && botFolder->IsTemporary();
+    const LogFile log(keepsNoLog ? std::nullopt : std::optional(engine::FileUtils::getInstance()->getWritablePath()),
+                      options.verbose);
+    ListenForShutdownSignals(session);
+    const int code = RunMode(session, options);
+    session.Shutdown(); // saves the profile, while the log still takes the lines
+    return code;
 }
 
 } // namespace

@@ -76,12 +76,11 @@ TEST(BotPlay, TheRunLinesAreTheSameWithAndWithoutARenderer)
             PONDLIGHT_EXE, {"--bot", "--seed", std::to_string(seed), "--skill", std::to_string(0.75), "--runs", "3",
                             "--screenshots", folder.string(), "--every", "2", "--at", "86400", "--scale", "0.1"});
         EXPECT_EQ(drawn.status, 0) << drawn.out;
-        std::vector<std::string> lines = Lines(drawn.out);
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back().rfind("pondlight: ", 0), 0u) << "pictures were drawn: " << lines.back();
-        lines.pop_back();
+        // stdout holds the bot's lines alone; the pictures' summary goes to stderr.
+        EXPECT_EQ(drawn.err.rfind("pondlight: ", 0), 0u) << "pictures were drawn: " << drawn.err;
+        EXPECT_NE(drawn.err.find(" pictures after "), std::string::npos) << drawn.err;
         ASSERT_EQ(headless.size(), 4u);
-        EXPECT_EQ(lines, headless) << "seed " << seed;
+        EXPECT_EQ(Lines(drawn.out), headless) << "seed " << seed;
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

@@ -1,16 +1,21 @@
 #pragma once
 
-// Runs one of the project's programs with fixed arguments and returns what it printed on stdout.
+// Runs one of the project's programs with fixed arguments and returns what it printed on stdout and on stderr.
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace BotTest {
 
 struct ProgramResult {
     std::string out;
+    std::string err;
     int status = -1;
 };
 
@@ -31,7 +36,11 @@ inline ProgramResult RunProgram(const std::string& program, const std::vector<st
     std::string command = Quoted(program);
     for (const std::string& argument : arguments)
         command += " " + Quoted(argument);
-    command += " 2>/dev/null";
+    char errors[] = "/tmp/pondlight-program-stderr-XXXXXX";
+    const int errorFile = ::mkstemp(errors);
+    if (errorFile >= 0)
+        ::close(errorFile);
+    command += errorFile >= 0 ? " 2>" + Quoted(errors) : " 2>/dev/null";
     ProgramResult result;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -41,6 +50,11 @@ inline ProgramResult RunProgram(const std::string& program, const std::vector<st
     while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
         result.out.append(buffer.data(), got);
     result.status = ::pclose(pipe);
+    if (errorFile >= 0) {
+        std::ifstream in(errors, std::ios::binary);
+        result.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ::unlink(errors);
+    }
     return result;
 }
 

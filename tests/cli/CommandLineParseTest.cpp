@@ -101,8 +101,9 @@ TEST(CommandLineParse, HelpIsAPageOnStdout)
 
 TEST(HelpPage, TextIsWrappedToTheTerminalsWidth)
 {
+    // The text starts at column 4 (after a term) and every line ends by column 30.
     const std::string text = Wrapped("one two three four five six seven eight nine ten", 4, 30);
-    EXPECT_EQ(text, "one two three four five six\n    seven eight nine ten");
+    EXPECT_EQ(text, "one two three four five\n    six seven eight nine ten");
 }
 
 TEST(OptionChecks, NumbersAreFiniteAndWithinTheirRange)

@@ -48,15 +48,55 @@ TEST_F(LogFileTest, TheGamesLinesGoToTheFileAndNotToTheTerminal)
     EXPECT_EQ(ReadAll(m_folder / LogFile::kFileName), "a line of the game\nan error of the game\n");
 }
 
-TEST_F(LogFileTest, VerboseAlsoPrintsThem)
+TEST_F(LogFileTest, VerboseAlsoPrintsThemOnStderr)
 {
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     {
         LogFile log(Folder(), true);
         engine::log("seen twice");
+        engine::logError("an error seen twice");
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "seen twice\n");
-    EXPECT_EQ(ReadAll(m_folder / LogFile::kFileName), "seen twice\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "stdout is the mode's own";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "seen twice\nan error seen twice\n");
+    EXPECT_EQ(ReadAll(m_folder / LogFile::kFileName), "seen twice\nan error seen twice\n");
+}
+
+TEST_F(LogFileTest, WithoutAFolderNothingIsWrittenAndOnlyVerbosePrints)
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        LogFile log(std::nullopt, false);
+        EXPECT_EQ(log.Path(), "");
+        EXPECT_FALSE(engine::isLogLevelWanted(engine::LogLevel::Info)) << "lines nobody keeps are not formatted";
+        engine::log("kept by nobody");
+        engine::logError("an error kept by nobody");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    {
+        LogFile log(std::nullopt, true);
+        engine::log("printed alone");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "printed alone\n");
+    EXPECT_TRUE(fs::is_empty(m_folder));
+}
+
+TEST_F(LogFileTest, WhatALibraryPrintedGoesToTheLogAndOurOwnLinesBackToTheTerminal)
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        LogFile log(Folder(), false);
+        LogLibraryLines("SDL_Init", {"error: XDG_RUNTIME_DIR is invalid or not set in the environment.",
+                                     "pondlight: no window: no display"});
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "pondlight: no window: no display\n");
+    EXPECT_EQ(ReadAll(m_folder / LogFile::kFileName),
+              "SDL_Init: error: XDG_RUNTIME_DIR is invalid or not set in the environment.\n");
 }
 
 TEST_F(LogFileTest, AFullFileMakesWayForANewOneAndOnlyOneOldOneIsKept)
@@ -109,9 +149,9 @@ TEST_F(LogFileTest, AnAddressGoesToTheDesktopsOpenerOrOneLineSaysThereIsNone)
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         EXPECT_FALSE(OpenInBrowser("https://example.org/pondlight"));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "stdout is the mode's own";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "pondlight: no browser to open https://example.org/pondlight\n");
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
     ::setenv("PATH", path.c_str(), 1);
 }

@@ -19,6 +19,8 @@ BotSession::BotSession(const BotOptions& options, std::function<bool(float)> ste
 {
     if (!m_options.runs && !m_options.seconds)
         m_options.runs = 1;
+    if (!m_options.silenceLog)
+        return;
     engine::setLogSink(
         [](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error)
@@ -29,7 +31,8 @@ BotSession::BotSession(const BotOptions& options, std::function<bool(float)> ste
 
 BotSession::~BotSession()
 {
-    engine::resetLogSink();
+    if (m_options.silenceLog)
+        engine::resetLogSink();
 }
 
 void BotSession::Print(const std::string& line)

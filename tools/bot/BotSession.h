@@ -20,11 +20,16 @@ struct BotOptions {
     bool json = false;             ///< one JSON object per line instead of text
     /// Game time without any run finishing after which the session gives up, seconds.
     double stuckSeconds = 3600.0;
+    /// Whether the session silences the engine's informational log while it plays (errors still go to stderr),
+    /// so that its lines stand alone. A caller that sends the log elsewhere itself (the desktop's log file) says
+    /// false, and the log stays as the caller set it.
+    bool silenceLog = true;
 };
 
 /// Plays a launched game with the bot: steps frames of a fixed time through `stepFrame` (false once the game has
 /// ended itself), prints one line per finished run and a summary to `out`. While it lives the engine's
-/// informational log is silenced so that the lines stand alone; errors still go to stderr.
+/// informational log is silenced (unless the options say otherwise) so that the lines stand alone; errors still go
+/// to stderr.
 class BotSession {
 public:
     BotSession(const BotOptions& options, std::function<bool(float)> stepFrame, std::FILE* out);

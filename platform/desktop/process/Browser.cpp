@@ -55,8 +55,8 @@ bool OpenInBrowser(const std::string& url)
     if (result == 0)
         return true;
     engine::log("no browser: %s", failure.c_str());
-    std::printf("pondlight: no browser to open %s\n", url.c_str());
-    std::fflush(stdout);
+    std::fprintf(stderr, "pondlight: no browser to open %s\n", url.c_str()); // stdout is the mode's own
+    std::fflush(stderr);
     return false;
 }
 

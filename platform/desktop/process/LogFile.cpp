@@ -11,24 +11,28 @@ namespace platform::desktop {
 
 namespace {
 
-void SdlLine(void* userdata, int /*category*/, SDL_LogPriority priority, const char* message)
+void SdlLine(void* userdata, int /*category*/, SDL_LogPriority /*priority*/, const char* message)
 {
-    static_cast<LogFile*>(userdata)->Write(priority >= SDL_LOG_PRIORITY_ERROR, std::string("SDL: ") + message);
+    static_cast<LogFile*>(userdata)->Write(std::string("SDL: ") + message);
 }
 
 } // namespace
 
-LogFile::LogFile(const std::string& folder, bool alsoPrint, long limitBytes)
-    : m_path(folder + kFileName), m_alsoPrint(alsoPrint), m_limitBytes(limitBytes)
+LogFile::LogFile(const std::optional<std::string>& folder, bool alsoPrint, long limitBytes)
+    : m_path(folder ? *folder + kFileName : ""), m_alsoPrint(alsoPrint), m_limitBytes(limitBytes)
 {
-    std::error_code ignored;
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, ignored);
-    if (std::filesystem::file_size(m_path, ignored) > static_cast<std::uintmax_t>(m_limitBytes) && !ignored)
-        Rotate();
-    Open();
-    engine::setLogSink(
-        [this](engine::LogLevel level, const std::string& text) { Write(level == engine::LogLevel::Error, text); });
+    if (folder) {
+        std::error_code ignored;
+        if (!folder->empty())
+            std::filesystem::create_directories(*folder, ignored);
+        if (std::filesystem::file_size(m_path, ignored) > static_cast<std::uintmax_t>(m_limitBytes) && !ignored)
+            Rotate();
+        Open();
+    }
+    // Lines nobody keeps are not even formatted: below errors, which are few, nothing reaches the sink.
+    const bool kept = folder || m_alsoPrint;
+    engine::setLogSink([this](engine::LogLevel /*level*/, const std::string& text) { Write(text); },
+                       kept ? engine::LogLevel::Info : engine::LogLevel::Error);
     SDL_LogOutputFunction previous = nullptr;
     SDL_LogGetOutputFunction(&previous, &m_sdlUserdata);
     m_sdlOutput = reinterpret_cast<void*>(previous);
@@ -58,12 +62,11 @@ void LogFile::Rotate()
     std::filesystem::rename(m_path, m_path + ".1", ignored);
 }
 
-void LogFile::Write(bool error, const std::string& line)
+void LogFile::Write(const std::string& line)
 {
     if (m_alsoPrint) {
-        std::FILE* out = error ? stderr : stdout;
-        std::fprintf(out, "%s\n", line.c_str());
-        std::fflush(out);
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
     }
     if (!m_file)
         return;
@@ -73,6 +76,17 @@ void LogFile::Write(bool error, const std::string& line)
         Rotate();
         Open();
     }
+}
+
+void LogLibraryLines(const char* source, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) {
+        if (line.rfind("pondlight: ", 0) == 0)
+            std::fprintf(stderr, "%s\n", line.c_str());
+        else
+            engine::log("%s: %s", source, line.c_str());
+    }
+    std::fflush(stderr);
 }
 
 } // namespace platform::desktop

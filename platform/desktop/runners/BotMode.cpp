@@ -1,15 +1,12 @@
 #include "runners/BotMode.h"
 
-#include <chrono>
 #include <cstdio>
 #include <system_error>
-#include <thread>
 
 #include <unistd.h>
 
 #include "GameSession.h"
 #include "bot/BotSession.h"
-#include "process/ShutdownSignals.h"
 
 namespace platform::desktop {
 
@@ -23,6 +20,7 @@ PondlightBot::BotOptions BotOptionsFrom(const LaunchOptions& options)
     bot.runs = options.botRuns;
     bot.seconds = options.botSeconds;
     bot.json = options.botJson;
+    bot.silenceLog = false; // the front-end's log file keeps the terminal for the bot's lines
     return bot;
 }
 
@@ -65,34 +63,15 @@ FrameDriver BotDriver(const LaunchOptions& options)
     };
 }
 
-int RunBotMode(LaunchOptions options)
+int RunBotHeadless(GameSession& session, const LaunchOptions& options)
 {
-    const BotProfileFolder folder(options);
-    if (!folder.IsReady())
-        return 1;
-    int result = 1;
-    GameSession session(options);
-    ListenForShutdownSignals(session);
-    if (session.Launch()) {
-        using Clock = std::chrono::steady_clock;
-        Clock::time_point nextFrame = Clock::now();
-        const bool realTime = !options.headless;
-        PondlightBot::BotSession play(
-            BotOptionsFrom(options),
-            [&](float dt) {
-                if (realTime) {
-                    nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
-                    std::this_thread::sleep_until(nextFrame);
-                }
-                return session.StepFrame(dt);
-            },
-            stdout);
-        result = play.Play();
-    } else {
+    if (!session.Launch()) {
         std::fprintf(stderr, "pondlight: the launch failed\n");
+        return 1;
     }
-    session.Shutdown();
-    return result;
+    PondlightBot::BotSession play(
+        BotOptionsFrom(options), [&session](float dt) { return session.StepFrame(dt); }, stdout);
+    return play.Play();
 }
 
 } // namespace platform::desktop

@@ -5,10 +5,15 @@
 
 #include <filesystem>
 
+namespace platform {
+class GameSession;
+}
+
 namespace platform::desktop {
 
-/// pondlight --bot --headless: the auto-player plays the game in this process; returns the exit code.
-int RunBotMode(LaunchOptions options);
+/// pondlight --bot --headless: the auto-player plays the session in this process as fast as it can; returns the
+/// exit code. The session is shut down by the caller.
+int RunBotHeadless(GameSession& session, const LaunchOptions& options);
 
 /// The auto-player driving another runner's frames (the window, screenshots): plays the runs or seconds
 /// asked for, printing its lines, until a frame says stop.
@@ -23,6 +28,8 @@ public:
     BotProfileFolder(const BotProfileFolder&) = delete;
     BotProfileFolder& operator=(const BotProfileFolder&) = delete;
     bool IsReady() const { return m_ready; }
+    /// Whether the folder is the fresh one that goes again (and with it whatever was written there).
+    bool IsTemporary() const { return !m_freshFolder.empty(); }
 
 private:
     std::filesystem::path m_freshFolder;

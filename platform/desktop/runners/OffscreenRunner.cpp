@@ -112,9 +112,9 @@ int RunOffscreen(GameSession& session, const LaunchOptions& options, const Frame
     if (!options.screenshot.empty())
         takePicture(options.screenshot);
     session.Shutdown();
-    if (pictures > 0)
-        std::printf("pondlight: %d picture%s after %.2f s of game time\n", pictures, pictures == 1 ? "" : "s",
-                    static_cast<double>(frame) * GameSession::kFrameTime);
+    if (pictures > 0) // with the bot playing, stdout holds its lines alone
+        std::fprintf(options.bot ? stderr : stdout, "pondlight: %d picture%s after %.2f s of game time\n", pictures,
+                     pictures == 1 ? "" : "s", static_cast<double>(frame) * GameSession::kFrameTime);
     return exitCode;
 }
 

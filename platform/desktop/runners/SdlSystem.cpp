@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "process/LogFile.h"
+#include "process/StderrCapture.h"
+
 #include <cstdio>
 
 namespace platform::desktop {
@@ -13,11 +16,17 @@ SdlSystem::SdlSystem(std::uint32_t subsystems)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(subsystems) != 0) {
+    // The video drivers SDL tries print their own complaints (Wayland without XDG_RUNTIME_DIR): they belong in
+    // the log, and our own line says what it means.
+    StderrCapture driverNoise;
+    const bool started = SDL_Init(subsystems) == 0;
+    if (started)
+        IMG_Init(IMG_INIT_PNG);
+    LogLibraryLines("SDL_Init", driverNoise.Lines());
+    if (!started) {
         std::fprintf(stderr, "pondlight: SDL could not start: %s\n", SDL_GetError());
         return;
     }
-    IMG_Init(IMG_INIT_PNG);
     m_ready = true;
 }
 

@@ -4,7 +4,8 @@
 
 namespace platform::desktop {
 
-/// SDL's subsystems for the life of this object (SDL_Init ... SDL_Quit), images (PNG) included.
+/// SDL's subsystems for the life of this object (SDL_Init ... SDL_Quit), images (PNG) included. What the drivers
+/// print while they start goes to the log, not the terminal.
 class SdlSystem {
 public:
     explicit SdlSystem(std::uint32_t subsystems);

@@ -8,13 +8,13 @@
 #include "process/Browser.h"
 #include "process/LogFile.h"
 #include "process/ShutdownSignals.h"
+#include "process/StderrCapture.h"
 #include "runners/SdlSystem.h"
 #include "sound/MixerAudioBackend.h"
 
 #include <SDL.h>
 
 #include "engine/audio/SimpleAudioEngine.h"
-#include "engine/core/FileUtils.h"
 #include "engine/device/Device.h"
 #include "engine/time/Director.h"
 
@@ -66,11 +66,11 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
         std::fprintf(stderr, "pondlight: no display; --headless or --screenshot play without one\n");
         return 1;
     }
+    StderrCapture driverNoise; // the graphics drivers may have a word to say about the window and its renderer
     WindowCanvas canvas("Pondlight", options.screenWidth, options.screenHeight, options.software);
+    LogLibraryLines("window", driverNoise.Lines());
     if (!canvas.IsReady())
         return 1;
-    // The terminal stays quiet: the game's lines go to the log file (and are printed with --verbose).
-    LogFile log(engine::FileUtils::getInstance()->getWritablePath(), options.verbose);
     std::string noSound;
     if (auto audio = MixerAudioBackend::Open(&noSound))
         engine::SimpleAudioEngine::getInstance()->setBackend(std::move(audio));
@@ -171,10 +171,12 @@ int RunWindow(GameSession& session, const LaunchOptions& options, const WindowHo
     engine::SimpleAudioEngine::end();
     if (frames > 1 && seconds > 0.0) {
         const double steady = static_cast<double>(frames - 1);
-        std::printf("pondlight: %ld frames in %.2f s after the first: %.1f frames per second, %.2f ms drawing a frame "
-                    "(%.0f %% of the pixels; %s renderer%s)\n",
-                    frames - 1, seconds, steady / seconds, 1000.0 * drawing / steady, 100.0 * drawnAgain / steady,
-                    canvas.RendererName().c_str(), noSound.empty() ? "" : "; no sound device");
+        // With the bot playing, stdout holds its lines alone.
+        std::fprintf(options.bot ? stderr : stdout,
+                     "pondlight: %ld frames in %.2f s after the first: %.1f frames per second, %.2f ms drawing a frame "
+                     "(%.0f %% of the pixels; %s renderer%s)\n",
+                     frames - 1, seconds, steady / seconds, 1000.0 * drawing / steady, 100.0 * drawnAgain / steady,
+                     canvas.RendererName().c_str(), noSound.empty() ? "" : "; no sound device");
     }
     return exitCode;
 }
