@@ -70,8 +70,8 @@ void DescribeOptions(CLI::App& app, LaunchOptions& options, Given& given)
         ->check(NotEmpty())
         ->group(kPlay);
     app.add_flag("--verbose", options.verbose,
-                 "also print the log lines on stderr, and what the libraries say; they always go to pondlight.log "
-                 "in the --data-dir folder")
+                 "also print the log lines, and what the libraries say, on stderr; they always go to pondlight.log "
+                 "in the --data-dir folder (the bot's fresh profile keeps none)")
         ->group(kPlay);
 
     app.add_option("--screenshot", options.screenshot, "draw the frame at --at seconds into this PNG file")
