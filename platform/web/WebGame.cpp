@@ -4,6 +4,7 @@
 #include "PageState.h"
 #include "WebAudioBackend.h"
 
+#include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Scene/SceneMainMenu.h"
 #include "bot/BotSession.h"
 
@@ -187,7 +188,12 @@ bool WebGame::Frame(double timeMs)
         const bool goesOn = m_session->StepFrame(static_cast<float>(dt));
         scene = dynamic_cast<Bramblewick::SceneMainMenu*>(engine::Director::getInstance()->getRunningScene());
         m_observer->AfterFrame(scene, static_cast<float>(dt));
-        m_runsEnded += static_cast<int>(m_observer->TakeFinished().size());
+        const int finished = static_cast<int>(m_observer->TakeFinished().size());
+        m_runsEnded += finished;
+        // A browser may drop a store write still open when its page unloads (WebKit does, on a reload or a closed
+        // tab, whatever event began it): what a run won is saved when the run ends, not only when the page goes.
+        if (finished > 0 && !m_options.bot && Bramblewick::SaveGameLogic::IsSingletonCreated())
+            Bramblewick::SaveGameLogic::Singleton()->SaveData();
         if (!goesOn) {
             // The player left the game (the exit prompt): the profile is saved and its write begun before the
             // page goes, closes or shows its play-again screen.
