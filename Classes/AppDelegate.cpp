@@ -1,10 +1,13 @@
 #include "AppDelegate.h"
 
+#include "DesignScale.h"
+
 #include "GameLogic/AdsLogic/AdsLogic.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "GameObject/GameObjectManager/GameObjectManager.h"
 #include "Scene/ResourceManager.h"
 #include "Scene/SceneManager.h"
+#include "engine/core/PictureSets.h"
 #include "engine/device/AdsPlugin.h"
 #include "engine/device/AdsPluginRegistry.h"
 #include "engine/device/GLView.h"
@@ -53,9 +56,13 @@ bool AppDelegate::applicationDidFinishLaunching()
     }
     director->setAnimationInterval(engine::kFrameInterval);
 
-    // No fixed design size: the design area is the screen itself and every layout comes from VisibleRect.
+    // Points, not pixels: the design area is the screen at one scale, so every phone shows about 720 points
+    // across (every layout still comes from VisibleRect) and draws them at its full resolution, with the
+    // pictures of the density that fits.
     const engine::Size frame = view->getFrameSize();
-    view->setDesignResolutionSize(frame.width, frame.height, engine::ResolutionPolicy::SHOW_ALL);
+    const float scale = DesignScaleFor(frame);
+    view->setDesignResolutionSize(frame.width / scale, frame.height / scale, engine::ResolutionPolicy::SHOW_ALL);
+    engine::UsePictureSet(engine::PictureSetFor(scale));
 
     ResourceManager::sharedInstance()->init();
     GameObjectManager::CreateSingleton();

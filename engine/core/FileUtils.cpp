@@ -45,6 +45,8 @@ void FileUtils::reset()
 {
     m_roots.clear();
     m_searchPaths = {""};
+    m_densityFolder.clear();
+    m_densityScale = 1.0f;
     m_writablePath.clear();
     m_fullPathCache.clear();
 }
@@ -96,6 +98,29 @@ void FileUtils::addSearchPath(const std::string& path, bool front)
         m_searchPaths.push_back(entry);
 }
 
+void FileUtils::setDensityFolder(const std::string& folder, float scale)
+{
+    if (!isSafeRelative(folder) || !(scale > 0.0f)) {
+        log("FileUtils: density folder \"%s\" at scale %g refused", folder.c_str(), scale);
+        return;
+    }
+    m_densityFolder = folder.empty() ? folder : withSlash(folder);
+    m_densityScale = folder.empty() ? 1.0f : scale;
+    m_fullPathCache.clear();
+}
+
+float FileUtils::contentScaleOfPath(const std::string& fullPath) const
+{
+    if (m_densityFolder.empty())
+        return 1.0f;
+    for (const auto& root : m_roots) {
+        const std::string folder = root + m_densityFolder;
+        if (fullPath.compare(0, folder.size(), folder) == 0)
+            return m_densityScale;
+    }
+    return 1.0f;
+}
+
 bool FileUtils::isInsideAllowedFolder(const std::string& absolutePath) const
 {
     std::error_code ec;
@@ -129,14 +154,19 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
         return cached->second;
     std::string found;
     if (isSafeRelative(filename)) {
-        // Roots outside: a file under an earlier root overrides one of the same name under a later root.
+        // Roots outside: a file under an earlier root overrides one of the same name under a later root. Within
+        // a root, its denser copy first.
         for (const auto& root : m_roots) {
-            for (const auto& path : m_searchPaths) {
-                std::string candidate = root + path + filename;
-                if (isRegularFile(candidate)) {
-                    found = std::move(candidate);
-                    break;
+            for (const std::string& density : {m_densityFolder, std::string()}) {
+                for (const auto& path : m_searchPaths) {
+                    std::string candidate = root + density + path + filename;
+                    if (isRegularFile(candidate)) {
+                        found = std::move(candidate);
+                        break;
+                    }
                 }
+                if (!found.empty() || m_densityFolder.empty())
+                    break;
             }
             if (!found.empty())
                 break;

@@ -25,6 +25,13 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    /// Denser pictures: under each root, `folder` (such as "2x") holds copies of some files drawn at `scale`
+    /// pixels a point, in the same search paths. A name is then looked up in a root's folder before the root
+    /// itself, root by root, so a file of an earlier root still wins. An empty folder (the default) turns this off.
+    void setDensityFolder(const std::string& folder, float scale);
+    const std::string& getDensityFolder() const { return m_densityFolder; }
+    /// Pixels a point of a file found here: the density folder's scale for a file inside one, else 1.
+    float contentScaleOfPath(const std::string& fullPath) const;
 
     /// Full path of the first hit, or "" when there is none. Relative names are resolved once and remembered (hits
     /// and misses) until the roots or search paths change, a file is written, or purgeCachedEntries() is called.
@@ -54,6 +61,8 @@ private:
 
     std::vector<std::string> m_roots;
     std::vector<std::string> m_searchPaths;
+    std::string m_densityFolder; ///< with a trailing '/', or empty
+    float m_densityScale = 1.0f;
     mutable std::string m_writablePath;
     mutable std::unordered_map<std::string, std::string> m_fullPathCache;
 };

@@ -55,7 +55,7 @@ void GLView::setFrameSize(float width, float height)
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
 {
     ENGINE_ASSERT(width > 0 && height > 0, "the design resolution must not be empty");
-    if (width <= 0 || height <= 0)
+    if (!(width > 0 && height > 0))
         return;
     m_designSize = Size{width, height};
     m_policy = policy;

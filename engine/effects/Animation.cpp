@@ -53,8 +53,7 @@ void Animation::addSpriteFrameWithFile(const std::string& fileName)
         addSpriteFrame(probe);
         return;
     }
-    addSpriteFrameWithTexture(texture, Rect(0.0f, 0.0f, static_cast<float>(texture->getPixelsWide()),
-                                            static_cast<float>(texture->getPixelsHigh())));
+    addSpriteFrameWithTexture(texture, Rect(Vec2(0.0f, 0.0f), texture->getContentSize()));
 }
 
 void Animation::addSpriteFrameWithTexture(Texture2D* texture, const Rect& rect)

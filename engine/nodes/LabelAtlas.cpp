@@ -3,6 +3,8 @@
 #include "engine/nodes/Texture2D.h"
 #include "engine/nodes/TextureCache.h"
 
+#include <cmath>
+
 namespace engine {
 
 LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
@@ -37,8 +39,8 @@ bool LabelAtlas::hasGlyph(std::size_t index) const
     if (m_texture == nullptr || index >= m_text.size() || m_itemWidth == 0 || m_itemHeight == 0) {
         return false;
     }
-    const int columns = m_texture->getPixelsWide() / m_itemWidth;
-    const int rows = m_texture->getPixelsHigh() / m_itemHeight;
+    const int columns = m_texture->getPixelsWide() / cellPixels(m_itemWidth);
+    const int rows = m_texture->getPixelsHigh() / cellPixels(m_itemHeight);
     const int cell = static_cast<unsigned char>(m_text[index]) - m_startCharMap;
     return cell >= 0 && cell < columns * rows;
 }
@@ -48,10 +50,16 @@ Rect LabelAtlas::getGlyphRect(std::size_t index) const
     if (!hasGlyph(index)) {
         return Rect(0.0f, 0.0f, 0.0f, 0.0f);
     }
-    const int columns = m_texture->getPixelsWide() / m_itemWidth;
+    const int width = cellPixels(m_itemWidth), height = cellPixels(m_itemHeight);
+    const int columns = m_texture->getPixelsWide() / width;
     const int cell = static_cast<unsigned char>(m_text[index]) - m_startCharMap;
-    return Rect(static_cast<float>((cell % columns) * m_itemWidth), static_cast<float>((cell / columns) * m_itemHeight),
-                static_cast<float>(m_itemWidth), static_cast<float>(m_itemHeight));
+    return Rect(static_cast<float>((cell % columns) * width), static_cast<float>((cell / columns) * height),
+                static_cast<float>(width), static_cast<float>(height));
+}
+
+int LabelAtlas::cellPixels(int points) const
+{
+    return static_cast<int>(std::lround(static_cast<float>(points) * m_texture->getContentScale()));
 }
 
 Vec2 LabelAtlas::getGlyphPosition(std::size_t index) const

@@ -9,7 +9,8 @@
 namespace engine {
 
 /// A text drawn from a glyph sheet: a picture of fixed-size cells, left to right then top to bottom, holding
-/// consecutive characters from `startCharMap` on. Content size = text length x item width, item height,
+/// consecutive characters from `startCharMap` on. The item sizes are in points (a denser sheet's cells have its
+/// content scale times as many pixels). Content size = text length x item width, item height,
 /// whether or not the sheet could be loaded. Anchor (0.5, 0.5), so a label sits centred on its position.
 ///
 /// Drawing: for each glyph with hasGlyph(i), its cell getGlyphRect(i) of the texture goes to the
@@ -39,6 +40,8 @@ public:
 private:
     LabelAtlas() = default;
     void updateContentSize();
+    /// Pixels of the sheet for `points` points.
+    int cellPixels(int points) const;
 
     RefPtr<Texture2D> m_texture;
     std::string m_text;

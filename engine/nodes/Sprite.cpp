@@ -9,11 +9,15 @@ namespace engine {
 
 namespace {
 
+/// The whole picture, in points.
 Rect wholeRect(const Texture2D* texture)
 {
-    return texture ? Rect(0.0f, 0.0f, static_cast<float>(texture->getPixelsWide()),
-                          static_cast<float>(texture->getPixelsHigh()))
-                   : Rect(0.0f, 0.0f, 0.0f, 0.0f);
+    return texture ? Rect(Vec2(0.0f, 0.0f), texture->getContentSize()) : Rect(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+Rect scaled(const Rect& rect, float scale)
+{
+    return Rect(rect.origin.x * scale, rect.origin.y * scale, rect.size.width * scale, rect.size.height * scale);
 }
 
 } // namespace
@@ -96,8 +100,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame)
         return;
     }
     replaceTexture(frame->getTexture());
-    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
-    m_offset = frame->getOffset();
+    showPixels(frame->getRect(), frame->isRotated(), frame->getOriginalSize(), frame->getOffset());
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName)
@@ -112,7 +115,8 @@ SpriteFrame* Sprite::getSpriteFrame()
 {
     if (!isFrameDisplayed(m_spriteFrame)) {
         m_spriteFrame =
-            m_texture ? SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, m_offset, getContentSize())
+            m_texture ? SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, m_offset * getContentScale(),
+                                                       getContentSize() * getContentScale())
                       : SpriteFrame::createEmpty();
     }
     return m_spriteFrame;
@@ -154,10 +158,22 @@ void Sprite::setTextureRect(const Rect& rect)
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize)
 {
+    const float scale = getContentScale();
+    showPixels(scaled(rect, scale), rotated, untrimmedSize * scale, Vec2(0.0f, 0.0f));
+}
+
+void Sprite::showPixels(const Rect& rect, bool rotated, const Size& untrimmedSize, const Vec2& offset)
+{
+    const float scale = getContentScale();
     m_rect = rect;
     m_rectRotated = rotated;
-    m_offset = Vec2(0.0f, 0.0f);
-    setContentSize(untrimmedSize);
+    m_offset = offset / scale;
+    setContentSize(untrimmedSize / scale);
+}
+
+float Sprite::getContentScale() const
+{
+    return m_texture ? m_texture->getContentScale() : 1.0f;
 }
 
 } // namespace engine

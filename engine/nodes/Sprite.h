@@ -11,8 +11,9 @@ namespace engine {
 /// A node showing a rectangle of a picture. A sprite whose picture is missing is valid and empty:
 /// it has content size 0 and shows nothing. Anchor (0.5, 0.5).
 ///
-/// Drawing: the texture rectangle (pixels, origin top left) fills a box of its size centred on the content
-/// centre moved by getOffsetPosition(); a rotated rectangle covers height x width pixels, turned by 90
+/// Sizes are in points; a picture of a denser set has more pixels to a point (its content scale).
+/// Drawing: the texture rectangle (pixels, origin top left) fills a box of its size in points centred on the
+/// content centre moved by getOffsetPosition(); a rotated rectangle covers height x width pixels, turned by 90
 /// degrees; flipped X / Y mirror the box about the content centre. Colour and opacity are the node's.
 class Sprite : public Node {
 public:
@@ -20,7 +21,7 @@ public:
     static Sprite* create();
     /// The whole picture of a file.
     static Sprite* create(const std::string& fileName);
-    /// A rectangle (pixels, origin top left) of a picture file.
+    /// A rectangle (points of the picture, origin top left) of a picture file.
     static Sprite* create(const std::string& fileName, const Rect& rect);
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
@@ -43,10 +44,13 @@ public:
     /// Changes the picture, keeping the rectangle (the whole picture if the sprite had none).
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return m_texture; }
-    /// The shown rectangle of the picture, in pixels, origin top left; also sets the content size.
+    /// The shown rectangle of the picture, in points of the picture, origin top left; also sets the content size.
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    /// The shown rectangle in the picture's pixels.
     const Rect& getTextureRect() const { return m_rect; }
+    /// The picture's pixels a point (1 without a picture).
+    float getContentScale() const;
     bool isTextureRectRotated() const { return m_rectRotated; }
     /// Where the shown rectangle's centre lies relative to the content centre (trimmed sheet frames).
     const Vec2& getOffsetPosition() const { return m_offset; }
@@ -66,6 +70,8 @@ protected:
 
 private:
     void replaceTexture(Texture2D* texture);
+    /// Shows a rectangle given in the picture's pixels, with its untrimmed size and offset in pixels too.
+    void showPixels(const Rect& rect, bool rotated, const Size& untrimmedSize, const Vec2& offset);
 
     RefPtr<Texture2D> m_texture;
     RefPtr<SpriteFrame> m_spriteFrame; // the frame last set, if it still matches

@@ -13,7 +13,9 @@ SpriteFrame* SpriteFrame::create(const std::string& fileName, const Rect& rect)
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect)
 {
-    return createWithTexture(texture, rect, false, Vec2(0.0f, 0.0f), rect.size);
+    const float scale = texture ? texture->getContentScale() : 1.0f;
+    const Rect pixels(rect.origin.x * scale, rect.origin.y * scale, rect.size.width * scale, rect.size.height * scale);
+    return createWithTexture(texture, pixels, false, Vec2(0.0f, 0.0f), pixels.size);
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,

@@ -74,6 +74,11 @@ void Texture2D::releasePixels()
 
 Size Texture2D::getContentSize() const
 {
+    return Size(static_cast<float>(m_width) / m_contentScale, static_cast<float>(m_height) / m_contentScale);
+}
+
+Size Texture2D::getContentSizeInPixels() const
+{
     return Size(static_cast<float>(m_width), static_cast<float>(m_height));
 }
 

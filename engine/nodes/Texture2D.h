@@ -14,7 +14,8 @@ namespace engine {
 class Image;
 
 /// A picture: its pixel size and RGBA pixels (rows top to bottom), kept for a renderer.
-/// One point is one pixel, so the content size equals the pixel size. A picture of a file knows its size
+/// Its content scale is the pixels it has for a point (1, or 2 for a picture of a denser set), and its content
+/// size, in points, its pixel size divided by that. A picture of a file knows its size
 /// from the file's header and decodes its pixels only when they are first asked for (only a renderer needs
 /// them); once the renderer holds its own copy it may drop the engine's, which is decoded again if asked for.
 class Texture2D : public Ref {
@@ -31,8 +32,11 @@ public:
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
+    /// In points.
     Size getContentSize() const;
-    Size getContentSizeInPixels() const { return getContentSize(); }
+    Size getContentSizeInPixels() const;
+    float getContentScale() const { return m_contentScale; }
+    void setContentScale(float scale) { m_contentScale = scale > 0.0f ? scale : 1.0f; }
     /// The pixels, decoded from the file on the first call after loading or dropping them; empty (with one log
     /// line) when the file cannot be decoded.
     const std::vector<std::uint8_t>& getPixels() const;
@@ -52,6 +56,7 @@ public:
 private:
     int m_width{0};
     int m_height{0};
+    float m_contentScale{1.0f};
     mutable std::vector<std::uint8_t> m_pixels;
     std::string m_path;
     bool m_fromFile{false}; // the pixels can be decoded again from m_path

@@ -51,6 +51,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName)
         reportFailure(fileName, error.c_str());
         return nullptr;
     }
+    texture->setContentScale(FileUtils::getInstance()->contentScaleOfPath(key));
     return m_textures.emplace(key, std::move(texture)).first->second;
 }
 

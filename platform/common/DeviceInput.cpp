@@ -37,18 +37,17 @@ void DeviceInput::MouseDown(float x, float y)
 {
     if (m_inBackground || CardTakes(false))
         return;
-    const engine::Vec2 point = m_fit.ToScreen(x, y);
-    if (!m_fit.IsOnScreen(point) || m_mouseDown)
+    if (m_mouseDown)
         return;
     m_mouseDown = true;
-    View()->handleTouchBegan(kMouseFinger, point);
+    View()->handleTouchBegan(kMouseFinger, m_fit.ToNearestOnScreen(x, y));
 }
 
 void DeviceInput::MouseMove(float x, float y)
 {
     if (!m_mouseDown)
         return;
-    View()->handleTouchMoved(kMouseFinger, m_fit.ToScreen(x, y));
+    View()->handleTouchMoved(kMouseFinger, m_fit.ToNearestOnScreen(x, y));
 }
 
 void DeviceInput::MouseUp(float x, float y)
@@ -58,19 +57,18 @@ void DeviceInput::MouseUp(float x, float y)
     if (!m_mouseDown)
         return;
     m_mouseDown = false;
-    View()->handleTouchEnded(kMouseFinger, m_fit.ToScreen(x, y));
+    View()->handleTouchEnded(kMouseFinger, m_fit.ToNearestOnScreen(x, y));
 }
 
 void DeviceInput::FingerDown(std::int64_t finger, float x, float y)
 {
     if (m_inBackground || CardTakes(false))
         return;
-    const engine::Vec2 point = m_fit.ToScreen(x, y);
-    if (m_fingers.contains(finger) || !m_fit.IsOnScreen(point))
+    if (m_fingers.contains(finger))
         return;
     const int id = m_nextFinger++;
     m_fingers.emplace(finger, id);
-    View()->handleTouchBegan(id, point);
+    View()->handleTouchBegan(id, m_fit.ToNearestOnScreen(x, y));
 }
 
 void DeviceInput::FingerMove(std::int64_t finger, float x, float y)
@@ -78,7 +76,7 @@ void DeviceInput::FingerMove(std::int64_t finger, float x, float y)
     if (m_inBackground || CardTakes(false))
         return;
     if (auto known = m_fingers.find(finger); known != m_fingers.end())
-        View()->handleTouchMoved(known->second, m_fit.ToScreen(x, y));
+        View()->handleTouchMoved(known->second, m_fit.ToNearestOnScreen(x, y));
 }
 
 void DeviceInput::FingerUp(std::int64_t finger, float x, float y)
@@ -98,7 +96,7 @@ void DeviceInput::FingerEnds(std::int64_t finger, float x, float y, bool cancell
     auto known = m_fingers.find(finger);
     if (known == m_fingers.end())
         return;
-    const engine::Vec2 point = m_fit.ToScreen(x, y);
+    const engine::Vec2 point = m_fit.ToNearestOnScreen(x, y);
     if (cancelled)
         View()->handleTouchCancelled(known->second, point);
     else

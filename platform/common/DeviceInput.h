@@ -14,7 +14,8 @@ class InterstitialCard;
 /// a finger, the left and right keys (arrows, A and D) each hold a finger on their half of the screen, and the
 /// back key is the device's back key. Going away (a hidden window or page) sends the game to the background,
 /// coming back brings it to the foreground. While the ad card is up, a click, a tap or a key closes it and
-/// nothing reaches the game. Places are output pixels (origin top left), turned into screen points by the fit.
+/// nothing reaches the game. Places are output pixels (origin top left), turned into screen points by the fit;
+/// a place on a bar beside or above the screen counts at the screen's nearest edge, on the half it is beside.
 class DeviceInput {
 public:
     /// Engine touch ids of the mouse and of the fingers the keys hold; touch-screen fingers come after.

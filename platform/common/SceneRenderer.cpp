@@ -147,8 +147,10 @@ void SceneRenderer::DrawSprite(const engine::Sprite& sprite, const AffineTransfo
     const Vec2 offset = sprite.getOffsetPosition();
     const float cx = content.width * 0.5f + offset.x;
     const float cy = content.height * 0.5f + offset.y;
-    const float w = rect.size.width;
-    const float h = rect.size.height;
+    // The box is in points, the rectangle in the picture's pixels.
+    const float scale = sprite.getContentScale();
+    const float w = rect.size.width / scale;
+    const float h = rect.size.height / scale;
 
     // Flips mirror the box (and the picture in it) about the content centre.
     const float mirrorX = sprite.isFlippedX() ? -1.0f : 1.0f;
@@ -160,7 +162,7 @@ void SceneRenderer::DrawSprite(const engine::Sprite& sprite, const AffineTransfo
 
     if (!sprite.isTextureRectRotated()) {
         AddPictureQuad(picture, cx - w * 0.5f, cy - h * 0.5f, cx + w * 0.5f, cy + h * 0.5f, rect.origin.x,
-                       rect.origin.y, w, h, flipped, NodeColour(sprite));
+                       rect.origin.y, rect.size.width, rect.size.height, flipped, NodeColour(sprite));
         return;
     }
     // A rotated sheet frame covers h x w pixels of the picture, turned a quarter: the box's bottom-left corner
@@ -169,8 +171,8 @@ void SceneRenderer::DrawSprite(const engine::Sprite& sprite, const AffineTransfo
         return;
     const float tw = static_cast<float>(picture->getPixelsWide());
     const float th = static_cast<float>(picture->getPixelsHigh());
-    const float left = rect.origin.x / tw, right = (rect.origin.x + h) / tw;
-    const float top = rect.origin.y / th, bottom = (rect.origin.y + w) / th;
+    const float left = rect.origin.x / tw, right = (rect.origin.x + rect.size.height) / tw;
+    const float top = rect.origin.y / th, bottom = (rect.origin.y + rect.size.width) / th;
     const float x0 = cx - w * 0.5f, x1 = cx + w * 0.5f, y0 = cy - h * 0.5f, y1 = cy + h * 0.5f;
     const DrawCorner corners[4] = {MakeCorner(flipped, x0, y0, left, top), MakeCorner(flipped, x1, y0, left, bottom),
                                    MakeCorner(flipped, x1, y1, right, bottom), MakeCorner(flipped, x0, y1, right, top)};

@@ -1,6 +1,7 @@
 #include "ScreenFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -21,6 +22,15 @@ ScreenFit ScreenFit::Fit(int screenWidth, int screenHeight, int outputWidth, int
 engine::Vec2 ScreenFit::ToScreen(float outputX, float outputY) const
 {
     return {(outputX - offsetX) / scale, (outputY - offsetY) / scale};
+}
+
+engine::Vec2 ScreenFit::ToNearestOnScreen(float outputX, float outputY) const
+{
+    // The screen spans [0, width) x [0, height): its far edges are the last places below width and height.
+    const engine::Vec2 place = ToScreen(outputX, outputY);
+    const float right = std::nextafter(static_cast<float>(std::max(screenWidth, 1)), 0.0f);
+    const float bottom = std::nextafter(static_cast<float>(std::max(screenHeight, 1)), 0.0f);
+    return {std::clamp(place.x, 0.0f, right), std::clamp(place.y, 0.0f, bottom)};
 }
 
 engine::Vec2 ScreenFit::ToOutput(float screenX, float screenY) const

@@ -17,6 +17,9 @@ struct ScreenFit {
 
     /// Output pixel to device screen pixel.
     engine::Vec2 ToScreen(float outputX, float outputY) const;
+    /// Output pixel to the nearest place on the device screen: a place on a bar counts at the screen's edge
+    /// beside it (a finger on the left bar is on the left half, one above the screen on its top row).
+    engine::Vec2 ToNearestOnScreen(float outputX, float outputY) const;
     /// Device screen pixel to output pixel.
     engine::Vec2 ToOutput(float screenX, float screenY) const;
     bool IsOnScreen(const engine::Vec2& screenPoint) const;

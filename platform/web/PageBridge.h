@@ -18,6 +18,8 @@ void pondlight_audio_suspend(int suspended);
 void pondlight_flush_store();
 int pondlight_store_usable();
 void pondlight_show_message(const char* text);
+/// The player left the game (its profile saved and handed to the store): the page leaves it as the browser allows.
+void pondlight_game_ended();
 void pondlight_first_frame();
 void pondlight_bot_line(const char* text);
 void pondlight_bot_done();

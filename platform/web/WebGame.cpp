@@ -4,6 +4,7 @@
 #include "PageState.h"
 #include "WebAudioBackend.h"
 
+#include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "Scene/SceneMainMenu.h"
 #include "bot/BotSession.h"
 
@@ -187,13 +188,20 @@ bool WebGame::Frame(double timeMs)
         const bool goesOn = m_session->StepFrame(static_cast<float>(dt));
         scene = dynamic_cast<Bramblewick::SceneMainMenu*>(engine::Director::getInstance()->getRunningScene());
         m_observer->AfterFrame(scene, static_cast<float>(dt));
-        m_runsEnded += static_cast<int>(m_observer->TakeFinished().size());
+        const int finished = static_cast<int>(m_observer->TakeFinished().size());
+        m_runsEnded += finished;
+        // A browser may drop a store write still open when its page unloads (WebKit does, on a reload or a closed
+        // tab, whatever event began it): what a run won is saved when the run ends, not only when the page goes.
+        if (finished > 0 && !m_options.bot && Bramblewick::SaveGameLogic::IsSingletonCreated())
+            Bramblewick::SaveGameLogic::Singleton()->SaveData();
         if (!goesOn) {
-            // The player left the game (the exit prompt): saved; a page cannot close itself.
+            // The player left the game (the exit prompt): the profile is saved and its write begun before the
+            // page goes, closes or shows its play-again screen.
             m_ended = true;
             m_session->Shutdown();
             FlushStoreAfterSave();
-            pondlight_show_message("The game has ended. Reload the page to play again.");
+            pondlight_audio_suspend(1);
+            pondlight_game_ended();
             return false;
         }
         // An ad covering the screen lifts the fingers that were on the game.
@@ -270,6 +278,8 @@ void WebGame::RunBot()
 EM_BOOL WebGame::OnTouch(int type, const EmscriptenTouchEvent* event, void* self)
 {
     auto* game = static_cast<WebGame*>(self);
+    if (game->m_ended)
+        return EM_FALSE;
     if (!game->m_input)
         return EM_TRUE;
     const float scale = 1.0f / game->m_cssPerPixel;
@@ -300,7 +310,7 @@ EM_BOOL WebGame::OnTouch(int type, const EmscriptenTouchEvent* event, void* self
 EM_BOOL WebGame::OnMouse(int type, const EmscriptenMouseEvent* event, void* self)
 {
     auto* game = static_cast<WebGame*>(self);
-    if (!game->m_input)
+    if (!game->m_input || game->m_ended)
         return EM_FALSE;
     // The canvas covers the whole page, so page places are canvas places.
     const float scale = 1.0f / game->m_cssPerPixel;
@@ -325,6 +335,8 @@ EM_BOOL WebGame::OnMouse(int type, const EmscriptenMouseEvent* event, void* self
 EM_BOOL WebGame::OnKey(int type, const EmscriptenKeyboardEvent* event, void* self)
 {
     auto* game = static_cast<WebGame*>(self);
+    if (game->m_ended)
+        return EM_FALSE; // the browser's own keys again: back leaves the page
     const DeviceInput::Key key = KeyOf(event->key);
     if (!game->m_input || event->repeat)
         return key != DeviceInput::Key::Other ? EM_TRUE : EM_FALSE;
@@ -346,7 +358,7 @@ EM_BOOL WebGame::OnVisibility(int /*type*/, const EmscriptenVisibilityChangeEven
 
 void WebGame::BackKey()
 {
-    if (!m_input)
+    if (!m_input || m_ended)
         return;
     m_input->KeyChanged(DeviceInput::Key::Back, true);
     m_input->KeyChanged(DeviceInput::Key::Back, false);

@@ -144,14 +144,17 @@ mergeInto(LibraryManager.library, {
 
   // Writes the profile folder's files to IndexedDB in one transaction, begun at once: a save made as the page
   // goes away (pagehide) is handed to the browser before the page is gone. The transaction is all or nothing,
-  // so a refused or full store keeps what it held before; the page is told so once.
+  // so a refused or full store keeps what it held before; the page is told so once. store.lastWrite settles
+  // when this write has ended (the store runs its writes in order, so all before it have ended too).
   pondlight_flush_store__deps: ['$FS', '$IDBFS'],
   pondlight_flush_store: function() {
     var store = Module.pondlightStore;
     if (!store || !store.usable) return;
     var db = IDBFS.dbs['/save'];
     if (!db) {
-      FS.syncfs(false, function(error) { if (error) store.failed(error, false); });
+      store.lastWrite = new Promise(function(ended) {
+        FS.syncfs(false, function(error) { if (error) store.failed(error, false); ended(); });
+      });
       return;
     }
     var transaction;
@@ -170,7 +173,10 @@ mergeInto(LibraryManager.library, {
       store.failed(e, false);
       return;
     }
-    transaction.onabort = function() { store.failed(transaction.error, false); };
+    store.lastWrite = new Promise(function(ended) {
+      transaction.oncomplete = function() { ended(); };
+      transaction.onabort = function() { store.failed(transaction.error, false); ended(); };
+    });
     if (transaction.commit) transaction.commit();
   },
 
@@ -183,6 +189,9 @@ mergeInto(LibraryManager.library, {
   // The one clear message of the page.
   pondlight_show_message: function(text) {
     if (Module.pondlightPage) Module.pondlightPage.showMessage(UTF8ToString(text));
+  },
+  pondlight_game_ended: function() {
+    if (Module.pondlightPage) Module.pondlightPage.gameEnded();
   },
   pondlight_first_frame: function() {
     if (Module.pondlightPage) Module.pondlightPage.firstFrame();

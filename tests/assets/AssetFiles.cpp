@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -30,6 +31,36 @@ bool Image::anyOpaque(const Rect& r) const
     return false;
 }
 
+namespace {
+
+// The mean premultiplied value of `channel` over the pixels of `r`.
+double meanOver(const Image& image, const Rect& r, int channel)
+{
+    double total = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const unsigned char* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            total += channel == 3 ? p[3] : p[channel] * p[3] / 255.0;
+        }
+    }
+    return total / (r.w * r.h);
+}
+
+} // namespace
+
+double Image::differenceFromDense(const Rect& r, const Image& dense, int denseX, int denseY) const
+{
+    double total = 0;
+    for (int y = 0; y < r.h; ++y) {
+        for (int x = 0; x < r.w; ++x) {
+            const Rect here{r.x + x, r.y + y, 1, 1}, there{denseX + 2 * x, denseY + 2 * y, 2, 2};
+            for (int channel = 0; channel < 4; ++channel)
+                total += std::abs(meanOver(dense, there, channel) - meanOver(*this, here, channel));
+        }
+    }
+    return r.w * r.h > 0 ? total / (4.0 * r.w * r.h) : 0;
+}
+
 std::string resourceRoot()
 {
     return PONDLIGHT_RESOURCE_DIR;
@@ -49,6 +80,16 @@ nlohmann::ordered_json loadCatalogue()
 std::string resourcePath(const std::string& folder, const std::string& name)
 {
     return resourceRoot() + "/" + folder + "/" + name;
+}
+
+std::string densityRoot(int scale)
+{
+    return scale == 1 ? resourceRoot() : resourceRoot() + "/" + std::to_string(scale) + "x";
+}
+
+std::string densityPath(int scale, const std::string& folder, const std::string& name)
+{
+    return densityRoot(scale) + "/" + folder + "/" + name;
 }
 
 bool fileExists(const std::string& path)
@@ -113,7 +154,15 @@ std::optional<Sheet> loadSheet(const std::string& path)
         Rect r;
         if (!rect || !rect->GetText() || std::sscanf(rect->GetText(), "{{%d,%d},{%d,%d}}", &r.x, &r.y, &r.w, &r.h) != 4)
             return std::nullopt;
-        sheet.frames[key->GetText() ? key->GetText() : ""] = r;
+        const std::string name = key->GetText() ? key->GetText() : "";
+        sheet.frames[name] = r;
+        const auto* sourceSize = valueOf(frameDict, "sourceSize");
+        const auto* offset = valueOf(frameDict, "offset");
+        Rect source;
+        if (sourceSize && sourceSize->GetText() && offset && offset->GetText() &&
+            std::sscanf(sourceSize->GetText(), "{%d,%d}", &source.w, &source.h) == 2 &&
+            std::sscanf(offset->GetText(), "{%d,%d}", &source.x, &source.y) == 2)
+            sheet.sourceSizes[name] = source;
     }
     return sheet;
 }

@@ -20,12 +20,17 @@ struct Image {
     std::vector<unsigned char> rgba;
 
     bool anyOpaque(const Rect& r) const; // some pixel in r has alpha > 0
+    /// How far `r` of this picture is from the area of twice its size at (denseX, denseY) of `dense`, each pixel
+    /// against the mean of its 2 x 2 block there: the mean difference of premultiplied colour and alpha, 0..255.
+    double differenceFromDense(const Rect& r, const Image& dense, int denseX, int denseY) const;
 };
 
 struct Sheet {
     std::string texture;
     int width = 0, height = 0;          // metadata size
     std::map<std::string, Rect> frames; // by frame name
+    /// Each frame's untrimmed size (w, h) and its offset inside it (x, y), where the sheet gives them.
+    std::map<std::string, Rect> sourceSizes;
 };
 
 struct Wav {
@@ -42,6 +47,14 @@ std::string cataloguePath();
 nlohmann::ordered_json loadCatalogue();
 
 std::string resourcePath(const std::string& folder, const std::string& name);
+
+/// The pixels per point of the two sets the generator writes: the 1x set in the resource root and the 2x set
+/// for dense screens under `2x/`, with the same folder and file names.
+constexpr int kDensities[] = {1, 2};
+/// The root of the set at `scale` pixels per point.
+std::string densityRoot(int scale);
+/// `<folder>/<name>` in the set at `scale`.
+std::string densityPath(int scale, const std::string& folder, const std::string& name);
 bool fileExists(const std::string& path);
 
 std::optional<Image> loadImage(const std::string& path);

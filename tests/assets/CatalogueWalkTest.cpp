@@ -11,19 +11,33 @@ namespace {
 
 using nlohmann::ordered_json;
 
+/// One entry checked in one of the generated sets.
+struct WalkCase {
+    ordered_json entry;
+    int scale = 1;
+};
+
+// How a case shows in a failure: its catalogue line and its set.
+void PrintTo(const WalkCase& c, std::ostream* out)
+{
+    *out << c.entry.dump() << " at " << c.scale << "x";
+}
+
 // Runs while tests are being registered: a broken catalogue yields no entries here
 // and fails SheetTest's catalogue check instead of aborting the program.
-std::vector<ordered_json> catalogueEntries()
+std::vector<WalkCase> catalogueEntries(int scale)
 {
-    std::vector<ordered_json> entries;
+    std::vector<WalkCase> cases;
     try {
         const ordered_json catalogue = loadCatalogue();
-        for (const auto& e : catalogue.at("entries"))
-            entries.push_back(e);
+        for (const auto& e : catalogue.at("entries")) {
+            if (scale == 1 || e.at("kind") != "sound") // sounds have no pixels: one copy, in the 1x set
+                cases.push_back(WalkCase{e, scale});
+        }
     } catch (const std::exception&) {
-        entries.clear();
+        cases.clear();
     }
-    return entries;
+    return cases;
 }
 
 std::string sheetFolder(const std::string& sheetName)
@@ -37,63 +51,66 @@ std::string sheetFolder(const std::string& sheetName)
 }
 
 // Sheets are parsed once; many entries look into the same one.
-const Sheet* sheetNamed(const std::string& folder, const std::string& name)
+const Sheet* sheetNamed(int scale, const std::string& folder, const std::string& name)
 {
     static std::map<std::string, std::optional<Sheet>> cache;
-    auto [it, inserted] = cache.try_emplace(folder + "/" + name);
+    const std::string path = densityPath(scale, folder, name);
+    auto [it, inserted] = cache.try_emplace(path);
     if (inserted)
-        it->second = loadSheet(resourcePath(folder, name));
+        it->second = loadSheet(path);
     return it->second ? &*it->second : nullptr;
 }
 
-void expectSize(const Image& image, const ordered_json& size, const std::string& what)
+// Sizes in the catalogue are in points: `scale` pixels each in the set being walked.
+void expectSize(const Image& image, const ordered_json& size, int scale, const std::string& what)
 {
-    EXPECT_EQ(image.width, size.at(0).get<int>()) << what;
-    EXPECT_EQ(image.height, size.at(1).get<int>()) << what;
+    EXPECT_EQ(image.width, size.at(0).get<int>() * scale) << what;
+    EXPECT_EQ(image.height, size.at(1).get<int>() * scale) << what;
 }
 
-void expectFrame(const std::string& sheetFile, const std::string& folder, const std::string& frame,
+void expectFrame(int scale, const std::string& sheetFile, const std::string& folder, const std::string& frame,
                  const ordered_json& size)
 {
-    const Sheet* sheet = sheetNamed(folder, sheetFile);
+    const Sheet* sheet = sheetNamed(scale, folder, sheetFile);
     ASSERT_NE(sheet, nullptr) << sheetFile << " does not parse";
     auto it = sheet->frames.find(frame);
     ASSERT_NE(it, sheet->frames.end()) << frame << " is not in " << sheetFile;
-    EXPECT_EQ(it->second.w, size.at(0).get<int>()) << frame;
-    EXPECT_EQ(it->second.h, size.at(1).get<int>()) << frame;
+    EXPECT_EQ(it->second.w, size.at(0).get<int>() * scale) << frame;
+    EXPECT_EQ(it->second.h, size.at(1).get<int>() * scale) << frame;
 }
 
-class CatalogueWalk : public ::testing::TestWithParam<ordered_json> {};
+class CatalogueWalk : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
 {
-    const ordered_json& e = GetParam();
+    const ordered_json& e = GetParam().entry;
+    const int scale = GetParam().scale;
     const std::string name = e.at("name");
     const std::string kind = e.at("kind");
     const std::string folder = e.value("folder", "Image");
 
     if (kind == "picture" || kind == "strip" || kind == "glyph-sheet") {
-        auto image = loadImage(resourcePath(folder, name));
-        ASSERT_TRUE(image) << name << " does not load from " << folder;
-        expectSize(*image, e.at("size"), name);
+        auto image = loadImage(densityPath(scale, folder, name));
+        ASSERT_TRUE(image) << name << " does not load from " << folder << " at " << scale << "x";
+        expectSize(*image, e.at("size"), scale, name);
         if (e.at("look").value("shape", "") != "blank") {
             EXPECT_TRUE(image->anyOpaque({0, 0, image->width, image->height})) << name << " is empty";
         }
         if (e.contains("alsoFrameIn"))
-            expectFrame(e["alsoFrameIn"], sheetFolder(e["alsoFrameIn"]), name, e["size"]);
+            expectFrame(scale, e["alsoFrameIn"], sheetFolder(e["alsoFrameIn"]), name, e["size"]);
         if (kind == "strip") {
-            // every frame lies inside the picture and shows something
-            Rect cell{0, 0, e.at("frame").at(0).get<int>(), e.at("frame").at(1).get<int>()};
+            // every frame lies inside the picture, at the scaled place the game cuts it from, and shows something
+            Rect cell{0, 0, e.at("frame").at(0).get<int>() * scale, e.at("frame").at(1).get<int>() * scale};
             for (const auto& p : e.at("frames")) {
-                cell.x = p.at(0);
-                cell.y = p.at(1);
+                cell.x = p.at(0).get<int>() * scale;
+                cell.y = p.at(1).get<int>() * scale;
                 EXPECT_LE(cell.x + cell.w, image->width) << name;
                 EXPECT_LE(cell.y + cell.h, image->height) << name;
                 EXPECT_TRUE(image->anyOpaque(cell)) << name << " frame at " << cell.x << "," << cell.y;
             }
         }
         if (kind == "glyph-sheet") {
-            const int cw = e.at("cell").at(0), ch = e.at("cell").at(1);
+            const int cw = e.at("cell").at(0).get<int>() * scale, ch = e.at("cell").at(1).get<int>() * scale;
             const std::string chars = e.at("chars");
             EXPECT_EQ(image->width, cw * static_cast<int>(chars.size())) << name;
             EXPECT_EQ(image->height, ch) << name;
@@ -101,18 +118,19 @@ TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
                 EXPECT_TRUE(image->anyOpaque({static_cast<int>(i) * cw, 0, cw, ch})) << name << " glyph " << chars[i];
         }
     } else if (kind == "sheet-frame") {
-        expectFrame(e.at("sheet"), sheetFolder(e["sheet"]), name, e.at("size"));
+        expectFrame(scale, e.at("sheet"), sheetFolder(e["sheet"]), name, e.at("size"));
     } else if (kind == "armature") {
         const std::string description = e.at("description"), sheetFile = e.at("sheet"), texture = e.at("texture");
+        // The description's sizes are in points: the 1x one serves every set.
         auto doc = loadJson(resourcePath(folder, description));
         ASSERT_TRUE(doc) << description;
         EXPECT_EQ(doc->value("armature", ""), name);
         EXPECT_EQ(doc->value("width", 0), e.at("size").at(0).get<int>()) << description;
         EXPECT_EQ(doc->value("height", 0), e.at("size").at(1).get<int>()) << description;
-        const Sheet* sheet = sheetNamed(folder, sheetFile);
+        const Sheet* sheet = sheetNamed(scale, folder, sheetFile);
         ASSERT_NE(sheet, nullptr) << sheetFile;
         EXPECT_EQ(sheet->texture, texture);
-        auto image = loadImage(resourcePath(folder, texture));
+        auto image = loadImage(densityPath(scale, folder, texture));
         ASSERT_TRUE(image) << texture;
         EXPECT_EQ(image->width, sheet->width) << texture;
         EXPECT_EQ(image->height, sheet->height) << texture;
@@ -128,12 +146,13 @@ TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
             for (const auto& frame : frames) {
                 auto it = sheet->frames.find(frame.get<std::string>());
                 ASSERT_NE(it, sheet->frames.end()) << frame << " missing from " << sheetFile;
-                EXPECT_EQ(it->second.w, e["size"][0].get<int>());
-                EXPECT_EQ(it->second.h, e["size"][1].get<int>());
+                EXPECT_EQ(it->second.w, e["size"][0].get<int>() * scale);
+                EXPECT_EQ(it->second.h, e["size"][1].get<int>() * scale);
                 EXPECT_TRUE(image->anyOpaque(it->second)) << frame << " is empty";
             }
         }
     } else if (kind == "particle") {
+        // The settings are in points (the 1x file serves every set); the texture has pixels.
         auto values = loadPlistDict(resourcePath(folder, name));
         ASSERT_TRUE(values) << name << " does not parse";
         for (const auto& [key, value] : e.at("params").items()) {
@@ -142,9 +161,9 @@ TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
         }
         ASSERT_TRUE(values->count("textureFileName")) << name;
         EXPECT_EQ(values->at("textureFileName"), e.at("texture").get<std::string>());
-        auto texture = loadImage(resourcePath(folder, e.at("texture")));
+        auto texture = loadImage(densityPath(scale, folder, e.at("texture")));
         ASSERT_TRUE(texture) << e["texture"];
-        expectSize(*texture, e.at("size"), e["texture"]);
+        expectSize(*texture, e.at("size"), scale, e["texture"]);
     } else if (kind == "sound") {
         auto wav = loadWav(resourcePath(folder, name));
         ASSERT_TRUE(wav) << name << " is not a RIFF/WAVE stream";
@@ -158,9 +177,10 @@ TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
     }
 }
 
-std::string testName(const ::testing::TestParamInfo<ordered_json>& info)
+std::string testName(const ::testing::TestParamInfo<WalkCase>& info)
 {
-    std::string name = info.param.at("kind").get<std::string>() + "_" + info.param.at("name").get<std::string>();
+    const ordered_json& e = info.param.entry;
+    std::string name = e.at("kind").get<std::string>() + "_" + e.at("name").get<std::string>();
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
@@ -168,7 +188,8 @@ std::string testName(const ::testing::TestParamInfo<ordered_json>& info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, CatalogueWalk, ::testing::ValuesIn(catalogueEntries()), testName);
+INSTANTIATE_TEST_SUITE_P(Assets, CatalogueWalk, ::testing::ValuesIn(catalogueEntries(1)), testName);
+INSTANTIATE_TEST_SUITE_P(Assets2x, CatalogueWalk, ::testing::ValuesIn(catalogueEntries(2)), testName);
 
 } // namespace
 } // namespace assettest

@@ -65,10 +65,36 @@ TEST_F(Generator, TwoRunsWriteIdenticalFiles)
         ++files;
     }
     EXPECT_GT(files, 200u);
+    // the walk above took in the 2x set as well
+    EXPECT_TRUE(fs::is_regular_file(a / "2x" / "Image" / "sk_res1.png"));
     // the nine search-path folders exist even where nothing is generated into them
     for (const char* folder :
          {"Resources", "Audio", "Image", "Animation", "Config", "Localization", "publish", "Font", "SFX"})
         EXPECT_TRUE(fs::is_directory(a / folder)) << folder;
+}
+
+// Every pixel in `frame` that the words change lies in one of the areas (grown by `edge` pixels for the
+// letters' antialiased edge), and some pixel changes.
+void expectWordsInside(const Image& with, const Image& without, const Rect& frame,
+                       const std::vector<assetgen::Box>& areas, double edge, const std::string& what)
+{
+    int changed = 0, outside = 0;
+    for (int y = 0; y < frame.h; ++y) {
+        for (int x = 0; x < frame.w; ++x) {
+            const size_t at = (static_cast<size_t>(frame.y + y) * with.width + frame.x + x) * 4;
+            if (std::equal(&with.rgba[at], &with.rgba[at] + 4, &without.rgba[at]))
+                continue;
+            ++changed;
+            bool inside = false;
+            for (const assetgen::Box& box : areas)
+                inside = inside || (x >= box.x - edge && x < box.x + box.w + edge && y >= box.y - edge &&
+                                    y < box.y + box.h + edge);
+            outside += !inside;
+        }
+    }
+    EXPECT_GT(changed, 0) << what << " shows none of its words";
+    EXPECT_EQ(outside, 0) << what << ": " << outside << " of " << changed
+                          << " pixels of its words outside its caption areas";
 }
 
 // Drawn once with the catalogue's words and once without: every pixel the words change lies in the
@@ -94,51 +120,41 @@ TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
         sheetFolders[sheet.name] = sheet.folder;
         sheetTextures[sheet.name] = sheet.texture;
     }
-    std::map<std::string, std::pair<std::optional<Image>, std::optional<Image>>> images;
     auto picture = [&](const fs::path& root, const std::string& folder, const std::string& file) {
         return loadImage((root / folder / file).string());
     };
     int checked = 0;
-    for (const assetgen::Entry& e : parsed.entries) {
-        const std::vector<assetgen::Box> areas = assetgen::captionAreas(e.look, e.size.width, e.size.height);
-        if (areas.empty())
-            continue;
-        Rect frame{0, 0, e.size.width, e.size.height};
-        std::optional<Image> with, without;
-        if (e.kind == assetgen::Kind::Picture) {
-            with = picture(a, e.folder.empty() ? "Image" : e.folder, e.name);
-            without = picture(b, e.folder.empty() ? "Image" : e.folder, e.name);
-        } else if (e.kind == assetgen::Kind::SheetFrame) {
-            const std::string folder = sheetFolders[e.sheet];
-            auto sheet = loadSheet((a / folder / e.sheet).string());
-            ASSERT_TRUE(sheet && sheet->frames.count(e.name)) << e.name;
-            frame = sheet->frames.at(e.name);
-            with = picture(a, folder, sheetTextures[e.sheet]);
-            without = picture(b, folder, sheetTextures[e.sheet]);
-        } else {
-            continue;
-        }
-        ASSERT_TRUE(with && without) << e.name;
-        ++checked;
-        int changed = 0, outside = 0;
-        for (int y = 0; y < frame.h; ++y) {
-            for (int x = 0; x < frame.w; ++x) {
-                const size_t at = (static_cast<size_t>(frame.y + y) * with->width + frame.x + x) * 4;
-                if (std::equal(&with->rgba[at], &with->rgba[at] + 4, &without->rgba[at]))
-                    continue;
-                ++changed;
-                bool inside = false;
-                for (const assetgen::Box& box : areas)
-                    inside =
-                        inside || (x >= box.x - 2 && x < box.x + box.w + 2 && y >= box.y - 2 && y < box.y + box.h + 2);
-                outside += !inside;
+    for (const int scale : kDensities) {
+        // the 2x set has the same words in the same areas, at twice the coordinates
+        const fs::path with = scale == 1 ? a : a / "2x", without = scale == 1 ? b : b / "2x";
+        for (const assetgen::Entry& e : parsed.entries) {
+            std::vector<assetgen::Box> areas = assetgen::captionAreas(e.look, e.size.width, e.size.height);
+            if (areas.empty())
+                continue;
+            for (assetgen::Box& box : areas)
+                box = assetgen::Box{box.x * scale, box.y * scale, box.w * scale, box.h * scale};
+            Rect frame{0, 0, e.size.width * scale, e.size.height * scale};
+            std::optional<Image> worded, wordless;
+            if (e.kind == assetgen::Kind::Picture) {
+                worded = picture(with, e.folder.empty() ? "Image" : e.folder, e.name);
+                wordless = picture(without, e.folder.empty() ? "Image" : e.folder, e.name);
+            } else if (e.kind == assetgen::Kind::SheetFrame) {
+                const std::string folder = sheetFolders[e.sheet];
+                auto sheet = loadSheet((with / folder / e.sheet).string());
+                ASSERT_TRUE(sheet && sheet->frames.count(e.name)) << e.name;
+                frame = sheet->frames.at(e.name);
+                worded = picture(with, folder, sheetTextures[e.sheet]);
+                wordless = picture(without, folder, sheetTextures[e.sheet]);
+            } else {
+                continue;
             }
+            ASSERT_TRUE(worded && wordless) << e.name;
+            ++checked;
+            expectWordsInside(*worded, *wordless, frame, areas, 2 * scale,
+                              e.name + " at " + std::to_string(scale) + "x");
         }
-        EXPECT_GT(changed, 0) << e.name << " shows none of its words";
-        EXPECT_EQ(outside, 0) << e.name << ": " << outside << " of " << changed
-                              << " pixels of its words outside its caption areas";
     }
-    EXPECT_GT(checked, 100);
+    EXPECT_GT(checked, 200);
 }
 
 struct BadCatalogue {

@@ -16,7 +16,6 @@ bool overlap(const Rect& a, const Rect& b)
 
 void expectFramesFitWithoutOverlap(const Sheet& sheet, const std::string& name)
 {
-    auto texture = loadImage(resourcePath("Image", sheet.texture));
     std::vector<std::pair<std::string, Rect>> frames(sheet.frames.begin(), sheet.frames.end());
     for (size_t i = 0; i < frames.size(); ++i) {
         const Rect& r = frames[i].second;
@@ -37,15 +36,15 @@ TEST(AssetSheets, CatalogueParsesAndNamesFourSheets)
     EXPECT_GT(catalogue.at("entries").size(), 200u);
 }
 
-TEST(AssetSheets, EachGameSheetHoldsExactlyItsCataloguedFramesInsideItsTexture)
+void expectEachGameSheetHoldsExactlyItsCataloguedFrames(int scale)
 {
     auto catalogue = loadCatalogue();
     for (const auto& s : catalogue.at("sheets")) {
         const std::string name = s.at("name"), textureName = s.at("texture");
-        auto sheet = loadSheet(resourcePath(s.value("folder", "Image"), name));
+        auto sheet = loadSheet(densityPath(scale, s.value("folder", "Image"), name));
         ASSERT_TRUE(sheet) << name;
         EXPECT_EQ(sheet->texture, textureName);
-        auto texture = loadImage(resourcePath(s.value("folder", "Image"), textureName));
+        auto texture = loadImage(densityPath(scale, s.value("folder", "Image"), textureName));
         ASSERT_TRUE(texture) << textureName;
         EXPECT_EQ(texture->width, sheet->width) << textureName;
         EXPECT_EQ(texture->height, sheet->height) << textureName;
@@ -64,6 +63,17 @@ TEST(AssetSheets, EachGameSheetHoldsExactlyItsCataloguedFramesInsideItsTexture)
         EXPECT_EQ(actual, expected) << name;
         expectFramesFitWithoutOverlap(*sheet, name);
     }
+}
+
+TEST(AssetSheets, EachGameSheetHoldsExactlyItsCataloguedFramesInsideItsTexture)
+{
+    expectEachGameSheetHoldsExactlyItsCataloguedFrames(1);
+}
+
+// Same frame names; each frame twice its size, as CatalogueWalk checks frame by frame.
+TEST(AssetSheets, EachDenseSheetHoldsTheSameFramesInsideItsTexture)
+{
+    expectEachGameSheetHoldsExactlyItsCataloguedFrames(2);
 }
 
 TEST(AssetSheets, NoFrameNameIsUsedByTwoSheets)

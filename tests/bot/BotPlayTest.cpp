@@ -19,13 +19,16 @@ namespace {
 
 #ifdef PONDLIGHT_EXE
 
-std::vector<std::string> BotLines(std::uint64_t seed, double skill, int runs, bool json)
+std::vector<std::string> BotLines(std::uint64_t seed, double skill, int runs, bool json,
+                                  const std::string& size = std::string())
 {
     std::vector<std::string> arguments = {
         "--headless",        "--bot", "--seed", std::to_string(seed), "--skill", std::to_string(skill), "--runs",
         std::to_string(runs)};
     if (json)
         arguments.push_back("--json");
+    if (!size.empty())
+        arguments.insert(arguments.end(), {"--size", size});
     const ProgramResult result = RunProgram(PONDLIGHT_EXE, arguments);
     EXPECT_EQ(result.status, 0) << result.out;
     return Lines(result.out);
@@ -84,6 +87,14 @@ TEST(BotPlay, TheRunLinesAreTheSameWithAndWithoutARenderer)
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
+}
+
+TEST(BotPlay, ADenserScreenOfTheSameShapePlaysTheSameRuns)
+{
+    // The same points and the same physics: only the drawing scale and the picture set differ.
+    const std::vector<std::string> phone = BotLines(3, 0.75, 6, true, "720x1280");
+    EXPECT_EQ(BotLines(3, 0.75, 6, true, "1440x2560"), phone);
+    EXPECT_EQ(BotLines(3, 0.75, 6, true, "1080x1920"), phone);
 }
 
 TEST(BotPlay, JsonLinesCarryTheWholeRun)

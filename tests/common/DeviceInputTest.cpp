@@ -1,8 +1,10 @@
 // The device input both front-ends share: every touch-screen finger is a finger of its own at its place on the
-// letter-boxed screen, a cancelled finger is lifted, and the ad card takes every touch until one closes it.
+// letter-boxed screen (a place on a bar at the screen's nearest edge), a cancelled finger is lifted, and the ad
+// card takes every touch until one closes it.
 #include "DeviceInput.h"
 #include "GameSession.h"
 #include "InterstitialCard.h"
+#include "VisibleRect.h"
 
 #include "support/GameHarness.h"
 #include "support/ResourceRoots.h"
@@ -11,9 +13,13 @@
 #include "engine/device/LocalInterstitialPlugin.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouchAllAtOnce.h"
+#include "engine/events/Touch.h"
 #include "engine/time/Director.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace platform {
 
@@ -58,14 +64,41 @@ TEST_F(DeviceInputTest, EveryFingerIsItsOwnUntilLiftedOrCancelled)
     EXPECT_EQ(Fingers(), 0u);
 }
 
-TEST_F(DeviceInputTest, TouchesOnTheBarsBesideTheScreenAreNotTheGames)
+TEST_F(DeviceInputTest, TouchesOnTheBarsCountAtTheNearestEdgeOnTheirSide)
 {
-    m_input->FingerDown(1, 100.0f, 300.0f);
-    m_input->FingerDown(2, 600.0f, 300.0f);
-    m_input->MouseDown(10.0f, 10.0f);
+    // Where the game hears each touch begin, in its points.
+    std::vector<engine::Vec2> began;
+    auto* listener = engine::EventListenerTouchAllAtOnce::create();
+    listener->onTouchesBegan = [&](const std::vector<engine::Touch*>& touches, engine::Event*) {
+        for (const engine::Touch* touch : touches)
+            began.push_back(touch->getLocation());
+    };
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithFixedPriority(listener, -1);
+
+    m_input->FingerDown(1, 100.0f, 300.0f); // on the left bar
+    m_input->FingerDown(2, 600.0f, 300.0f); // on the right bar
+    m_input->MouseDown(10.0f, 10.0f);       // high on the left bar
+    EXPECT_EQ(Fingers(), 3u);
+    ASSERT_EQ(began.size(), 3u);
+    const engine::Rect visible = Bramblewick::VisibleRect::getVisibleRect();
+    const float middle = Bramblewick::VisibleRect::center().x;
+    EXPECT_LT(began[0].x, middle) << "the left bar holds the left half";
+    EXPECT_NEAR(began[0].x, visible.getMinX(), 1e-3f);
+    EXPECT_GT(began[1].x, middle) << "the right bar holds the right half";
+    EXPECT_NEAR(began[1].x, visible.getMaxX(), 1e-2f);
+    EXPECT_NEAR(began[0].y, began[1].y, 1e-3f) << "both at the height of the finger";
+    EXPECT_NEAR(began[2].x, visible.getMinX(), 1e-3f);
+    EXPECT_NEAR(began[2].y, visible.getMaxY() - 20.0f, 1e-2f) << "20 screen pixels below the top, as the mouse is";
+
+    // A finger that slides off the screen onto a bar stays at the edge, and lifts there.
+    m_input->FingerMove(1, 300.0f, 300.0f);
+    m_input->FingerMove(1, 5.0f, 300.0f);
+    m_input->FingerUp(1, 5.0f, 300.0f);
+    m_input->FingerUp(2, 700.0f, 300.0f);
+    m_input->MouseUp(10.0f, 10.0f);
     EXPECT_EQ(Fingers(), 0u);
-    m_input->FingerDown(3, 181.0f, 1.0f); // just inside the screen's corner
-    EXPECT_EQ(Fingers(), 1u);
+    dispatcher->removeEventListener(listener);
 }
 
 TEST_F(DeviceInputTest, TheAdCardTakesTouchesAndALiftedFingerClosesIt)

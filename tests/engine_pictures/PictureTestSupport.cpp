@@ -57,7 +57,9 @@ void PictureTest::writePng(const std::string& name, int width, int height, Rgba 
         pixels[i + 2] = colour.b;
         pixels[i + 3] = colour.a;
     }
-    const std::string path = (m_root / "Image" / name).string();
+    const std::filesystem::path file = m_root / "Image" / name;
+    std::filesystem::create_directories(file.parent_path());
+    const std::string path = file.string();
     ASSERT_NE(stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4), 0) << path;
 }
 
@@ -75,7 +77,9 @@ void PictureTest::writeGradientPng(const std::string& name, int width, int heigh
 
 void PictureTest::writeText(const std::string& name, const std::string& text)
 {
-    std::ofstream out(m_root / "Image" / name, std::ios::binary);
+    const std::filesystem::path file = m_root / "Image" / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
     out << text;
     ASSERT_TRUE(out.good()) << name;
 }

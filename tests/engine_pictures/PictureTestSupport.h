@@ -25,7 +25,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Writes a PNG of one colour into the resource root.
+    /// Writes a PNG of one colour into the resource root's "Image" folder (a name may reach into others, as
+    /// "../2x/Image/a.png").
     void writePng(const std::string& name, int width, int height, Rgba colour = {255, 0, 0, 255});
     /// Writes a PNG whose pixel (x, y) has red = x, green = y (for checking what was decoded).
     void writeGradientPng(const std::string& name, int width, int height);

@@ -21,6 +21,7 @@
 #include "engine/device/GLView.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/time/Director.h"
 #include "engine/nodes/Image.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LayerColor.h"
@@ -341,38 +342,9 @@ protected:
     void Check(const std::string& screen)
     {
         const std::string size = std::to_string(int(GetParam().width)) + "x" + std::to_string(int(GetParam().height));
-        for (const std::string& fault : Faults(*Scene(), GetParam().width, GetParam().height))
-            if (!MadeByTheLayoutRules(size, fault))
-                ADD_FAILURE() << screen << " at " << size << ": " << fault;
-    }
-
-    /// Overlaps the game's own layout rules make at some sizes whatever the pictures: they place these
-    /// pictures in fixed points from each other while the screen's height changes the distance between them.
-    static bool MadeByTheLayoutRules(const std::string& size, const std::string& fault)
-    {
-        struct Known {
-            const char* size;
-            const char* over;
-            const char* under;
-        };
-        static const Known known[] = {
-            // On a short screen the end page's reward row runs into the best-score row and its love-book button.
-            {"480x800", "Btn_LoveBook.png", "EndPage_AdsPriceTip"},
-            // There the shop's card row, a fifth of a card above the centre, reaches down to its price tip.
-            {"480x800", "card_bg_", "Tip_Flower"},
-            {"480x800", "C_MoonHeron_", "Tip_Flower"},
-            {"480x800", "number ", "card_bg_"},
-            // And the reward row covers the best score's number.
-            {"480x800", "number ", "EndPage_Ads"},
-            // The night's moon stands a fixed 240 points right of the score, both grown 2.5 times with the screen.
-            {"1440x3200", "number ", "Bg2_Moon"},
-            // On a very tall screen the love bar's stage marks grow with the screen, the pause button does not.
-            {"1440x3200", "Btn_pause.png", "LoveStatus_"},
-        };
-        for (const Known& k : known)
-            if (size == k.size && fault.rfind(k.over, 0) == 0 && fault.find(k.under) != std::string::npos)
-                return true;
-        return false;
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        for (const std::string& fault : Faults(*Scene(), visible.width, visible.height))
+            ADD_FAILURE() << screen << " at " << size << ": " << fault;
     }
 
     /// Adds an overlay as the scene does, checks it once it has popped in, then takes it away again.

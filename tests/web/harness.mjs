@@ -14,10 +14,9 @@ export const siteDir = process.env.PONDLIGHT_WEB_SITE || path.join(root, "build-
 // A phone held upright (CSS pixels) at a phone's pixel ratio.
 export const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-/// The browser: PONDLIGHT_CHROMIUM, else the first Chromium-like program on PATH.
-export function findChromium() {
-  const candidates = process.env.PONDLIGHT_CHROMIUM ? [process.env.PONDLIGHT_CHROMIUM]
-    : ["chromium", "chromium-browser", "google-chrome", "google-chrome-stable"];
+/// The first of `names` that is an executable on PATH (or the file the environment variable `variable` names).
+export function findProgram(names, variable, hint) {
+  const candidates = process.env[variable] ? [process.env[variable]] : names;
   for (const name of candidates) {
     const dirs = name.includes("/") ? [""] : (process.env.PATH || "").split(path.delimiter);
     for (const dir of dirs) {
@@ -25,8 +24,12 @@ export function findChromium() {
       try { accessSync(file, constants.X_OK); return file; } catch { /* next */ }
     }
   }
-  throw new Error("no Chromium found: install Debian's chromium (scripts/deps) or set PONDLIGHT_CHROMIUM");
+  throw new Error(`no ${names[0]} found: ${hint} or set ${variable}`);
 }
+
+/// The browser: PONDLIGHT_CHROMIUM, else the first Chromium-like program on PATH.
+export const findChromium = () => findProgram(["chromium", "chromium-browser", "google-chrome", "google-chrome-stable"],
+  "PONDLIGHT_CHROMIUM", "install Debian's chromium (scripts/deps)");
 
 /// Serves `dir` with the project's own server on a free port of 127.0.0.1.
 export async function startServer(dir = siteDir) {
@@ -96,9 +99,19 @@ export async function waitForState(page, test, what, timeout = 60000) {
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-/// Real touch events through the browser's input pipeline (fingers by id, several at once).
-export class Fingers {
+/// Fingers by id, several at once; an engine's kind gives start, move and end, and keeps the held ids in `down`.
+export class FingerSet {
   constructor(page) { this.page = page; this.down = new Map(); }
+  async tap(x, y) {
+    await this.start(99, x, y);
+    await sleep(80);
+    await this.end(99);
+  }
+  async liftAll() { for (const id of [...this.down.keys()]) await this.end(id); }
+}
+
+/// Real touch events through Chromium's input pipeline.
+export class Fingers extends FingerSet {
   points() { return [...this.down].map(([id, [x, y]]) => ({ x, y, id, radiusX: 5, radiusY: 5, force: 1 })); }
   async start(id, x, y) {
     this.down.set(id, [x, y]);
@@ -116,12 +129,6 @@ export class Fingers {
     // one, with the others still in its touches. A move that leaves a finger out would lift nothing.
     await this.page.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: lifted });
   }
-  async tap(x, y) {
-    await this.start(99, x, y);
-    await sleep(80);
-    await this.end(99);
-  }
-  async liftAll() { for (const id of [...this.down.keys()]) await this.end(id); }
 }
 
 /// Where a button of the running scene is (CSS pixels), if the page lists it grown in.

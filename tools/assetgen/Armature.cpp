@@ -1,9 +1,6 @@
 #include "Armature.h"
 
-#include "Canvas.h"
-#include "Plist.h"
-#include "Shapes.h"
-#include "SheetPacker.h"
+#include "SheetWriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,36 +14,19 @@ std::string armatureFrameName(const std::string& armature, const std::string& an
     return armature + "_" + animation + "_" + std::to_string(index) + ".png";
 }
 
-std::vector<std::string> writeArmature(const Entry& entry, const std::string& folder)
+void writeArmatureSheet(const Entry& entry, const std::string& folder, int scale)
 {
-    struct Pose {
-        const Animation* animation;
-        int index;
-    };
-    std::vector<Pose> poses;
-    std::vector<Size> sizes;
+    std::vector<SheetMember> members;
     for (const Animation& animation : entry.animations) {
-        for (int i = 0; i < animation.frames; ++i) {
-            poses.push_back(Pose{&animation, i});
-            sizes.push_back(entry.size);
-        }
+        for (int i = 0; i < animation.frames; ++i)
+            members.push_back(SheetMember{armatureFrameName(entry.name, animation.name, i), entry.size, &entry.look,
+                                          animation.pose, i, animation.frames});
     }
-    PackedSheet packed = packFrames(sizes, 4096);
-    Canvas canvas(packed.texture.width, packed.texture.height);
-    std::vector<SheetFrame> frames;
-    std::vector<std::string> names;
-    for (size_t i = 0; i < poses.size(); ++i) {
-        const Pose& pose = poses[i];
-        const Point& at = packed.positions[i];
-        paint(canvas, entry.look, at.x, at.y, entry.size.width, entry.size.height, pose.animation->pose, pose.index,
-              pose.animation->frames);
-        std::string name = armatureFrameName(entry.name, pose.animation->name, pose.index);
-        frames.push_back(SheetFrame{name, at, entry.size});
-        names.push_back(name);
-    }
-    canvas.savePng(folder + "/" + entry.texture);
-    writeSheetPlist(folder + "/" + entry.sheetFile, entry.texture, packed.texture, frames);
+    writeSheet(members, scale, 4096, SheetFiles{folder, entry.sheetFile, entry.texture});
+}
 
+void writeArmatureDescription(const Entry& entry, const std::string& folder)
+{
     nlohmann::json description;
     description["armature"] = entry.name;
     description["width"] = entry.size.width;
@@ -66,7 +46,6 @@ std::vector<std::string> writeArmature(const Entry& entry, const std::string& fo
     out << description.dump(2) << "\n";
     if (!out)
         throw std::runtime_error("cannot write " + folder + "/" + entry.description);
-    return names;
 }
 
 } // namespace assetgen

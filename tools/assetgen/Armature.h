@@ -1,11 +1,10 @@
-// Armatures: a sheet of pose frames side by side, its plist, and the
-// ".ExportJson" description naming the animations as frame sequences.
+// Armatures: a sheet of pose frames, its plist, and the ".ExportJson" description naming the animations as
+// frame sequences.
 #pragma once
 
 #include "Catalogue.h"
 
 #include <string>
-#include <vector>
 
 namespace assetgen {
 
@@ -13,8 +12,10 @@ namespace assetgen {
 /// unique across all sheets because armature names are.
 std::string armatureFrameName(const std::string& armature, const std::string& animation, int index);
 
-/// Draws and writes the texture, sheet and description of one armature into
-/// `folder`; returns the frame names it registered.
-std::vector<std::string> writeArmature(const Entry& entry, const std::string& folder);
+/// Draws the pose frames at `scale` pixels per point and writes the texture and its sheet into `folder`.
+void writeArmatureSheet(const Entry& entry, const std::string& folder, int scale);
+
+/// Writes the description into `folder`. Its sizes are in points, so one copy serves every density.
+void writeArmatureDescription(const Entry& entry, const std::string& folder);
 
 } // namespace assetgen

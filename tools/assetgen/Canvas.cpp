@@ -28,11 +28,15 @@ Rgb Rgb::darker(double amount) const
     return Rgb{r * (1 - amount), g * (1 - amount), b * (1 - amount)};
 }
 
-Canvas::Canvas(int width, int height)
-    : m_width(width), m_height(height),
-      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height))),
+Canvas::Canvas(int width, int height, int scale)
+    : m_width(width), m_height(height), m_scale(scale),
+      m_surface(
+          cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width * scale), std::max(1, height * scale))),
       m_cr(cairo_create(m_surface))
-{}
+{
+    if (scale != 1)
+        cairo_scale(m_cr, scale, scale);
+}
 
 Canvas::~Canvas()
 {
@@ -133,7 +137,72 @@ std::string trimmed(const std::string& s)
     return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
 }
 
+/// While it lives, the context measures and places letters as at one pixel per point. Font metrics are hinted
+/// to whole device pixels, so at 2x they come out a little apart from the 1x picture's and the words would be
+/// a shade larger or smaller there; placed by the 1x metrics they land at exactly twice their places.
+class OnePixelPerPoint {
+public:
+    OnePixelPerPoint(cairo_t* cr, int scale) : m_cr(cr), m_scaled(scale != 1)
+    {
+        if (!m_scaled)
+            return;
+        cairo_get_matrix(cr, &m_matrix);
+        cairo_matrix_t onePixel = m_matrix;
+        onePixel.xx /= scale;
+        onePixel.yx /= scale;
+        onePixel.xy /= scale;
+        onePixel.yy /= scale;
+        cairo_set_matrix(cr, &onePixel);
+    }
+    ~OnePixelPerPoint()
+    {
+        if (m_scaled)
+            cairo_set_matrix(m_cr, &m_matrix);
+    }
+    OnePixelPerPoint(const OnePixelPerPoint&) = delete;
+    OnePixelPerPoint& operator=(const OnePixelPerPoint&) = delete;
+
+private:
+    cairo_t* m_cr;
+    bool m_scaled;
+    cairo_matrix_t m_matrix{};
+};
+
 } // namespace
+
+cairo_text_extents_t Canvas::measure(const std::string& s) const
+{
+    const OnePixelPerPoint metrics(m_cr, m_scale);
+    cairo_text_extents_t ext;
+    cairo_text_extents(m_cr, s.c_str(), &ext);
+    return ext;
+}
+
+cairo_font_extents_t Canvas::fontMetrics() const
+{
+    const OnePixelPerPoint metrics(m_cr, m_scale);
+    cairo_font_extents_t font;
+    cairo_font_extents(m_cr, &font);
+    return font;
+}
+
+void Canvas::wordsPath(const std::string& s, double x, double y) const
+{
+    // As cairo_text_path does: the origin as the path holds it, in its fixed-point device coordinates.
+    cairo_new_path(m_cr);
+    cairo_move_to(m_cr, x, y);
+    cairo_get_current_point(m_cr, &x, &y);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    {
+        const OnePixelPerPoint metrics(m_cr, m_scale);
+        cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(m_cr), x, y, s.c_str(), -1, &glyphs, &count, nullptr,
+                                         nullptr, nullptr);
+    }
+    // The outlines come from the font at the full scale, so the letters stay sharp.
+    cairo_glyph_path(m_cr, glyphs, count);
+    cairo_glyph_free(glyphs);
+}
 
 void Canvas::text(const std::string& s, double cx, double cy, double maxW, double maxH, const Rgb& fill,
                   const Rgb& outline, double outlineWidth, const std::string& lang) const
@@ -142,17 +211,14 @@ void Canvas::text(const std::string& s, double cx, double cy, double maxW, doubl
         return;
     cairo_select_font_face(m_cr, fontFamily(lang), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(m_cr, 100);
-    cairo_text_extents_t ext;
-    cairo_text_extents(m_cr, s.c_str(), &ext);
+    cairo_text_extents_t ext = measure(s);
     double fit = std::min(maxW / std::max(1.0, ext.width), maxH / std::max(1.0, ext.height));
     double size = std::max(4.0, 100 * fit);
     cairo_set_font_size(m_cr, size);
-    cairo_text_extents(m_cr, s.c_str(), &ext);
+    ext = measure(s);
     double x = cx - ext.width / 2 - ext.x_bearing;
     double y = cy - ext.height / 2 - ext.y_bearing;
-    cairo_new_path(m_cr);
-    cairo_move_to(m_cr, x, y);
-    cairo_text_path(m_cr, s.c_str());
+    wordsPath(s, x, y);
     paintTextPath(fill, outline, outlineWidth);
 }
 
@@ -179,15 +245,9 @@ void Canvas::fitText(const std::string& s, const Box& area, const Rgb& fill, con
         return;
     cairo_select_font_face(m_cr, fontFamily(lang), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(m_cr, 100);
-    cairo_font_extents_t font;
-    cairo_font_extents(m_cr, &font);
-    auto width = [&](const std::string& line) {
-        cairo_text_extents_t ext;
-        cairo_text_extents(m_cr, line.c_str(), &ext);
-        return std::max(1.0, ext.width);
-    };
-    cairo_text_extents_t one;
-    cairo_text_extents(m_cr, s.c_str(), &one);
+    const cairo_font_extents_t font = fontMetrics();
+    auto width = [&](const std::string& line) { return std::max(1.0, measure(line).width); };
+    const cairo_text_extents_t one = measure(s);
     double bestScale = std::min(maxW / std::max(1.0, one.width), maxH / std::max(1.0, one.height));
     std::string first = s, second;
     const double lineHeight = font.ascent + font.descent;
@@ -211,12 +271,9 @@ void Canvas::fitText(const std::string& s, const Box& area, const Rgb& fill, con
     for (int i = 0; i < 2; ++i) {
         const std::string& words = i == 0 ? first : second;
         cairo_set_font_size(m_cr, size);
-        cairo_text_extents_t ext;
-        cairo_text_extents(m_cr, words.c_str(), &ext);
+        const cairo_text_extents_t ext = measure(words);
         const double baseline = cy - line + font.ascent * bestScale + i * line;
-        cairo_new_path(m_cr);
-        cairo_move_to(m_cr, cx - ext.width / 2 - ext.x_bearing, baseline);
-        cairo_text_path(m_cr, words.c_str());
+        wordsPath(words, cx - ext.width / 2 - ext.x_bearing, baseline);
         paintTextPath(fill, outline, outlineWidth);
     }
 }

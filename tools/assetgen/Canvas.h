@@ -19,17 +19,19 @@ struct Rgb {
 
 class Canvas {
 public:
-    Canvas(int width, int height);
+    /// A width x height picture in points, drawn at `scale` pixels per point: every drawing call takes points,
+    /// so the same drawing at scale 2 is the picture at twice the pixels, sharp, with the same geometry.
+    Canvas(int width, int height, int scale = 1);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     cairo_t* cr() const { return m_cr; }
     cairo_surface_t* surface() const { return m_surface; }
-    int width() const { return m_width; }
-    int height() const { return m_height; }
+    int width() const { return m_width; }   // in points
+    int height() const { return m_height; } // in points
 
-    /// Writes the surface as PNG; throws std::runtime_error on failure.
+    /// Writes the surface (width x height times scale pixels) as PNG; throws std::runtime_error on failure.
     void savePng(const std::string& path) const;
 
     void setColour(const Rgb& c, double alpha = 1.0) const;
@@ -49,8 +51,15 @@ public:
                  const std::string& lang = {}) const;
 
 private:
+    // Letters are measured and placed as at one pixel per point, whatever the scale (see Canvas.cpp).
+    cairo_text_extents_t measure(const std::string& s) const;
+    cairo_font_extents_t fontMetrics() const;
+    /// A new path of the words with their origin at (x, y).
+    void wordsPath(const std::string& s, double x, double y) const;
+
     int m_width;
     int m_height;
+    int m_scale;
     cairo_surface_t* m_surface;
     cairo_t* m_cr;
 };

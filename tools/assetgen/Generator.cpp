@@ -4,7 +4,7 @@
 #include "Canvas.h"
 #include "Plist.h"
 #include "Shapes.h"
-#include "SheetPacker.h"
+#include "SheetWriter.h"
 #include "Sound.h"
 
 #include <filesystem>
@@ -23,9 +23,11 @@ const char* const kFolders[] = {"Resources",    "Audio",   "Image", "Animation",
 Generator::Generator(const Catalogue& catalogue, std::string root) : m_catalogue(catalogue), m_root(std::move(root))
 {}
 
-std::string Generator::folder(const std::string& name) const
+std::string Generator::folder(const Density& density, const std::string& name) const
 {
-    return m_root + "/" + (name.empty() ? "Image" : name);
+    const std::string path = density.root + "/" + (name.empty() ? "Image" : name);
+    std::filesystem::create_directories(path);
+    return path;
 }
 
 void Generator::run()
@@ -33,33 +35,9 @@ void Generator::run()
     for (const char* name : kFolders)
         std::filesystem::create_directories(m_root + "/" + name);
     checkUniqueFrameNames();
-    unsigned soundSeed = 1;
-    for (const Entry& entry : m_catalogue.entries) {
-        switch (entry.kind) {
-        case Kind::Picture:
-            writePicture(entry);
-            break;
-        case Kind::SheetFrame:
-            break; // drawn with its sheet
-        case Kind::Strip:
-            writeStrip(entry);
-            break;
-        case Kind::GlyphSheet:
-            writeGlyphSheet(entry);
-            break;
-        case Kind::Armature:
-            writeArmature(entry, folder(entry.folder));
-            m_counts["armature"] += 1;
-            break;
-        case Kind::Particle:
-            writeParticle(entry);
-            break;
-        case Kind::Sound:
-            writeSound(entry, soundSeed++);
-            break;
-        }
-    }
-    writeSheets();
+    writeDensityFreeFiles();
+    writePictures(Density{1, m_root});
+    writePictures(Density{2, m_root + "/2x"});
 }
 
 void Generator::checkUniqueFrameNames() const
@@ -87,77 +65,115 @@ void Generator::checkUniqueFrameNames() const
     }
 }
 
-void Generator::writePicture(const Entry& entry)
+void Generator::writeDensityFreeFiles()
 {
-    Canvas canvas(entry.size.width, entry.size.height);
-    paint(canvas, entry.look, 0, 0, entry.size.width, entry.size.height);
-    canvas.savePng(folder(entry.folder) + "/" + entry.name);
-    m_counts["picture"] += 1;
+    const Density points{1, m_root};
+    unsigned soundSeed = 1;
+    for (const Entry& entry : m_catalogue.entries) {
+        if (entry.kind == Kind::Armature)
+            writeArmatureDescription(entry, folder(points, entry.folder));
+        else if (entry.kind == Kind::Particle)
+            writeParticlePlist(folder(points, entry.folder) + "/" + entry.name, entry.particle.params,
+                               entry.particle.texture);
+        else if (entry.kind == Kind::Sound)
+            writeSound(entry, soundSeed++);
+    }
 }
 
-void Generator::writeStrip(const Entry& entry)
+void Generator::writeSound(const Entry& entry, unsigned seed)
 {
-    Canvas canvas(entry.size.width, entry.size.height);
+    writeWav(folder(Density{1, m_root}, entry.folder) + "/" + entry.name, synthesize(entry.sound, seed));
+    m_counts["sound"] += 1;
+}
+
+void Generator::writePictures(const Density& density)
+{
+    for (const Entry& entry : m_catalogue.entries) {
+        switch (entry.kind) {
+        case Kind::Picture:
+            writePicture(entry, density);
+            break;
+        case Kind::SheetFrame:
+            break; // drawn with its sheet
+        case Kind::Strip:
+            writeStrip(entry, density);
+            break;
+        case Kind::GlyphSheet:
+            writeGlyphSheet(entry, density);
+            break;
+        case Kind::Armature:
+            writeArmatureSheet(entry, folder(density, entry.folder), density.scale);
+            count(density, "armature", 2);
+            break;
+        case Kind::Particle: {
+            // The effect's sizes are in points; only its texture has pixels.
+            Canvas canvas(entry.size.width, entry.size.height, density.scale);
+            paint(canvas, entry.look, 0, 0, entry.size.width, entry.size.height);
+            canvas.savePng(folder(density, entry.folder) + "/" + entry.particle.texture);
+            count(density, "particle", 1);
+            break;
+        }
+        case Kind::Sound:
+            break;
+        }
+    }
+    writeSheets(density);
+}
+
+void Generator::writePicture(const Entry& entry, const Density& density)
+{
+    Canvas canvas(entry.size.width, entry.size.height, density.scale);
+    paint(canvas, entry.look, 0, 0, entry.size.width, entry.size.height);
+    canvas.savePng(folder(density, entry.folder) + "/" + entry.name);
+    count(density, "picture", 1);
+}
+
+void Generator::writeStrip(const Entry& entry, const Density& density)
+{
+    Canvas canvas(entry.size.width, entry.size.height, density.scale);
     const int frames = static_cast<int>(entry.framePositions.size());
     for (int i = 0; i < frames; ++i) {
         const Point& at = entry.framePositions[i];
         paint(canvas, entry.look, at.x, at.y, entry.cell.width, entry.cell.height, {}, i, frames);
     }
-    canvas.savePng(folder(entry.folder) + "/" + entry.name);
-    m_counts["strip"] += 1;
+    canvas.savePng(folder(density, entry.folder) + "/" + entry.name);
+    count(density, "strip", 1);
 }
 
-void Generator::writeGlyphSheet(const Entry& entry)
+void Generator::writeGlyphSheet(const Entry& entry, const Density& density)
 {
-    Canvas canvas(entry.size.width, entry.size.height);
+    Canvas canvas(entry.size.width, entry.size.height, density.scale);
     for (size_t i = 0; i < entry.chars.size(); ++i) {
         Look glyph = entry.look;
         glyph.caption = std::string(1, entry.chars[i]);
         paint(canvas, glyph, double(i) * entry.cell.width, 0, entry.cell.width, entry.cell.height);
     }
-    canvas.savePng(folder(entry.folder) + "/" + entry.name);
-    m_counts["glyph-sheet"] += 1;
+    canvas.savePng(folder(density, entry.folder) + "/" + entry.name);
+    count(density, "glyph-sheet", 1);
 }
 
-void Generator::writeParticle(const Entry& entry)
-{
-    Canvas canvas(entry.size.width, entry.size.height);
-    paint(canvas, entry.look, 0, 0, entry.size.width, entry.size.height);
-    canvas.savePng(folder(entry.folder) + "/" + entry.particle.texture);
-    writeParticlePlist(folder(entry.folder) + "/" + entry.name, entry.particle.params, entry.particle.texture);
-    m_counts["particle"] += 1;
-}
-
-void Generator::writeSound(const Entry& entry, unsigned seed)
-{
-    writeWav(folder(entry.folder) + "/" + entry.name, synthesize(entry.sound, seed));
-    m_counts["sound"] += 1;
-}
-
-void Generator::writeSheets()
+void Generator::writeSheets(const Density& density)
 {
     for (const SheetInfo& sheet : m_catalogue.sheets) {
-        std::vector<const Entry*> members;
-        std::vector<Size> sizes;
+        std::vector<SheetMember> members;
         for (const Entry& entry : m_catalogue.entries) {
-            if ((entry.kind == Kind::SheetFrame || entry.kind == Kind::Picture) && entry.sheet == sheet.name) {
-                members.push_back(&entry);
-                sizes.push_back(entry.size);
-            }
+            if ((entry.kind == Kind::SheetFrame || entry.kind == Kind::Picture) && entry.sheet == sheet.name)
+                members.push_back(SheetMember{entry.name, entry.size, &entry.look, {}, 0, 1});
         }
-        PackedSheet packed = packFrames(sizes, sheet.maxWidth);
-        Canvas canvas(packed.texture.width, packed.texture.height);
-        std::vector<SheetFrame> frames;
-        for (size_t i = 0; i < members.size(); ++i) {
-            const Entry& e = *members[i];
-            paint(canvas, e.look, packed.positions[i].x, packed.positions[i].y, e.size.width, e.size.height);
-            frames.push_back(SheetFrame{e.name, packed.positions[i], e.size});
-        }
-        canvas.savePng(folder(sheet.folder) + "/" + sheet.texture);
-        writeSheetPlist(folder(sheet.folder) + "/" + sheet.name, sheet.texture, packed.texture, frames);
-        m_counts["sheet"] += 1;
-        m_counts["sheet-frame"] += static_cast<int>(frames.size());
+        writeSheet(members, density.scale, sheet.maxWidth * density.scale,
+                   SheetFiles{folder(density, sheet.folder), sheet.name, sheet.texture});
+        count(density, "sheet", 2);
+        if (density.scale == 1)
+            m_counts["sheet-frame"] += static_cast<int>(members.size());
     }
+}
+
+void Generator::count(const Density& density, const char* kind, int files)
+{
+    if (density.scale == 1)
+        m_counts[kind] += 1;
+    else
+        m_denseFiles += files;
 }
 
 } // namespace assetgen

@@ -1,4 +1,5 @@
-// Generates every file of the catalogue into a resource root folder.
+// Generates every file of the catalogue into a resource root folder: the 1x set in the root, and the files
+// whose content depends on pixel density again at 2x under `2x/`, with the same folder and file names.
 #pragma once
 
 #include "Catalogue.h"
@@ -15,22 +16,36 @@ public:
     /// Writes everything; throws std::runtime_error on the first fault.
     void run();
 
-    /// Files written, by kind label ("picture", "sheet", "sound", ...).
+    /// What the 1x set holds, by kind label ("picture", "sheet", "sound", ...).
     const std::map<std::string, int>& counts() const { return m_counts; }
+    /// Files of the 2x set.
+    int denseFiles() const { return m_denseFiles; }
 
 private:
-    std::string folder(const std::string& name) const;
+    /// The pixels per point of a set of pictures and the root its folders are in.
+    struct Density {
+        int scale;
+        std::string root;
+    };
+
+    std::string folder(const Density& density, const std::string& name) const;
     void checkUniqueFrameNames() const;
-    void writePicture(const Entry& entry);
-    void writeStrip(const Entry& entry);
-    void writeGlyphSheet(const Entry& entry);
-    void writeParticle(const Entry& entry);
+    /// Sounds and the descriptions whose sizes are in points: one copy, in the 1x set, serves every density.
+    void writeDensityFreeFiles();
     void writeSound(const Entry& entry, unsigned seed);
-    void writeSheets();
+    /// Every picture, sheet and texture at the density's scale.
+    void writePictures(const Density& density);
+    void writePicture(const Entry& entry, const Density& density);
+    void writeStrip(const Entry& entry, const Density& density);
+    void writeGlyphSheet(const Entry& entry, const Density& density);
+    void writeSheets(const Density& density);
+    /// Counts one `kind` in the 1x set, or its `files` in the 2x set.
+    void count(const Density& density, const char* kind, int files);
 
     const Catalogue& m_catalogue;
     std::string m_root;
     std::map<std::string, int> m_counts;
+    int m_denseFiles = 0;
 };
 
 } // namespace assetgen

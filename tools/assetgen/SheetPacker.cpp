@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 namespace assetgen {
@@ -82,8 +83,10 @@ private:
     std::vector<Rect> m_free;
 };
 
-/// Places the frames, in the given order, each as low (then as far left) as it fits in a strip `width` wide.
-PackedSheet packInto(const std::vector<Size>& frames, const std::vector<size_t>& order, int width, int padding)
+/// Places the frames, in the given order, each as low (then as far left) as it fits in a strip `width` wide;
+/// nothing when they do not fit in its height (a narrow strip for large frames).
+std::optional<PackedSheet> packInto(const std::vector<Size>& frames, const std::vector<size_t>& order, int width,
+                                    int padding)
 {
     PackedSheet sheet;
     sheet.positions.resize(frames.size());
@@ -94,7 +97,7 @@ PackedSheet packInto(const std::vector<Size>& frames, const std::vector<size_t>&
         const Size& f = frames[i];
         Point at;
         if (!space.lowestPlace(f.width + padding, f.height + padding, at))
-            throw std::runtime_error("the frames do not fit in the largest sheet");
+            return std::nullopt;
         space.occupy(Rect{at.x, at.y, f.width + padding, f.height + padding});
         sheet.positions[i] = at;
         usedWidth = std::max(usedWidth, at.x + f.width);
@@ -129,7 +132,10 @@ PackedSheet packFrames(const std::vector<Size>& frames, int maxWidth, int paddin
     PackedSheet best;
     long long bestSide = -1, bestArea = -1;
     for (int width = widest; width <= maxWidth; width += 16) {
-        PackedSheet candidate = packInto(frames, order, width, padding);
+        const std::optional<PackedSheet> placed = packInto(frames, order, width, padding);
+        if (!placed)
+            continue;
+        const PackedSheet& candidate = *placed;
         const long long side = std::max(candidate.texture.width, candidate.texture.height);
         const long long area = 1LL * candidate.texture.width * candidate.texture.height;
         if (side > kLongestSide)

@@ -74,7 +74,7 @@ int main(int argc, char** argv)
         std::printf("assetgen: %zu catalogue entries ->", catalogue.entries.size());
         for (const auto& [kind, count] : generator.counts())
             std::printf(" %d %s", count, kind.c_str());
-        std::printf(" in %.2f s\n", seconds);
+        std::printf(", and %d files at 2x, in %.2f s\n", generator.denseFiles(), seconds);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "assetgen: %s\n", error.what());
         return 1;

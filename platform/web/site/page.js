@@ -1,12 +1,14 @@
 // The page around the game: downloads the game and its files with a progress bar, keeps the profile folder in
-// IndexedDB, starts the WebAssembly, shows the one clear message when something is wrong, and offers the test
-// hook window.pondlight. Everything the game decides happens in C++.
+// IndexedDB, starts the WebAssembly, shows the one clear message when something is wrong, leaves (leave.js) or
+// shows its play-again screen once the player quits, and offers the test hook window.pondlight. Everything the
+// game decides happens in C++.
 "use strict";
 (function () {
   const messageBox = document.getElementById("message");
   const loading = document.getElementById("loading");
   const progressBar = document.getElementById("progress");
   const progressText = document.getElementById("progress-text");
+  const thanks = document.getElementById("thanks");
   let game = null; // the Emscripten module once it runs
   let resolveReady;
 
@@ -16,6 +18,7 @@
     error: null,
     botLines: [],
     botDone: false,
+    left: null, // once the player has quit: "closed", "back" or "stay" (the play-again screen)
     state() {
       if (!game) return { screen: "loading", leftRaised: false, rightRaised: false, score: 0, bestScore: 0, flowers: 0,
         runsEnded: 0, frame: 0, buttons: [] };
@@ -139,16 +142,24 @@
   }
 
   function watchPage(module) {
-    // The browser's back navigation is the device's back key: one entry of our own stays on top of the history.
-    history.pushState({ pondlight: true }, "");
-    window.addEventListener("popstate", () => {
-      module._pondlight_back_key();
-      history.pushState({ pondlight: true }, "");
-    });
+    // The browser's back navigation is the device's back key while the game runs.
+    window.PondlightLeave.keepBack(() => module._pondlight_back_key());
     window.addEventListener("pagehide", () => module._pondlight_page_hidden());
     window.addEventListener("pageshow", (event) => { if (event.persisted) module._pondlight_page_shown(); });
     for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart", "dblclick"])
       document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
+  }
+
+  /// The player quit (the profile is saved and its write begun). The play-again screen covers the last frame at
+  /// once: it is what stays when the page cannot leave, and what a return to this page shows. Playing again is
+  /// a fresh start of the page, which reads the stored profile anew.
+  function gameEnded(store) {
+    thanks.hidden = false;
+    document.getElementById("play-again").addEventListener("click", () => location.reload(), { once: true });
+    window.PondlightLeave.leave(store.lastWrite).then((how) => {
+      hook.left = how;
+      if (how === "stay") document.getElementById("play-again").focus();
+    });
   }
 
   function registerWorker(version) {
@@ -190,6 +201,7 @@
     const store = {
       usable: false,
       reported: false,
+      lastWrite: Promise.resolve(), // settles when the latest write to IndexedDB has ended
       failed(error, atStart) {
         if (atStart) this.usable = false;
         if (this.reported) return;
@@ -215,6 +227,7 @@
           loading.classList.add("done");
           resolveReady();
         },
+        gameEnded() { gameEnded(store); },
         botLine(line) { hook.botLines.push(line); },
         botDone() { hook.botDone = true; },
       },
