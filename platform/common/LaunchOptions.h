@@ -27,7 +27,7 @@ struct LaunchOptions {
     std::string script;         ///< scripted player (InputScript), empty = none
     bool software = false;      ///< the window draws with the software renderer
     bool uncapped = false;      ///< the window does not wait for the frame interval
-    bool verbose = false;       ///< the window also prints the log lines it writes to its log file
+    bool verbose = false;       ///< the game also prints the log lines it writes to its log file
 
     bool IsOffscreen() const { return !screenshot.empty() || !screenshotDir.empty() || (headless && !script.empty()); }
     // The auto-player (--bot).
