@@ -177,10 +177,10 @@ export async function startRun(page, fingers) {
 }
 
 /// Holds both halves until the run ends, then refuses to continue it (closing any ad card on the way) and waits
-/// for the end page's buttons.
-export async function playToEndPage(page, fingers, runsBefore) {
-  await fingers.start(1, leftHalf.x, leftHalf.y);
-  await fingers.start(2, rightHalf.x, rightHalf.y);
+/// for the end page's buttons. `halves` are the places held on a screen other than the phone's.
+export async function playToEndPage(page, fingers, runsBefore, halves = { left: leftHalf, right: rightHalf }) {
+  await fingers.start(1, halves.left.x, halves.left.y);
+  await fingers.start(2, halves.right.x, halves.right.y);
   await waitForState(page, (s) => s.runsEnded > runsBefore || s.screen === "end", "the end of the run", 240000);
   await fingers.liftAll();
   const end = Date.now() + 60000;
