@@ -183,7 +183,7 @@ try {
   const visits = [];
   for (const ratio of [1, 2, 3]) visits.push(await firstVisit(server.url, ratio));
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
-  const visitLines = () => visits.map((v) => `| First visit at 390x844, pixel ratio ${v.ratio} (${v.pictures || "plain"} set), on the wire | ${mb(v.bytes)} MB | |`);
+  const visitLines = () => visits.map((v) => `| First visit at 390x844, pixel ratio ${v.ratio} (${v.pictures || "plain"} set), on the wire | ${mb(v.bytes)} MB | under 8 MB |`);
   if (process.argv.includes("--downloads")) {
     if (process.argv.includes("--json")) {
       console.log(JSON.stringify({ size, visits }, null, 1));
@@ -210,7 +210,7 @@ try {
   } else {
     console.log(`| Measure | Value | Aim |`);
     console.log(`|---|---|---|`);
-    console.log(`| Download, every site file gzip -9 (${size.files} files) | ${mb(size.gzip)} MB (raw ${mb(size.raw)} MB; as served ${mb(size.served)} MB) | under 8 MB |`);
+    console.log(`| Download, every site file gzip -9 (${size.files} files) | ${mb(size.gzip)} MB (raw ${mb(size.raw)} MB; as served ${mb(size.served)} MB) | |`);
     console.log(`| of which code (pondlight.js + .wasm), gzip | ${mb(size.code.gzip)} MB (raw ${mb(size.code.raw)} MB) | |`);
     console.log(`| of which resources (res/), gzip | ${mb(size.resources.gzip)} MB (raw ${mb(size.resources.raw)} MB) | |`);
     for (const line of visitLines()) console.log(line);

@@ -19,6 +19,14 @@ namespace {
 /// The game lives as long as the page; the page's callbacks reach it through this.
 std::unique_ptr<WebGame> s_game;
 
+/// The launch is worked out once: main starts with the very options whose picture set the page downloaded, even
+/// when the page has turned or changed size in between (the fit follows the canvas either way).
+const PageLaunch& Launch()
+{
+    static const PageLaunch launch = LaunchFromPage();
+    return launch;
+}
+
 } // namespace
 
 extern "C" {
@@ -27,7 +35,7 @@ extern "C" {
 /// runs main, which launches with the same options.
 EMSCRIPTEN_KEEPALIVE const char* pondlight_picture_folder()
 {
-    return PictureFolderFor(LaunchFromPage().options);
+    return PictureFolderFor(Launch().options);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pondlight_state()
@@ -68,7 +76,7 @@ int main()
 {
     using namespace platform::web;
 
-    const PageLaunch launch = LaunchFromPage();
+    const PageLaunch& launch = Launch();
     if (!launch.error.empty()) {
         const std::string message = "The address has a bad option, so the game does not start. " + launch.error;
         pondlight_show_message(message.c_str());

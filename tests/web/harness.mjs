@@ -28,11 +28,11 @@ export function findChromium() {
   throw new Error("no Chromium found: install Debian's chromium (scripts/deps) or set PONDLIGHT_CHROMIUM");
 }
 
-/// Serves `dir` with the project's own server on a free port of 127.0.0.1.
-export async function startServer(dir = siteDir) {
+/// Serves `dir` with the project's own server on a free port of 127.0.0.1 (or on `port`).
+export async function startServer(dir = siteDir, port = 0) {
   if (!existsSync(path.join(dir, "index.html")))
     throw new Error(`no site in ${dir}: build it with scripts/web --build-only`);
-  const server = spawn("python3", [path.join(root, "platform/web/serve/serve.py"), "--dir", dir, "--port", "0", "--quiet"],
+  const server = spawn("python3", [path.join(root, "platform/web/serve/serve.py"), "--dir", dir, "--port", String(port), "--quiet"],
     { stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve, reject) => {
     let seen = "";

@@ -1,7 +1,7 @@
 // The page around the game: downloads the game and the files of the picture set it asks for with a progress bar,
-// keeps the profile folder in IndexedDB, starts the WebAssembly, shows the one clear message when something is wrong, leaves (leave.js) or
-// shows its play-again screen once the player quits, and offers the test hook window.pondlight. Everything the
-// game decides happens in C++.
+// keeps the profile folder in IndexedDB, starts the WebAssembly, shows the one clear message when something is
+// wrong, leaves (leave.js) or shows its play-again screen once the player quits, and offers the test hook
+// window.pondlight. Everything the game decides happens in C++.
 "use strict";
 (function () {
   const messageBox = document.getElementById("message");
