@@ -1,17 +1,21 @@
 #!/usr/bin/env node
 // Measures the web build on this machine (a benchmark, not a test):
 //   - download size: every file of the site, raw, gzip-compressed (level 9), and as the project's server sends it;
+//   - a first visit's bytes on the wire at 390x844 CSS pixels and a pixel ratio of 1, 2 and 3 (the page fetches
+//     only the picture set its screen needs), counted by a relay between the browser and the server;
 //   - time from navigation to the first drawn frame on localhost (window.pondlight.firstFrameMs), cold (a new
 //     browser profile: nothing cached) and warm (a reload with the service worker's copy);
 //   - the cost of a busy game frame in the browser (window.pondlight.frameCostMs) against the native build's
 //     (bench_frame's BM_BusyRunFrame/10, the same frame: a run with about ten items in flight), as a ratio.
 // Usage: node bench/web/measure.mjs [--loads N] [--frames N] [--native build/bench/bench_frame] [--json]
+//        [--downloads] (the sizes and first visits alone)
 // Build first: scripts/web --build-only, and the native bench_frame (cmake --build build --target bench_frame).
 import { execFileSync } from "node:child_process";
+import net from "node:net";
 import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
-import { launchBrowser, openGame, phonePage, root, siteDir, startServer } from "../../tests/web/harness.mjs";
+import { launchBrowser, openGame, phone, phonePage, root, siteDir, sleep, startServer, state } from "../../tests/web/harness.mjs";
 
 const option = (name, fallback) => {
   const i = process.argv.indexOf(`--${name}`);
@@ -44,6 +48,42 @@ function downloadSize() {
   };
   walk(siteDir);
   return sizes;
+}
+
+/// Everything the server sends a fresh browser on its first visit at 390x844 and `ratio` (headers included): the
+/// page's downloads and its service worker's install, through a relay of our own that counts the bytes.
+async function firstVisit(url, ratio) {
+  const target = new URL(url);
+  let bytes = 0;
+  const sockets = new Set();
+  const relay = net.createServer((client) => {
+    const upstream = net.connect(Number(target.port), target.hostname);
+    for (const socket of [client, upstream]) {
+      sockets.add(socket);
+      socket.on("close", () => sockets.delete(socket));
+    }
+    upstream.on("data", (chunk) => { bytes += chunk.length; });
+    client.on("error", () => upstream.destroy());
+    upstream.on("error", () => client.destroy());
+    client.pipe(upstream);
+    upstream.pipe(client);
+  });
+  await new Promise((resolve) => relay.listen(0, "127.0.0.1", resolve));
+  const browser = await launchBrowser();
+  try {
+    const page = await phonePage(browser);
+    await page.setViewport({ ...phone, deviceScaleFactor: ratio });
+    await openGame(page, `http://127.0.0.1:${relay.address().port}/`);
+    const pictures = (await state(page)).pictures;
+    // The visit ends once the service worker has kept its copy.
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await sleep(1000);
+    return { ratio, pictures, bytes };
+  } finally {
+    await browser.close();
+    for (const socket of sockets) socket.destroy();
+    relay.close();
+  }
 }
 
 async function firstFrames(url) {
@@ -140,14 +180,27 @@ function nativeFrameCost() {
 const server = await startServer();
 try {
   const size = downloadSize();
+  const visits = [];
+  for (const ratio of [1, 2, 3]) visits.push(await firstVisit(server.url, ratio));
+  const mb = (bytes) => (bytes / 1e6).toFixed(2);
+  const visitLines = () => visits.map((v) => `| First visit at 390x844, pixel ratio ${v.ratio} (${v.pictures || "plain"} set), on the wire | ${mb(v.bytes)} MB | under 8 MB |`);
+  if (process.argv.includes("--downloads")) {
+    if (process.argv.includes("--json")) {
+      console.log(JSON.stringify({ size, visits }, null, 1));
+    } else {
+      console.log(`| Download, every site file gzip -9 (${size.files} files) | ${mb(size.gzip)} MB (raw ${mb(size.raw)} MB; as served ${mb(size.served)} MB) | |`);
+      for (const line of visitLines()) console.log(line);
+    }
+    server.stop();
+    process.exit(0);
+  }
   const { cold, warm } = await firstFrames(server.url);
   const webMs = await browserFrameCost(server.url);
   const nativeMs = nativeFrameCost();
   const webBot = await browserBotSession(server.url);
   const nativeBot = nativeBotSession();
   const perFrameUs = (session) => session && session.frames ? session.ms / session.frames * 1000 : null;
-  const mb = (bytes) => (bytes / 1e6).toFixed(2);
-  const result = { size, firstFrameMs: { cold, warm, coldMedian: median(cold), warmMedian: median(warm) },
+  const result = { size, visits, firstFrameMs: { cold, warm, coldMedian: median(cold), warmMedian: median(warm) },
     busyFrameMs: { browser: webMs, native: nativeMs, ratio: webMs && nativeMs ? webMs / nativeMs : null },
     botSession: { args: botArgs, browser: webBot, native: nativeBot, browserUsPerFrame: perFrameUs(webBot), nativeUsPerFrame: perFrameUs(nativeBot),
       ratio: perFrameUs(webBot) && perFrameUs(nativeBot) ? perFrameUs(webBot) / perFrameUs(nativeBot) : null },
@@ -157,9 +210,10 @@ try {
   } else {
     console.log(`| Measure | Value | Aim |`);
     console.log(`|---|---|---|`);
-    console.log(`| Download, every site file gzip -9 (${size.files} files) | ${mb(size.gzip)} MB (raw ${mb(size.raw)} MB; as served ${mb(size.served)} MB) | under 8 MB |`);
+    console.log(`| Download, every site file gzip -9 (${size.files} files) | ${mb(size.gzip)} MB (raw ${mb(size.raw)} MB; as served ${mb(size.served)} MB) | |`);
     console.log(`| of which code (pondlight.js + .wasm), gzip | ${mb(size.code.gzip)} MB (raw ${mb(size.code.raw)} MB) | |`);
     console.log(`| of which resources (res/), gzip | ${mb(size.resources.gzip)} MB (raw ${mb(size.resources.raw)} MB) | |`);
+    for (const line of visitLines()) console.log(line);
     console.log(`| Navigation to first frame, localhost, cold (median of ${loads}) | ${Math.round(median(cold))} ms (${cold.map(Math.round).join(", ")}) | under 2 s |`);
     console.log(`| Navigation to first frame, warm (service worker copy) | ${Math.round(median(warm))} ms (${warm.map(Math.round).join(", ")}) | |`);
     console.log(`| Frame, browser (the page's frameCostMs(${frames}), median of 3) | ${webMs == null ? "n/a" : (webMs * 1000).toFixed(1) + " µs"} | |`);

@@ -16,11 +16,14 @@
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
 
+#include "engine/core/FileUtils.h"
 #include "engine/device/GLView.h"
 #include "engine/time/Director.h"
 #include "engine/ui/Button.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace platform::web {
 
@@ -72,6 +75,23 @@ bool IsRaised(Bramblewick::SunKite* part)
     return part && part->GetFsm()->IsCurrentState(&Bramblewick::SunKite::Active_State);
 }
 
+/// The node's width as drawn, in design points (its scale and its parents' included).
+float DrawnWidth(const engine::Node& node)
+{
+    const engine::AffineTransform toWorld = node.getNodeToWorldTransform();
+    const engine::Vec2 left = toWorld.apply(engine::Vec2{0, 0});
+    const engine::Vec2 right = toWorld.apply(engine::Vec2{node.getContentSize().width, 0});
+    return std::abs(right.x - left.x);
+}
+
+bool IsShown(const engine::Node* node)
+{
+    for (; node; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
 /// "Btn_big_circle_words_En.png" -> "Btn_big_circle_words".
 std::string ButtonName(std::string picture)
 {
@@ -100,9 +120,11 @@ void AddButtons(const engine::Node& node, float parentScale, const engine::GLVie
             const float screenY = view.getFrameSize().height - (port.origin.y + centre.y * view.getScaleY());
             const engine::Vec2 out = fit.ToOutput(screenX, screenY);
             buttons.push_back({{"name", ButtonName(button->getNormalFile())},
+                               {"picture", button->getNormalFile()},
                                {"x", out.x * cssPerPixel},
                                {"y", out.y * cssPerPixel},
-                               {"scale", scale}});
+                               {"scale", scale},
+                               {"width", DrawnWidth(*button)}});
         }
     }
     for (const engine::Node* child : node.getChildren())
@@ -135,6 +157,18 @@ std::string PageStateJson(const PageCounters& counters, const ScreenFit& fit, fl
     state["score"] = profile->getScore();
     state["bestScore"] = profile->getBestScore();
     state["flowers"] = profile->getFlowerNum();
+    // The picture set drawn with, and what tells that each screen shows the same game: drawn widths in design
+    // points beside the visible width.
+    std::string pictures = engine::FileUtils::getInstance()->getDensityFolder();
+    if (!pictures.empty() && pictures.back() == '/')
+        pictures.pop_back();
+    state["pictures"] = pictures;
+    state["visibleWidth"] = director->getVisibleSize().width;
+    const Bramblewick::SunKite* heroinePart = profile->getLeftSk();
+    if (heroinePart && heroinePart->getPicture() && IsShown(heroinePart->getPicture()))
+        state["heroineWidth"] = DrawnWidth(*heroinePart->getPicture());
+    else
+        state["heroineWidth"] = nullptr;
     nlohmann::json buttons = nlohmann::json::array();
     if (counters.adShowing) {
         // The ad card covers the game: its close cross is the one thing to press.

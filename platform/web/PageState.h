@@ -7,7 +7,9 @@
 namespace platform::web {
 
 /// What the page's test hook (window.pondlight.state()) reports of the game: which screen shows, whether each
-/// heroine part is raised, the counters, and the buttons a player could press (at CSS pixels of the page).
+/// heroine part is raised, the counters, the picture set drawn with, and the buttons a player could press (at CSS
+/// pixels of the page), with the drawn widths of the buttons and of the heroine's left part in design points
+/// beside the visible width.
 struct PageCounters {
     long frame = 0;    ///< frames stepped
     int runsEnded = 0; ///< runs finished since the page was opened

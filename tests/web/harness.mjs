@@ -31,11 +31,11 @@ export function findProgram(names, variable, hint) {
 export const findChromium = () => findProgram(["chromium", "chromium-browser", "google-chrome", "google-chrome-stable"],
   "PONDLIGHT_CHROMIUM", "install Debian's chromium (scripts/deps)");
 
-/// Serves `dir` with the project's own server on a free port of 127.0.0.1.
-export async function startServer(dir = siteDir) {
+/// Serves `dir` with the project's own server on a free port of 127.0.0.1 (or on `port`).
+export async function startServer(dir = siteDir, port = 0) {
   if (!existsSync(path.join(dir, "index.html")))
     throw new Error(`no site in ${dir}: build it with scripts/web --build-only`);
-  const server = spawn("python3", [path.join(root, "platform/web/serve/serve.py"), "--dir", dir, "--port", "0", "--quiet"],
+  const server = spawn("python3", [path.join(root, "platform/web/serve/serve.py"), "--dir", dir, "--port", String(port), "--quiet"],
     { stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve, reject) => {
     let seen = "";
@@ -184,10 +184,10 @@ export async function startRun(page, fingers) {
 }
 
 /// Holds both halves until the run ends, then refuses to continue it (closing any ad card on the way) and waits
-/// for the end page's buttons.
-export async function playToEndPage(page, fingers, runsBefore) {
-  await fingers.start(1, leftHalf.x, leftHalf.y);
-  await fingers.start(2, rightHalf.x, rightHalf.y);
+/// for the end page's buttons. `halves` are the places held on a screen other than the phone's.
+export async function playToEndPage(page, fingers, runsBefore, halves = { left: leftHalf, right: rightHalf }) {
+  await fingers.start(1, halves.left.x, halves.left.y);
+  await fingers.start(2, halves.right.x, halves.right.y);
   await waitForState(page, (s) => s.runsEnded > runsBefore || s.screen === "end", "the end of the run", 240000);
   await fingers.liftAll();
   const end = Date.now() + 60000;

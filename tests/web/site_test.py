@@ -151,6 +151,7 @@ class PackagingTest(unittest.TestCase):
         resources = self.load("res", "files.json")
         self.assertEqual(resources["files"], [{"path": "Audio/btn.mp3", "bytes": 3}, {"path": "Image/x.png", "bytes": 5}])
         self.assertEqual(resources["total"], 8)
+        self.assertEqual(resources["pictureFolders"], [])
         page = self.load("files.json")
         paths = [f["path"] for f in page["files"]]
         self.assertEqual(sorted(paths), sorted(["index.html", "pondlight.js", "pondlight.wasm", "icons/icon-192.png",
@@ -160,6 +161,15 @@ class PackagingTest(unittest.TestCase):
             self.assertEqual(os.path.getsize(os.path.join(self.out, entry["path"])), entry["bytes"], entry["path"])
         self.assertTrue(os.path.isfile(os.path.join(self.out, "sw.js")))
         self.assertFalse(os.path.exists(os.path.join(self.out, ".hidden")))
+
+    def test_a_dense_picture_set_is_named_in_the_list(self):
+        write(os.path.join(self.build, "Resources", "2x", "Image", "x.png"), b"1234567890")
+        result = self.package()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        resources = self.load("res", "files.json")
+        self.assertEqual(resources["pictureFolders"], ["2x"])
+        self.assertIn({"path": "2x/Image/x.png", "bytes": 10}, resources["files"])
+        self.assertIn("1 in 2x/", result.stdout)
 
     def test_a_new_build_replaces_the_site_and_its_version(self):
         self.assertEqual(self.package().returncode, 0)

@@ -1,7 +1,7 @@
-// The page around the game: downloads the game and its files with a progress bar, keeps the profile folder in
-// IndexedDB, starts the WebAssembly, shows the one clear message when something is wrong, leaves (leave.js) or
-// shows its play-again screen once the player quits, and offers the test hook window.pondlight. Everything the
-// game decides happens in C++.
+// The page around the game: downloads the game and the files of the picture set it asks for with a progress bar,
+// keeps the profile folder in IndexedDB, starts the WebAssembly, shows the one clear message when something is
+// wrong, leaves (leave.js) or shows its play-again screen once the player quits, and offers the test hook
+// window.pondlight. Everything the game decides happens in C++.
 "use strict";
 (function () {
   const messageBox = document.getElementById("message");
@@ -80,22 +80,30 @@
     } catch (e) { return null; }
   }
 
-  /// Every resource of res/files.json, a few at a time; the names of those that could not be had.
-  async function downloadResources(list, onBytes) {
+  /// The resources of `entries` (of res/files.json), a few at a time; the names of those that could not be had.
+  /// A dense picture that cannot be had is replaced by its plain twin, which the engine falls back on.
+  async function downloadResources(entries, onBytes) {
     const files = [];
     const missing = [];
     let next = 0;
     async function worker() {
-      while (next < list.files.length) {
-        const entry = list.files[next++];
-        const bytes = await download("res/" + entry.path.split("/").map(encodeURIComponent).join("/"), onBytes);
-        if (bytes) files.push({ path: entry.path, bytes });
-        else missing.push(entry.path);
+      while (next < entries.length) {
+        const entry = entries[next++];
+        let path = entry.path;
+        let bytes = await download(window.PondlightPictureSets.address(path), onBytes);
+        if (!bytes && entry.plain) {
+          path = entry.plain;
+          bytes = await download(window.PondlightPictureSets.address(path), onBytes);
+        }
+        if (bytes) files.push({ path, bytes });
+        else missing.push(path);
       }
     }
     await Promise.all([worker(), worker(), worker(), worker(), worker(), worker()]);
     return { files, missing };
   }
+
+  const bytesOf = (entries) => entries.reduce((sum, entry) => sum + entry.bytes, 0);
 
   function loadScript(src) {
     return new Promise((resolve, reject) => {
@@ -117,13 +125,14 @@
       FS.mount(module.IDBFS, {}, "/save");
     } catch (e) {
       store.failed(e, true);
-      return;
+      return Promise.resolve();
     }
-    module.addRunDependency("pondlight-store");
-    FS.syncfs(true, (error) => {
-      if (error) store.failed(error, true);
-      else store.usable = true;
-      module.removeRunDependency("pondlight-store");
+    return new Promise((resolve) => {
+      FS.syncfs(true, (error) => {
+        if (error) store.failed(error, true);
+        else store.usable = true;
+        resolve();
+      });
     });
   }
 
@@ -162,43 +171,18 @@
     });
   }
 
-  function registerWorker(version) {
+  /// The service worker keeps the page's files and the picture set the game used. A new version of the site, or
+  /// another set, is a new worker script address, so the browser installs it and caches anew.
+  function registerWorker(version, pictures) {
     if (!("serviceWorker" in navigator) || !/^https?:$/.test(location.protocol)) return;
-    // A new version of the site is a new worker script address, so the browser installs it and caches anew.
-    navigator.serviceWorker.register("sw.js?v=" + encodeURIComponent(version || "0")).catch((error) => {
+    const address = "sw.js?v=" + encodeURIComponent(version || "0") + "&pictures=" + encodeURIComponent(pictures);
+    navigator.serviceWorker.register(address).catch((error) => {
       console.warn("pondlight: no offline play: " + error);
     });
   }
 
-  async function start() {
-    const [pageList, resourceList] = await Promise.all([listing("files.json"), listing("res/files.json")]);
-    if (!resourceList) {
-      showMessage("The game's file list (res/files.json) could not be downloaded: check the connection and reload.");
-      return;
-    }
-    const wasmEntry = pageList && pageList.files.find((f) => f.path === "pondlight.wasm");
-    const total = resourceList.total + (wasmEntry ? wasmEntry.bytes : 0);
-    let done = 0;
-    const onBytes = (count) => { done += count; setProgress(done, total); };
-    setProgress(0, total);
-
-    const [code, resources] = await Promise.all([download("pondlight.wasm", onBytes),
-      downloadResources(resourceList, onBytes)]);
-    if (!code) {
-      showMessage("The game (pondlight.wasm) could not be downloaded: check the connection and reload.");
-      return;
-    }
-    if (resources.missing.length) {
-      const names = resources.missing.slice(0, 3).join(", ") + (resources.missing.length > 3 ? ", …" : "");
-      showMessage(`${resources.missing.length} game file${resources.missing.length > 1 ? "s" : ""} could not be ` +
-        `downloaded (${names}); the game goes on without ${resources.missing.length > 1 ? "them" : "it"}.`);
-    }
-    try { await loadScript("pondlight.js"); } catch (e) {
-      showMessage("The game (pondlight.js) could not be downloaded: check the connection and reload.");
-      return;
-    }
-
-    const store = {
+  function makeStore() {
+    return {
       usable: false,
       reported: false,
       lastWrite: Promise.resolve(), // settles when the latest write to IndexedDB has ended
@@ -215,9 +199,25 @@
             "What was stored before is kept; the game goes on.");
       },
     };
+  }
+
+  /// The WebAssembly downloaded and made ready, without running main yet; null (with the message shown) when it
+  /// cannot be had.
+  async function loadModule(store, onBytes) {
+    const [code, script] = await Promise.all([download("pondlight.wasm", onBytes),
+      loadScript("pondlight.js").then(() => true, () => false)]);
+    if (!code) {
+      showMessage("The game (pondlight.wasm) could not be downloaded: check the connection and reload.");
+      return null;
+    }
+    if (!script) {
+      showMessage("The game (pondlight.js) could not be downloaded: check the connection and reload.");
+      return null;
+    }
     const module = {
       canvas: document.getElementById("canvas"),
       wasmBinary: code.buffer,
+      noInitialRun: true, // main runs once the files of its picture set are in place
       pondlightStore: store,
       pondlightPage: {
         showMessage,
@@ -233,19 +233,54 @@
       },
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
-      preRun: [function () {
-        writeResources(module, resources.files);
-        mountStore(module, store);
-      }],
     };
     try {
-      game = await window.createPondlight(module);
+      return await window.createPondlight(module);
     } catch (e) {
       showMessage("The game could not start in this browser: " + (e && e.message ? e.message : e));
+      return null;
+    }
+  }
+
+  async function start() {
+    const [pageList, resourceList] = await Promise.all([listing("files.json"), listing("res/files.json")]);
+    if (!resourceList) {
+      showMessage("The game's file list (res/files.json) could not be downloaded: check the connection and reload.");
       return;
     }
+    // The code and the files every picture set needs come at once; then the game itself names the set its screen
+    // needs (pondlight_picture_folder, the launch's own rule), and only that set's pictures follow. The bar counts
+    // what is fetched: the set's share joins it once the set is known.
+    const sets = window.PondlightPictureSets;
+    const shared = sets.shared(resourceList);
+    const wasmEntry = pageList && pageList.files.find((f) => f.path === "pondlight.wasm");
+    let total = bytesOf(shared) + (wasmEntry ? wasmEntry.bytes : 0);
+    let done = 0;
+    const onBytes = (count) => { done += count; setProgress(done, total); };
+    setProgress(0, total);
+
+    const store = makeStore();
+    const sharedDownload = downloadResources(shared, onBytes);
+    const module = await loadModule(store, onBytes);
+    if (!module) return;
+    const folder = module.UTF8ToString(module._pondlight_picture_folder());
+    const pictures = sets.pictures(resourceList, folder);
+    total += bytesOf(pictures);
+    setProgress(done, total);
+    const [everyones, own] = await Promise.all([sharedDownload, downloadResources(pictures, onBytes)]);
+    const missing = everyones.missing.concat(own.missing);
+    if (missing.length) {
+      const names = missing.slice(0, 3).join(", ") + (missing.length > 3 ? ", …" : "");
+      showMessage(`${missing.length} game file${missing.length > 1 ? "s" : ""} could not be ` +
+        `downloaded (${names}); the game goes on without ${missing.length > 1 ? "them" : "it"}.`);
+    }
+    writeResources(module, everyones.files.concat(own.files));
+    await mountStore(module, store);
+
+    game = module;
     watchPage(game);
-    registerWorker(pageList && pageList.version);
+    game.callMain([]);
+    registerWorker(pageList && pageList.version, folder);
   }
 
   start().catch((e) => showMessage("The game could not start: " + (e && e.message ? e.message : e)));

@@ -1,8 +1,14 @@
-// Offline play: on install, every file of the site (the page's files.json and the resources' res/files.json)
-// goes into a cache named after the site's version (this script's ?v=); afterwards every request is answered
-// from that cache first, so a phone that opened the game once plays it without a network.
+// Offline play: on install, the page's files (files.json) and the resources of the picture set the page used
+// (this script's ?pictures=, with the files every set needs; picture-sets.js decides which, for the page too) go
+// into a cache named after the site's version (?v=); afterwards every request is answered from that cache first,
+// so a phone that opened the game once plays it without a network. A page that later needs another set (its
+// screen's density changed) registers this script under that set's address: the new worker adds that set to the
+// same cache.
 "use strict";
-const version = new URL(self.location.href).searchParams.get("v") || "0";
+importScripts("picture-sets.js");
+const options = new URL(self.location.href).searchParams;
+const version = options.get("v") || "0";
+const pictures = options.get("pictures") || "";
 const cacheName = "pondlight-" + version;
 
 async function fileList(url) {
@@ -14,11 +20,14 @@ async function fileList(url) {
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const [page, resources] = await Promise.all([fileList("files.json"), fileList("res/files.json")]);
+    const sets = self.PondlightPictureSets;
+    const used = sets.shared(resources).concat(sets.pictures(resources, pictures));
     const urls = ["./", "index.html", "files.json"]
       .concat(page.files.map((f) => f.path))
-      .concat(resources.files.map((f) => "res/" + f.path));
+      .concat(used.map((f) => sets.address(f.path)));
     const cache = await caches.open(cacheName);
-    // One by one: a missing file must not cost the offline copy of all the others.
+    // One by one: a missing file must not cost the offline copy of all the others. They were all just
+    // downloaded by the page, so each is a revalidation of the browser's own copy.
     await Promise.all(urls.map(async (url) => {
       try {
         const response = await fetch(url, { cache: "no-cache" });
