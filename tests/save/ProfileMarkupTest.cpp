@@ -105,7 +105,8 @@ TEST(ManyAttributes, AreKeptByteForByteInTheirPlacesAndTheGamesOwnAreReadAndWrit
     EXPECT_EQ(profile.getBestScore(), 41);
     EXPECT_EQ(profile.getFlowerNum(), 12) << "character references decoded as tinyxml2 does";
     EXPECT_EQ(profile.getSceneIndex(), 1u);
-    EXPECT_EQ(profile.getMhShowIndex(), 0) << "a missing attribute reads as 0";
+    EXPECT_EQ(profile.getclothesUnlockedIndex(), 0) << "a missing attribute reads as 0";
+    EXPECT_EQ(profile.getMhShowIndex(), 4) << "a missing costume number as the fresh profile's";
 
     profile.setBestScore(77);
     SaveGameLogic::Singleton()->SaveData();
@@ -113,7 +114,7 @@ TEST(ManyAttributes, AreKeptByteForByteInTheirPlacesAndTheGamesOwnAreReadAndWrit
         ManyAttributes(kCount, {{0, "seceneIndex=\"1\""}, {25000, "bestScore=\"77\""}, {49999, "followerNum=\"12\""}});
     EXPECT_EQ(folder.readFile(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MainCharacter" + after +
-                  " mhShowIndex=\"0\" skShowIndex=\"0\" clothesUnlockedIndex=\"0\" isDisableAds=\"0\" "
+                  " mhShowIndex=\"4\" skShowIndex=\"5\" clothesUnlockedIndex=\"0\" isDisableAds=\"0\" "
                   "isNeedTutorial=\"0\" isAppRated=\"0\" luckCircleCount=\"0\" loginYearDay=\"0\" "
                   "loveStatusCorvane=\"0\" loveStatusHalvery=\"0\" loveStatusRennick=\"0\" loginDate=\"0\">\n"
                   "    <Note>hello</Note>\n</MainCharacter>\n");

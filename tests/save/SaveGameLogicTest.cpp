@@ -145,11 +145,13 @@ struct LoadCase {
 };
 
 const LoadCase kLoadCases[] = {
-    {"a missing attribute reads as 0 or false, not as the default", R"(bestScore="3")",
+    {"a missing attribute reads as 0 or false, not as the default; a costume number, which has no costume 0, as "
+     "the fresh profile's",
+     R"(bestScore="3")",
      [](const MainCharacter& p) {
          EXPECT_EQ(p.getBestScore(), 3);
-         EXPECT_EQ(p.getMhShowIndex(), 0);
-         EXPECT_EQ(p.getSkShowIndex(), 0);
+         EXPECT_EQ(p.getMhShowIndex(), 4);
+         EXPECT_EQ(p.getSkShowIndex(), 5);
          EXPECT_EQ(p.getclothesUnlockedIndex(), 0);
          EXPECT_FALSE(p.getIsNeedTutorial());
      }},
@@ -217,12 +219,13 @@ const LoadCase kLoadCases[] = {
     {"a date past year 9999 gives no year", R"(loginYearDay="0" loginDate="10000001")",
      [](const MainCharacter& p) { EXPECT_EQ(p.getLoginYear(), 0); }},
     {"text that does not parse leaves 0; leading spaces, a sign, hex and trailing text read as tinyxml2 does",
-     R"(bestScore="abc" followerNum=" 12" mhShowIndex="+3" skShowIndex="0x1F" clothesUnlockedIndex="768 owned" luckCircleCount="")",
+     R"(bestScore="abc" followerNum=" 12" mhShowIndex="+3" skShowIndex="0x2" loginYearDay="0x1F" clothesUnlockedIndex="768 owned" luckCircleCount="")",
      [](const MainCharacter& p) {
          EXPECT_EQ(p.getBestScore(), 0);
          EXPECT_EQ(p.getFlowerNum(), 12);
          EXPECT_EQ(p.getMhShowIndex(), 3);
-         EXPECT_EQ(p.getSkShowIndex(), 31);
+         EXPECT_EQ(p.getSkShowIndex(), 2);
+         EXPECT_EQ(p.getLoginYearDay(), 31);
          EXPECT_EQ(p.getclothesUnlockedIndex(), 768);
          EXPECT_EQ(p.getLuckCircleCount(), 0u);
      }},

@@ -2,15 +2,19 @@
 
 namespace Bramblewick {
 
+/// The costumes each character has, numbered from 1: only these have pictures.
+inline constexpr int kCompanionCostumes = 6;
+inline constexpr int kHeroineCostumes = 5;
+
 /// The lasting part of the player's data: what "mainCharacter.xml" keeps, and nothing else. A default Profile is
 /// the profile of a fresh launch. MainCharacter holds one beside the run state. Each field has its row, naming
 /// its attribute, in Classes/GameLogic/SaveGameLogic/SavedAttributes.cpp.
 struct Profile {
     int bestScore = 0;
     int flowerNum = 0;
-    /// The companion's costume, 1 to 6; it also chooses the love interest the rings feed.
+    /// The companion's costume, 1 to kCompanionCostumes; it also chooses the love interest the rings feed.
     int mhShowIndex = 4;
-    /// The heroine's costume, 1 to 5.
+    /// The heroine's costume, 1 to kHeroineCostumes.
     int skShowIndex = 5;
     /// Bit n set: costume card n of the shop is owned. The heroine's costume 5 and the companion's 4 come owned.
     int clothesUnlockedIndex = 0x300;

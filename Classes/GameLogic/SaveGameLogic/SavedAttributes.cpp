@@ -21,6 +21,8 @@ struct SavedAttribute {
     bool zeroInNewFile; ///< a newly created file holds `zero` here instead of the profile's value
     SavedValue (*get)(const Profile&);
     void (*set)(Profile&, const SavedValue&);
+    /// Whether a value read is one the game can use; a value that is not loads as a fresh profile's. Null: any.
+    bool (*fits)(const SavedValue&) = nullptr;
 };
 
 enum class NewFile { ProfileValue, Zero };
@@ -35,6 +37,18 @@ constexpr SavedAttribute Holding(const char* name, NewFile newFile = NewFile::Pr
             [](Profile& profile, const SavedValue& value) { profile.*Field = std::get<Type>(value); }};
 }
 
+/// An int attribute whose field only means something from `Lowest` to `Highest`.
+template <auto Field, int Lowest, int Highest>
+constexpr SavedAttribute Between(const char* name)
+{
+    SavedAttribute attribute = Holding<Field>(name);
+    attribute.fits = [](const SavedValue& value) {
+        const int number = std::get<int>(value);
+        return number >= Lowest && number <= Highest;
+    };
+    return attribute;
+}
+
 using P = Profile;
 
 /// The file's attributes in their order. The love interests come as Corvane, Halvery, Rennick, which is not the
@@ -42,8 +56,9 @@ using P = Profile;
 const auto kSavedAttributes = std::to_array<SavedAttribute>({
     Holding<&P::bestScore>("bestScore", NewFile::Zero),
     Holding<&P::flowerNum>("followerNum", NewFile::Zero),
-    Holding<&P::mhShowIndex>("mhShowIndex"),
-    Holding<&P::skShowIndex>("skShowIndex"),
+    // A costume without pictures would leave its character invisible; a missing number reads 0, which is none.
+    Between<&P::mhShowIndex, 1, kCompanionCostumes>("mhShowIndex"),
+    Between<&P::skShowIndex, 1, kHeroineCostumes>("skShowIndex"),
     Holding<&P::clothesUnlockedIndex>("clothesUnlockedIndex"),
     Holding<&P::isDisableAds>("isDisableAds", NewFile::Zero),
     Holding<&P::isNeedTutorial>("isNeedTutorial"),
@@ -97,9 +112,12 @@ SavedValues ForNewFile(const Profile& profile)
 
 Profile ToProfile(const SavedValues& saved)
 {
+    const Profile fresh;
     Profile profile;
-    for (std::size_t i = 0; i < kSavedAttributeCount; ++i)
-        kSavedAttributes[i].set(profile, saved[i]);
+    for (std::size_t i = 0; i < kSavedAttributeCount; ++i) {
+        const SavedAttribute& attribute = kSavedAttributes[i];
+        attribute.set(profile, !attribute.fits || attribute.fits(saved[i]) ? saved[i] : attribute.get(fresh));
+    }
     return profile;
 }
 

@@ -30,7 +30,7 @@ SavedValues FromProfile(const Profile& profile);
 /// What a newly created file holds: the profile's values, except the best score, the flowers and the ads switch,
 /// which start at 0 (false) whatever the profile holds.
 SavedValues ForNewFile(const Profile& profile);
-/// The profile the values describe.
+/// The profile the values describe; a costume number the game has no costume for is the fresh profile's.
 Profile ToProfile(const SavedValues& saved);
 
 /// Sets the attributes in the file's order; an existing one keeps its place, a missing one goes last.
