@@ -124,9 +124,6 @@ const KindCase kKinds[] = {
      [](const SaveFolder& f) { return fs::is_fifo(f.filePath()); }},
     {"a folder", [](const SaveFolder& f) { fs::create_directory(f.filePath()); },
      [](const SaveFolder& f) { return fs::is_directory(fs::symlink_status(f.filePath())); }},
-    {"a link that leads nowhere",
-     [](const SaveFolder& f) { fs::create_symlink(f.path() + "elsewhere.xml", f.filePath()); },
-     [](const SaveFolder& f) { return fs::is_symlink(f.filePath()) && !fs::exists(f.path() + "elsewhere.xml"); }},
     {"a link to a device", [](const SaveFolder& f) { fs::create_symlink("/dev/zero", f.filePath()); },
      [](const SaveFolder& f) { return fs::is_symlink(f.filePath()); }},
     {"a 64 GiB sparse file (reading it whole would exhaust memory)",
@@ -209,6 +206,40 @@ TEST(HostileProfile, AProfileThatIsALinkIsWrittenThroughToItsTarget)
     EXPECT_NE(saved.find("bestScore=\"77\""), std::string::npos);
     EXPECT_EQ(Listing(real), "profile.xml ") << "the temporary file went beside the target and is gone";
     EXPECT_EQ(Listing(folder.path()), "mainCharacter.xml synced ");
+}
+
+TEST(HostileProfile, ALinkToAFileNotMadeYetIsWrittenThroughAndStaysALink)
+{
+    for (const std::string& target : {std::string("synced/profile.xml"), std::string("hop")}) {
+        SCOPED_TRACE(target);
+        SaveFolder folder;
+        fs::create_directory(folder.path() + "synced");
+        fs::create_symlink(target, folder.filePath());
+        if (target == "hop") // a link to a link to the file not made yet
+            fs::create_symlink(folder.path() + "synced/profile.xml", folder.path() + "hop");
+
+        SaveGameLogic::Singleton()->InitData();
+        EXPECT_TRUE(fs::is_symlink(folder.filePath())) << "the link stays a link";
+        ASSERT_TRUE(fs::is_regular_file(folder.path() + "synced/profile.xml")) << "the first launch made the target";
+        MainCharacter::Singleton()->setBestScore(77);
+        SaveGameLogic::Singleton()->SaveData();
+        folder.relaunch();
+        EXPECT_EQ(MainCharacter::Singleton()->getBestScore(), 77);
+        EXPECT_EQ(Listing(folder.path() + "synced"), "profile.xml ") << "no temporary file stays beside the target";
+        EXPECT_EQ(fs::read_symlink(folder.filePath()).string(), target);
+    }
+}
+
+TEST(HostileProfile, ALinkIntoAFolderThatIsNotThereMakesNothingAndBreaksNothing)
+{
+    SaveFolder folder;
+    fs::create_symlink("gone/profile.xml", folder.filePath());
+    SaveGameLogic::Singleton()->InitData();
+    MainCharacter::Singleton()->setBestScore(5);
+    SaveGameLogic::Singleton()->SaveData();
+    EXPECT_EQ(MainCharacter::Singleton()->getBestScore(), 5);
+    EXPECT_EQ(Listing(folder.path()), "mainCharacter.xml ");
+    EXPECT_TRUE(fs::is_symlink(folder.filePath()));
 }
 
 TEST(HostileProfile, ALinkPlantedAtTheOldTemporaryNameIsNotWrittenThrough)

@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kTemporaryMark = ".tmp";
 constexpr int kCreateAttempts = 8;
+/// As many links as the system itself follows before it calls the chain a loop.
+constexpr int kMostLinks = 40;
 
 bool WriteAll(int fd, const std::string& contents)
 {
@@ -58,19 +60,22 @@ void SyncFolder(const std::string& folder)
     }
 }
 
-/// The file a save replaces: `path` itself, or the file a link there leads to. Empty when `path` is a link
-/// that leads nowhere: writing through it would create a file the link chose, so nothing is written.
-std::string FileToReplace(const std::string& path)
+/// Where the chain of links that starts at `path` ends, whether or not anything is there yet; empty for a chain
+/// too long to be anything but a loop, or a link that cannot be read.
+std::string EndOfLinks(std::string path)
 {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
-        return path;
-    char* target = ::realpath(path.c_str(), nullptr);
-    if (!target)
-        return {};
-    std::string resolved = target;
-    std::free(target);
-    return resolved;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+            return {};
+        target.resize(static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : FolderOf(path) + target;
+    }
+    return {};
 }
 
 /// "-" and 16 hexadecimal digits nobody can guess.
@@ -91,6 +96,20 @@ bool WriterIsGone(long pid)
 }
 
 } // namespace
+
+std::string FileASaveReplaces(const std::string& path)
+{
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return path;
+    if (char* target = ::realpath(path.c_str(), nullptr)) {
+        std::string resolved = target;
+        std::free(target);
+        return resolved;
+    }
+    // A link to a file not made yet (a profile kept in a synced folder before its first save) makes it there.
+    return errno == ENOENT ? EndOfLinks(path) : std::string();
+}
 
 bool IsTemporaryFileName(const std::string& name, const std::string& base, long& pid)
 {
@@ -122,7 +141,7 @@ bool IsTemporaryFileName(const std::string& name, const std::string& base, long&
 
 void RemoveStaleTemporaryFiles(const std::string& path)
 {
-    const std::string file = FileToReplace(path);
+    const std::string file = FileASaveReplaces(path);
     if (file.empty())
         return;
     const std::string folder = FolderOf(file);
@@ -141,7 +160,7 @@ void RemoveStaleTemporaryFiles(const std::string& path)
 
 bool WriteFileAtomically(const std::string& path, const std::string& contents)
 {
-    const std::string file = FileToReplace(path);
+    const std::string file = FileASaveReplaces(path);
     if (file.empty())
         return false;
     RemoveStaleTemporaryFiles(file);

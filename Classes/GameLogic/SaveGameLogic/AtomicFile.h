@@ -11,8 +11,13 @@ namespace Bramblewick {
 ///
 /// The temporary file is created exclusively and never through a link, under a name nobody can guess
 /// ("<name>.tmp<pid>-<random hex>"), with the old file's permission bits. When `path` is a symbolic link the
-/// file it points to is replaced (its temporary file goes beside it) and the link stays a link.
+/// file it points to is replaced, or made when it is not there yet (its temporary file goes beside it), and the
+/// link stays a link.
 bool WriteFileAtomically(const std::string& path, const std::string& contents);
+
+/// The file a save of `path` replaces: `path` itself, or the end of the links there, which need not exist yet.
+/// Empty when the links loop or cannot be followed.
+std::string FileASaveReplaces(const std::string& path);
 
 /// Removes the temporary files of `path` (in the folder of the file it names, following a link) that writers
 /// which are gone left behind: a kill between creating one and renaming it leaves it there. Names of another

@@ -55,9 +55,7 @@ ProfileFileRead ReadProfileFile(const std::string& path)
     const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0) {
         const int error = errno;
-        struct stat link {};
-        if (error == ENOENT && ::lstat(path.c_str(), &link) == 0)
-            return Refused("is a link that leads nowhere");
+        // A link to a file not made yet is missing too: the first save makes the file it names.
         if (error == ENOENT || error == ENOTDIR)
             return {};
         return Refused(std::string("cannot be opened (") + std::strerror(error) + ")");
