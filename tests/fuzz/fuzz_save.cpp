@@ -1,12 +1,13 @@
 // The save file as InitData reads it: any bytes as "mainCharacter.xml", and any kind of thing under that name
-// (the first byte chooses: a file, a folder, a FIFO, a link to a file, a link leading nowhere, an unreadable
-// file, a huge sparse file). Beyond the sanitizers, checks that the launch never blocks, that what was read
-// survives a save and a new launch unchanged, that a save never loses a readable file, and that whatever is not
-// a plain file is left as it was.
+// (the first byte chooses: a file, a folder, a FIFO, a link to a file, a link to a file not made yet, an
+// unreadable file, a huge sparse file). Beyond the sanitizers, checks that the launch never blocks, that what was
+// read survives a save and a new launch unchanged, that a save never loses a readable file, that a file set aside
+// as damaged holds the bytes given, byte for byte, and that whatever is not a plain file is left as it was.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,17 @@ std::string Contents(const std::string& path)
     return text.str();
 }
 
+/// The damaged files set aside beside the profile or its link's target.
+std::vector<std::string> SetAside(const std::string& path)
+{
+    std::vector<std::string> found;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path(), ignored))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            found.push_back(entry.path().string());
+    return found;
+}
+
 enum class Kind { File, Folder, Fifo, LinkToFile, DanglingLink, Unreadable, HugeSparse, Count };
 
 /// Puts a thing of that kind under `path`, the bytes in it where it holds any.
@@ -54,6 +66,9 @@ void Make(Kind kind, const std::string& path, const std::uint8_t* data, std::siz
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
     std::filesystem::remove_all(path + ".target", ignored);
+    std::filesystem::remove_all(path + ".nowhere", ignored);
+    for (const std::string& aside : SetAside(path))
+        std::filesystem::remove(aside, ignored);
     auto write = [&](const std::string& where) {
         std::ofstream(where, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -136,6 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (kind == Kind::HugeSparse && std::filesystem::file_size(path) != (2ULL << 30) + size) {
         std::abort(); // the refused file was written over
     }
+    const std::vector<std::string> aside = SetAside(path);
+    if (aside.size() > 1 || (!aside.empty() && !plainFile))
+        std::abort(); // only a plain file is ever set aside, and once
+    if (!aside.empty() && Contents(aside[0]) != std::string(reinterpret_cast<const char*>(data), size))
+        std::abort(); // the damaged bytes were not kept as they were
 
     // What one launch read, the next launch after its save reads again.
     const Profile relaunched = Launch();

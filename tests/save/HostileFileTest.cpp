@@ -20,6 +20,7 @@
 #include "GameLogic/SaveGameLogic/AtomicFile.h"
 #include "GameLogic/SaveGameLogic/SaveGameLogic.h"
 #include "SaveFolder.h"
+#include "ToldLines.h"
 #include "engine/core/Log.h"
 
 using namespace Bramblewick;
@@ -52,6 +53,7 @@ int InChild(Work work, unsigned seconds = 20)
 int LaunchAndSaveOverARefusedFile()
 {
     engine::LogCapture log;
+    const ToldLines told;
     SaveGameLogic::Singleton()->InitData();
     const bool fresh =
         MainCharacter::Singleton()->getMhShowIndex() == 4 && MainCharacter::Singleton()->getBestScore() == 0;
@@ -59,7 +61,8 @@ int LaunchAndSaveOverARefusedFile()
     SaveGameLogic::Singleton()->SaveData();
     if (!fresh)
         return kChildWrongProfile;
-    return log.count(kRefusedLine) == 1 ? kChildOk : kChildNoLogLine;
+    const bool toldOnce = told.lines().size() == 1 && told.lines()[0].find(kRefusedLine) != std::string::npos;
+    return log.count(kRefusedLine) == 1 && toldOnce ? kChildOk : kChildNoLogLine;
 }
 
 std::string Listing(const std::string& folder)
@@ -138,9 +141,6 @@ const KindCase kKinds[] = {
          ASSERT_EQ(::truncate(f.filePath().c_str(), 1024 * 1024 + 1), 0);
      },
      [](const SaveFolder& f) { return fs::file_size(f.filePath()) == 1024 * 1024 + 1; }},
-    {"a well-formed file tinyxml2 refuses: a processing instruction after a comment before the root",
-     [](const SaveFolder& f) { f.writeFile("<!-- profile --><?app v2?><MainCharacter bestScore=\"41\"/>"); },
-     [](const SaveFolder& f) { return f.readFile() == "<!-- profile --><?app v2?><MainCharacter bestScore=\"41\"/>"; }},
 };
 
 void PrintTo(const KindCase& kind, std::ostream* out)

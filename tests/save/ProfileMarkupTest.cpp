@@ -123,7 +123,7 @@ TEST(ManyAttributes, AreKeptByteForByteInTheirPlacesAndTheGamesOwnAreReadAndWrit
     EXPECT_EQ(MainCharacter::Singleton()->getBestScore(), 77);
 }
 
-TEST(ManyAttributes, ATwiceNamedOneAmongThemRefusesTheFileAsTinyxml2WouldAFewOnes)
+TEST(ManyAttributes, ATwiceNamedOneAmongThemMakesADamagedFileAsTinyxml2WouldOfAFewOnes)
 {
     SaveFolder folder;
     const std::string contents =
@@ -132,9 +132,10 @@ TEST(ManyAttributes, ATwiceNamedOneAmongThemRefusesTheFileAsTinyxml2WouldAFewOne
     engine::LogCapture log;
     SaveGameLogic::Singleton()->InitData();
     EXPECT_EQ(MainCharacter::Singleton()->getBestScore(), 0);
-    EXPECT_EQ(log.count("will not save over it"), 1);
-    SaveGameLogic::Singleton()->SaveData();
-    EXPECT_EQ(folder.readFile(), contents);
+    EXPECT_EQ(log.count("has the attribute \"a7\" twice in one element: kept aside as"), 1);
+    const std::vector<std::string> aside = folder.damagedFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(folder.read(aside[0]), contents);
 }
 
 TEST(ManyAttributes, OnOtherElementsAreKeptToo)

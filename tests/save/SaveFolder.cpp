@@ -2,6 +2,7 @@
 
 #include "support/SaveFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,10 +38,28 @@ void SaveFolder::writeFile(const std::string& contents) const
 
 std::string SaveFolder::readFile() const
 {
-    std::ifstream in(filePath(), std::ios::binary);
+    return read(std::filesystem::path(filePath()).filename().string());
+}
+
+std::string SaveFolder::read(const std::string& name) const
+{
+    std::ifstream in(m_path + name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::vector<std::string> SaveFolder::damagedFiles() const
+{
+    const std::string prefix = std::filesystem::path(filePath()).filename().string() + ".damaged-";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_path)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool SaveFolder::fileExists() const

@@ -3,6 +3,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <string>
+#include <vector>
 
 /// A fresh temporary writable folder with the profile and save-file reader created over it, as the scene
 /// manager does at launch (without InitData, so a test can put a file there first).
@@ -18,6 +19,10 @@ public:
     void writeFile(const std::string& contents) const;
     std::string readFile() const;
     bool fileExists() const;
+    /// The names of the damaged files set aside in the folder ("mainCharacter.xml.damaged-..."), sorted.
+    std::vector<std::string> damagedFiles() const;
+    /// The bytes of the file `name` in the folder.
+    std::string read(const std::string& name) const;
 
     /// Destroys and recreates the profile and the reader, as a new launch would, then runs InitData.
     void relaunch() const;

@@ -257,16 +257,16 @@ TEST(SaveGameLogic, TrueIsReadAndWrittenBackAsOne)
     EXPECT_EQ(Attribute(folder.readFile(), "isNeedTutorial"), "0");
 }
 
-TEST(SaveGameLogic, AnUnreadableFileIsNeitherReadNorRepaired)
+TEST(SaveGameLogic, ADamagedFileIsKeptAsItIsBesideAFreshProfileThatLaterSavesReach)
 {
-    const char* const unreadable[] = {
+    const char* const damaged[] = {
         "this is not xml <<<",
         "",
         "<?xml version=\"1.0\"?>\n<MainCharacter bestScore=\"5\"",
         "<Profile bestScore=\"5\" mhShowIndex=\"1\"/>",
         "<!-- only a comment -->",
     };
-    for (const char* contents : unreadable) {
+    for (const char* contents : damaged) {
         SCOPED_TRACE(contents);
         SaveFolder folder;
         folder.writeFile(contents);
@@ -274,11 +274,16 @@ TEST(SaveGameLogic, AnUnreadableFileIsNeitherReadNorRepaired)
         EXPECT_EQ(Character().getBestScore(), 0);
         EXPECT_EQ(Character().getMhShowIndex(), 4);
         EXPECT_TRUE(Character().getIsNeedTutorial());
+        const std::vector<std::string> aside = folder.damagedFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(folder.read(aside[0]), contents) << "kept byte for byte";
+        EXPECT_EQ(folder.readFile(), kFirstLaunchFile) << "a fresh profile in its place";
 
         Character().setBestScore(50);
         Saver().SaveData();
-        EXPECT_EQ(folder.readFile(), contents) << "later saves do nothing";
-        EXPECT_EQ(Character().getBestScore(), 50);
+        folder.relaunch();
+        EXPECT_EQ(Character().getBestScore(), 50) << "later saves reach the fresh file";
+        EXPECT_EQ(folder.damagedFiles(), aside);
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "GameLogic/SaveGameLogic/AtomicFile.h"
+#include "GameLogic/SaveGameLogic/DamagedFile.h"
 #include "GameLogic/SaveGameLogic/ProfileFile.h"
 #include "GameLogic/SaveGameLogic/ProfileMarkup.h"
+#include "GameLogic/SaveGameLogic/ProfileNotice.h"
 #include "GameLogic/SaveGameLogic/SavedAttributes.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -20,44 +22,56 @@ namespace {
 constexpr const char* kFileName = "mainCharacter.xml";
 constexpr const char* kRootName = "MainCharacter";
 
+/// What is under the file's name.
+enum class Found {
+    Missing, ///< nothing: a first launch
+    Refused, ///< something that must be left as it is (not a file, unreadable, too large); `reason` says what
+    Damaged, ///< a file whose text is no profile (not XML, no root element); `reason` says what
+    Read,
+};
+
 /// The file's text as read: the document tinyxml2 made of it and what tinyxml2 was not given.
 struct LoadedProfile {
     tinyxml2::XMLDocument document;
     std::optional<ProfileMarkup> markup;
-    std::string reason; ///< why it was refused
+    std::string reason; ///< why it was refused or is damaged
     tinyxml2::XMLElement* root() { return document.FirstChildElement(kRootName); }
 };
 
-/// Read, or Refused with `reason` saying why the text must be left alone.
-ProfileFileRead::Outcome Parse(const std::string& text, LoadedProfile& loaded)
+/// Read, or Damaged with `reason` saying why the text is no profile.
+Found Parse(const std::string& text, LoadedProfile& loaded)
 {
     const ProfileMarkup& markup = loaded.markup.emplace(text);
     if (!markup.error().empty()) {
         loaded.reason = markup.error();
-        return ProfileFileRead::Outcome::Refused;
+        return Found::Damaged;
     }
     if (loaded.document.Parse(markup.parserText().data(), markup.parserText().size()) != tinyxml2::XML_SUCCESS) {
         loaded.reason = std::string("is not well-formed XML (") + loaded.document.ErrorStr() + ")";
-        return ProfileFileRead::Outcome::Refused;
+        return Found::Damaged;
     }
     if (!loaded.markup->attach(loaded.document)) {
         loaded.reason = "is read differently by tinyxml2 and the game";
-        return ProfileFileRead::Outcome::Refused;
+        return Found::Damaged;
     }
     if (!loaded.root()) {
         loaded.reason = std::string("has no ") + kRootName + " element";
-        return ProfileFileRead::Outcome::Refused;
+        return Found::Damaged;
     }
-    return ProfileFileRead::Outcome::Read;
+    return Found::Read;
 }
 
-/// Missing: nothing there. Refused: `reason` says why the file must be left alone.
-ProfileFileRead::Outcome Load(const std::string& path, LoadedProfile& loaded)
+Found Load(const std::string& path, LoadedProfile& loaded)
 {
     const ProfileFileRead read = ReadProfileFile(path);
-    if (read.outcome != ProfileFileRead::Outcome::Read) {
+    switch (read.outcome) {
+    case ProfileFileRead::Outcome::Missing:
+        return Found::Missing;
+    case ProfileFileRead::Outcome::Refused:
         loaded.reason = read.reason;
-        return read.outcome;
+        return Found::Refused;
+    case ProfileFileRead::Outcome::Read:
+        break;
     }
     return Parse(read.bytes, loaded);
 }
@@ -92,7 +106,7 @@ void Save(LoadedProfile& loaded, const SavedValues& saved, const std::string& pa
 {
     const std::string text = loaded.markup->print(loaded.document);
     LoadedProfile again;
-    if (Parse(text, again) != ProfileFileRead::Outcome::Read || !(ReadRoot(again) == saved)) {
+    if (Parse(text, again) != Found::Read || !(ReadRoot(again) == saved)) {
         engine::log("%s would not read back as saved (%s): not saved", kFileName,
                     again.reason.empty() ? "other values" : again.reason.c_str());
         return;
@@ -100,16 +114,22 @@ void Save(LoadedProfile& loaded, const SavedValues& saved, const std::string& pa
     WriteFileAtomically(path, text);
 }
 
-void SaveNew(const tinyxml2::XMLDocument& document, const std::string& path)
+/// A file of its own: the declaration and the element with the game's attributes.
+void SaveNew(const SavedValues& saved, const std::string& path)
 {
+    tinyxml2::XMLDocument created;
+    created.InsertEndChild(created.NewDeclaration());
+    tinyxml2::XMLElement* root = created.NewElement(kRootName);
+    created.InsertEndChild(root);
+    WriteAttributes(saved, *root);
     tinyxml2::XMLPrinter printer(nullptr, false);
-    document.Print(&printer);
+    created.Print(&printer);
     WriteFileAtomically(path, std::string(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1)));
 }
 
-void LogRefused(const std::string& reason)
+std::string RefusedLine(const std::string& reason)
 {
-    engine::log("%s %s: the game plays on a fresh profile and will not save over it", kFileName, reason.c_str());
+    return std::string(kFileName) + " " + reason + ": the game plays on a fresh profile and will not save over it";
 }
 
 } // namespace
@@ -129,22 +149,20 @@ void SaveGameLogic::InitData()
     RemoveStaleTemporaryFiles(path);
     LoadedProfile loaded;
     switch (Load(path, loaded)) {
-    case ProfileFileRead::Outcome::Missing: {
+    case Found::Missing:
         // Only a file that is not there at all is a first launch.
-        tinyxml2::XMLDocument created;
-        created.InsertEndChild(created.NewDeclaration());
-        tinyxml2::XMLElement* root = created.NewElement(kRootName);
-        created.InsertEndChild(root);
-        WriteAttributes(ForNewFile(MainCharacter::Singleton()->GetProfile()), *root);
-        SaveNew(created, path);
+        SaveNew(ForNewFile(MainCharacter::Singleton()->GetProfile()), path);
         return;
-    }
-    case ProfileFileRead::Outcome::Refused:
+    case Found::Damaged:
+        if (SetDamagedFileAside(path, loaded.reason))
+            SaveNew(ForNewFile(MainCharacter::Singleton()->GetProfile()), path);
+        return;
+    case Found::Refused:
         // Whatever is there may be the player's profile that could not be read this time: keep it as it is.
         m_fileRefused = true;
-        LogRefused(loaded.reason);
+        Tell(RefusedLine(loaded.reason));
         return;
-    case ProfileFileRead::Outcome::Read:
+    case Found::Read:
         break;
     }
     if (loaded.markup->droppedDocumentType())
@@ -159,18 +177,48 @@ void SaveGameLogic::SaveData()
         return;
     const std::string path = FilePath();
     LoadedProfile loaded;
+    const SavedValues saved = FromProfile(MainCharacter::Singleton()->GetProfile());
     switch (Load(path, loaded)) {
-    case ProfileFileRead::Outcome::Missing:
+    case Found::Missing:
         return;
-    case ProfileFileRead::Outcome::Refused:
-        LogRefused(loaded.reason);
+    case Found::Refused:
+        Tell(RefusedLine(loaded.reason));
         return;
-    case ProfileFileRead::Outcome::Read:
+    case Found::Damaged:
+        // Damaged since the launch (by another program): what was won since is saved in a fresh file.
+        if (SetDamagedFileAside(path, loaded.reason))
+            SaveNew(saved, path);
+        return;
+    case Found::Read:
         break;
     }
-    const SavedValues saved = FromProfile(MainCharacter::Singleton()->GetProfile());
     WriteRoot(saved, loaded);
     Save(loaded, saved, path);
+}
+
+bool SaveGameLogic::SetDamagedFileAside(const std::string& path, const std::string& reason)
+{
+    std::string error;
+    const std::string aside = Bramblewick::SetDamagedFileAside(path, error);
+    if (aside.empty()) {
+        m_fileRefused = true;
+        Tell(RefusedLine(reason + " and cannot be set aside (" + error + ")"));
+        return false;
+    }
+    Tell(std::string(kFileName) + " " + reason + ": kept aside as " + aside +
+         "; the game saves a fresh profile from now on");
+    return true;
+}
+
+void SaveGameLogic::Tell(const std::string& line)
+{
+    // The log keeps every time; the player is told once.
+    if (line == m_told) {
+        engine::log("%s", line.c_str());
+        return;
+    }
+    m_told = line;
+    NoticeProfile(line);
 }
 
 } // namespace Bramblewick
