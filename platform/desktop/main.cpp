@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/SaveGameLogic/ProfileNotice.h"
 #include "GameSession.h"
 #include "engine/core/FileUtils.h"
 #include "process/CommandLine.h"
+#include "process/DataFolderLock.h"
 #include "process/LogFile.h"
 #include "process/ShutdownSignals.h"
 #include "runners/BotMode.h"
@@ -19,6 +21,30 @@
 namespace platform::desktop {
 
 namespace {
+
+/// Exit code of a game refused because another one plays on its data folder.
+constexpr int kFolderInUse = 3;
+
+/// Locks the data folder for this game, unless the bot plays in a fresh folder of its own; false when another
+/// game holds it (said in one line).
+bool HoldDataFolder(const LaunchOptions& options, std::optional<DataFolderLock>& lock)
+{
+    if (options.bot && options.dataDir.empty())
+        return true;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!options.dataDir.empty())
+        files->setWritablePath(options.dataDir);
+    const DataFolderLock& held = lock.emplace(files->getWritablePath());
+    if (held.GetState() == DataFolderLock::State::Taken) {
+        std::fprintf(stderr, "pondlight: another game is playing on the data folder %s: one game per folder\n",
+                     files->getWritablePath().c_str());
+        return false;
+    }
+    if (held.GetState() == DataFolderLock::State::Unavailable)
+        std::fprintf(stderr, "pondlight: cannot lock %s (%s): nothing stops a second game on this folder\n",
+                     held.Path().c_str(), held.Problem().c_str());
+    return true;
+}
 
 /// Runs the mode the options ask for on one session; returns the exit code.
 int RunMode(GameSession& session, const LaunchOptions& options)
@@ -85,6 +111,13 @@ int main(int argc, char** argv)
     case CommandLineResult::ExitError:
         return 2;
     }
+    std::optional<DataFolderLock> folderLock;
+    if (!HoldDataFolder(options, folderLock))
+        return kFolderInUse;
+    // What became of the profile file reaches the player on stderr (with --verbose the log line already does).
+    if (!options.verbose)
+        Bramblewick::SetProfileNoticeListener(
+            [](const std::string& line) { std::fprintf(stderr, "pondlight: %s\n", line.c_str()); });
     const int code = Play(options);
     if (const int signal = ShutdownSignal()) {
         // Saved and shut down as asked; the exit code still tells the caller which signal ended the game.

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BotProcess.h"
 #include "support/SaveFile.h"
 #include "support/TemporaryFolder.h"
 
@@ -27,27 +28,7 @@ namespace {
 
 #ifdef PONDLIGHT_EXE
 
-/// The score of one of the bot's run lines ("run 3: score 318, ..."); nothing for its other lines.
-std::optional<int> RunScore(const std::string& line)
-{
-    int run = 0, score = 0;
-    if (std::sscanf(line.c_str(), "run %d: score %d", &run, &score) != 2)
-        return std::nullopt;
-    return score;
-}
-
-/// The next line the program printed, without its end; false once it prints no more.
-bool ReadLine(int from, std::string& line)
-{
-    line.clear();
-    char c = 0;
-    while (::read(from, &c, 1) == 1) {
-        if (c == '\n')
-            return true;
-        line += c;
-    }
-    return !line.empty();
-}
+using namespace BotTest;
 
 /// True while the process waits inside a write to its standard output (a full pipe); false while it runs or
 /// waits for anything else; nothing when the system does not tell.
@@ -63,28 +44,6 @@ std::optional<bool> IsWaitingToPrint(pid_t process)
            descriptor == STDOUT_FILENO;
 }
 
-/// The bot playing for a long while in a process of its own, with its profile in `folder`; its standard output
-/// comes out of `output`, through a small pipe that fills after a few runs while nobody reads.
-pid_t StartBot(const std::filesystem::path& folder, int& output)
-{
-    int ends[2];
-    if (::pipe(ends) != 0)
-        return -1;
-    ::fcntl(ends[0], F_SETPIPE_SZ, 4096);
-    const pid_t game = ::fork();
-    if (game == 0) {
-        ::dup2(ends[1], STDOUT_FILENO);
-        ::close(ends[0]);
-        std::freopen("/dev/null", "w", stderr);
-        ::execl(PONDLIGHT_EXE, PONDLIGHT_EXE, "--headless", "--bot", "--seed", "6", "--seconds", "1000000",
-                "--data-dir", folder.c_str(), "--language", "en", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(ends[1]);
-    output = ends[0];
-    return game;
-}
-
 class ShutdownSignal : public testing::TestWithParam<int> {};
 
 TEST_P(ShutdownSignal, SavesThePlayBeforeTheSignalAndExitsWithItsCode)
@@ -93,7 +52,7 @@ TEST_P(ShutdownSignal, SavesThePlayBeforeTheSignalAndExitsWithItsCode)
     const testsupport::TemporaryFolder temporary("signal");
     const std::filesystem::path profile = testsupport::SaveFileIn(temporary.path());
     int output = -1;
-    const pid_t game = StartBot(temporary.path(), output);
+    const pid_t game = StartBot(PONDLIGHT_EXE, temporary.path(), output);
     ASSERT_GE(game, 0);
     // The one page the bot leaves with a save is the daily luck wheel, before its second run. A later run that
     // beats every run before it is won but not in the file until the shut-down, however far the game has
@@ -129,7 +88,7 @@ TEST_P(ShutdownSignal, ALineBeingPrintedWhenTheSignalComesIsPrintedWhole)
     const int signal = GetParam();
     const testsupport::TemporaryFolder temporary("signal-line");
     int output = -1;
-    const pid_t game = StartBot(temporary.path(), output);
+    const pid_t game = StartBot(PONDLIGHT_EXE, temporary.path(), output);
     ASSERT_GE(game, 0);
     // Nobody reads yet: once the pipe is full the bot waits inside the write of a line, and stays there.
     int status = 0;
