@@ -31,11 +31,12 @@ export function findProgram(names, variable, hint) {
 export const findChromium = () => findProgram(["chromium", "chromium-browser", "google-chrome", "google-chrome-stable"],
   "PONDLIGHT_CHROMIUM", "install Debian's chromium (scripts/deps)");
 
-/// Serves `dir` with the project's own server on a free port of 127.0.0.1 (or on `port`).
-export async function startServer(dir = siteDir, port = 0) {
+/// Serves `dir` with the project's own server on a free port of 127.0.0.1 (or on `port`); `program` may be another
+/// server that takes serve.py's options and prints its first line (tests/web/nginx_server.py: nginx as deployed).
+export async function startServer(dir = siteDir, port = 0, program = path.join(root, "platform/web/serve/serve.py")) {
   if (!existsSync(path.join(dir, "index.html")))
     throw new Error(`no site in ${dir}: build it with scripts/web --build-only`);
-  const server = spawn("python3", [path.join(root, "platform/web/serve/serve.py"), "--dir", dir, "--port", String(port), "--quiet"],
+  const server = spawn("python3", [program, "--dir", dir, "--port", String(port), "--quiet"],
     { stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve, reject) => {
     let seen = "";

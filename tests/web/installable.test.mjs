@@ -10,9 +10,9 @@ async function pictureBox(page, viewport) {
   const shot = await page.screenshot({ encoding: "base64", clip: { x: 0, y: 0, width: viewport.width, height: viewport.height,
     scale: 1 / viewport.deviceScaleFactor } });
   return page.evaluate(async (png) => {
-    const image = new Image();
-    image.src = "data:image/png;base64," + png;
-    await image.decode();
+    // Decoded from its bytes, not loaded from a data: address, which the site's content policy refuses.
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
     const canvas = new OffscreenCanvas(image.width, image.height);
     const context = canvas.getContext("2d");
     context.drawImage(image, 0, 0);

@@ -2,9 +2,11 @@
 """The site's packaging (scripts/web-site) and its server (platform/web/serve/serve.py), on small real folders."""
 import gzip
 import http.client
+import importlib.util
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -22,9 +24,21 @@ def write(path, data):
         f.write(data if isinstance(data, bytes) else data.encode())
 
 
+NGINX_SERVER = os.path.join(ROOT, "tests", "web", "nginx_server.py")
+WASM_BYTES = 4008
+
+
+def serve_module():
+    """serve.py as a module, for what it promises to send."""
+    spec = importlib.util.spec_from_file_location("serve", SERVE)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
 class Server:
-    def __init__(self, folder):
-        self.process = subprocess.Popen([sys.executable, SERVE, "--dir", folder, "--port", "0", "--quiet"],
+    def __init__(self, folder, program=SERVE, options=()):
+        self.process = subprocess.Popen([sys.executable, program, "--dir", folder, "--port", "0", "--quiet", *options],
                                         stdout=subprocess.PIPE, text=True)
         line = self.process.stdout.readline().strip()
         assert line.startswith("Pondlight: http://127.0.0.1:"), line
@@ -38,31 +52,58 @@ class Server:
         connection.close()
         return response, body
 
+    def backlog(self):
+        """The listening socket's backlog as the system reports it, or None where ss is missing."""
+        if not shutil.which("ss"):
+            return None
+        listed = subprocess.run(["ss", "-Hltn", f"sport = :{self.port}"], capture_output=True, text=True).stdout
+        return int(listed.split()[2]) if listed.strip() else None
+
     def stop(self):
         self.process.terminate()
         self.process.wait(10)
         self.process.stdout.close()
 
 
-class ServerTest(unittest.TestCase):
+class SiteServerCases:
+    """What both servers of the site must do: serve.py for development, nginx with the deployed configuration."""
+    program = SERVE
+    options = ()
+    # What asking for a name above the site's root gets (nginx refuses the request itself).
+    outside_statuses = {404}
+
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="pondlight-serve-")
+        os.chmod(self.folder, 0o755)  # nginx runs as nobody under root
+        self.outside = tempfile.mkdtemp(prefix="pondlight-outside-")
+        os.chmod(self.outside, 0o755)
+        write(os.path.join(self.outside, "secret.txt"), "not the site's")
         write(os.path.join(self.folder, "index.html"), "<!doctype html><title>p</title>")
-        write(os.path.join(self.folder, "pondlight.wasm"), b"\0asm\1\0\0\0" + bytes(4000))
+        write(os.path.join(self.folder, "pondlight.wasm"), b"\0asm\1\0\0\0" + bytes(range(256)) * 15 + bytes(WASM_BYTES - 8 - 3840))
         write(os.path.join(self.folder, "manifest.webmanifest"), '{"name": "Pondlight"}')
         write(os.path.join(self.folder, "res", "Image", "a b.png"), b"\x89PNG\r\n\x1a\n" + bytes(100))
         write(os.path.join(self.folder, "res", "Animation", "Sk1.ExportJson"), '{"armature": []}' * 50)
-        self.server = Server(self.folder)
+        write(os.path.join(self.folder, "res", "Audio", "btn.mp3"), bytes(range(200)))
+        for root, folders, files in os.walk(self.folder):
+            for name in folders:
+                os.chmod(os.path.join(root, name), 0o755)
+        self.server = Server(self.folder, self.program, self.options)
 
     def tearDown(self):
         self.server.stop()
         shutil.rmtree(self.folder)
+        shutil.rmtree(self.outside)
+
+    def wasm(self):
+        with open(os.path.join(self.folder, "pondlight.wasm"), "rb") as f:
+            return f.read()
 
     def test_types_of_the_site_files(self):
         for path, expected in [("/pondlight.wasm", "application/wasm"),
                                ("/manifest.webmanifest", "application/manifest+json"),
                                ("/res/Animation/Sk1.ExportJson", "application/json"),
                                ("/res/Image/a%20b.png", "image/png"),
+                               ("/res/Audio/btn.mp3", "audio/mpeg"),
                                ("/", "text/html")]:
             response, _ = self.server.get(path)
             self.assertEqual(response.status, 200, path)
@@ -75,8 +116,7 @@ class ServerTest(unittest.TestCase):
         self.assertIn(b"<title>p</title>", body)
 
     def test_code_and_text_compressed_pictures_not(self):
-        with open(os.path.join(self.folder, "pondlight.wasm"), "rb") as f:
-            wasm = f.read()
+        wasm = self.wasm()
         response, body = self.server.get("/pondlight.wasm", {"Accept-Encoding": "gzip, br"})
         self.assertEqual(response.getheader("Content-Encoding"), "gzip")
         self.assertEqual(gzip.decompress(body), wasm)
@@ -93,26 +133,148 @@ class ServerTest(unittest.TestCase):
         tag = response.getheader("ETag")
         response, body = self.server.get("/res/Animation/Sk1.ExportJson", {"If-None-Match": tag})
         self.assertEqual((response.status, body), (304, b""))
-        # Damaged, then put back with its old time: each version is told apart.
+        # Damaged, then another version of the same size put back with an older time (a restored backup): each
+        # version is told apart.
         stat = os.stat(path)
         write(path, "{")
         response, body = self.server.get("/res/Animation/Sk1.ExportJson", {"If-None-Match": tag})
         self.assertEqual((response.status, body), (200, b"{"))
-        write(path, '{"armature": []}' * 50)
+        write(path, '{"armature": []}' * 49 + '{"armature":[1]}')
         os.utime(path, ns=(stat.st_atime_ns, stat.st_mtime_ns - 10**9))
         response, body = self.server.get("/res/Animation/Sk1.ExportJson", {"If-None-Match": tag})
         self.assertEqual(response.status, 200)
 
     def test_nothing_outside_the_site(self):
-        for path in ["/../serve.py", "/res/../../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd", "/missing.js"]:
-            response, _ = self.server.get(path)
+        for path in ["/../serve.py", "/res/../../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd"]:
+            response, body = self.server.get(path)
+            self.assertIn(response.status, self.outside_statuses, path)
+            self.assertNotIn(b"root:", body)
+        response, _ = self.server.get("/missing.js")
+        self.assertEqual(response.status, 404)
+
+    def test_links_out_of_the_site_are_missing(self):
+        os.symlink("/etc/passwd", os.path.join(self.folder, "passwd.txt"))
+        os.symlink(os.path.join(self.outside, "secret.txt"), os.path.join(self.folder, "res", "secret.txt"))
+        os.symlink(self.outside, os.path.join(self.folder, "elsewhere"))
+        image = os.path.join(self.folder, "res", "Image")
+        os.symlink(os.path.relpath(self.outside, image), os.path.join(image, "up"))  # relative, out of the site
+        for path in ["/passwd.txt", "/res/secret.txt", "/elsewhere/secret.txt", "/elsewhere/",
+                     "/res/Image/up/secret.txt"]:
+            response, body = self.server.get(path)
             self.assertEqual(response.status, 404, path)
+            self.assertNotIn(b"root:", body, path)
+            self.assertNotIn(b"not the site's", body, path)
+
+    def test_a_fifo_in_the_site_is_missing_and_blocks_nothing(self):
+        os.mkfifo(os.path.join(self.folder, "res", "pipe.json"))
+        response, _ = self.server.get("/res/pipe.json")
+        self.assertEqual(response.status, 404)
+        response, _ = self.server.get("/")
+        self.assertEqual(response.status, 200)
+
+    def test_idle_connections_leave_room_for_a_request(self):
+        idle = []
+        try:
+            for i in range(100):
+                connection = socket.create_connection(("127.0.0.1", self.server.port), timeout=10)
+                if i % 2:
+                    connection.sendall(b"GET / HTTP/1.1\r\nHost: x\r\n")  # a request that never ends
+                idle.append(connection)
+            response, body = self.server.get("/")
+            self.assertEqual(response.status, 200)
+            self.assertIn(b"<title>p</title>", body)
+        finally:
+            for connection in idle:
+                connection.close()
+
+    def test_a_backlog_for_bursts_of_connections(self):
+        backlog = self.server.backlog()
+        if backlog is None:
+            self.skipTest("no ss to read the backlog with")
+        self.assertGreaterEqual(backlog, 128)
+
+    def test_ranges(self):
+        wasm = self.wasm()
+        size = len(wasm)
+        for asked, first, last in [("bytes=10-19", 10, 19), ("bytes=-5", size - 5, size - 1),
+                                   ("bytes=4000-", 4000, size - 1), ("bytes=4000-99999", 4000, size - 1),
+                                   ("bytes=0-0", 0, 0)]:
+            response, body = self.server.get("/pondlight.wasm", {"Range": asked})
+            self.assertEqual(response.status, 206, asked)
+            self.assertEqual(body, wasm[first:last + 1], asked)
+            self.assertEqual(response.getheader("Content-Range"), f"bytes {first}-{last}/{size}", asked)
+            self.assertEqual(response.getheader("Content-Length"), str(last - first + 1), asked)
+        response, body = self.server.get("/pondlight.wasm", {"Range": f"bytes={size}-"})
+        self.assertEqual(response.status, 416)
+        self.assertEqual(response.getheader("Content-Range"), f"bytes */{size}")
+        # Safari's audio: a sound asked for in parts.
+        response, body = self.server.get("/res/Audio/btn.mp3", {"Range": "bytes=0-1"})
+        self.assertEqual((response.status, body), (206, bytes([0, 1])))
+        self.assertEqual(self.server.get("/res/Audio/btn.mp3")[0].getheader("Accept-Ranges"), "bytes")
+
+    def test_a_range_of_a_changed_file_is_the_whole_new_file(self):
+        response, _ = self.server.get("/pondlight.wasm")
+        old = response.getheader("ETag")
+        write(os.path.join(self.folder, "pondlight.wasm"), b"\0asm" + bytes(500))
+        response, body = self.server.get("/pondlight.wasm", {"Range": "bytes=0-9", "If-Range": old})
+        self.assertEqual((response.status, body), (200, b"\0asm" + bytes(500)))
+
+    def test_security_headers_on_every_answer(self):
+        policy = serve_module().CONTENT_SECURITY_POLICY
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval';", policy)
+        self.assertNotIn("unsafe-inline", policy)
+        for path in ["/", "/pondlight.wasm", "/missing.js"]:
+            response, _ = self.server.get(path)
+            self.assertEqual(response.getheader("Content-Security-Policy"), policy, path)
+            self.assertEqual(response.getheader("X-Content-Type-Options"), "nosniff", path)
+        response, _ = self.server.get("/pondlight.wasm")
+        self.assertRegex(response.getheader("ETag"), r'^"[^"]+"$', "a strong validator")
+
+
+class ServerTest(SiteServerCases, unittest.TestCase):
+    def test_the_validator_is_the_contents(self):
+        path = os.path.join(self.folder, "res", "Animation", "Sk1.ExportJson")
+        response, _ = self.server.get("/res/Animation/Sk1.ExportJson")
+        tag = response.getheader("ETag")
+        stat = os.stat(path)
+        write(path, '{"armature": []}' * 50)  # the same bytes again, at a new time
+        os.utime(path, ns=(stat.st_atime_ns, stat.st_mtime_ns + 5 * 10**9))
+        response, body = self.server.get("/res/Animation/Sk1.ExportJson", {"If-None-Match": tag})
+        self.assertEqual(response.status, 304)
+        compressed, _ = self.server.get("/res/Animation/Sk1.ExportJson", {"Accept-Encoding": "gzip"})
+        self.assertNotEqual(compressed.getheader("ETag"), tag, "the compressed bytes have a validator of their own")
+        self.assertRegex(compressed.getheader("ETag"), r'^"[^"]+"$')
+
+    def test_a_link_inside_the_site_is_served(self):
+        os.symlink("Image/a b.png", os.path.join(self.folder, "res", "same.png"))
+        response, body = self.server.get("/res/same.png")
+        self.assertEqual(response.status, 200)
+        self.assertTrue(body.startswith(b"\x89PNG"))
+
+    def test_several_ranges_get_the_whole_file(self):
+        response, body = self.server.get("/pondlight.wasm", {"Range": "bytes=0-1,5-6"})
+        self.assertEqual((response.status, body), (200, self.wasm()))
+
+    def test_an_idle_connection_is_let_go(self):
+        server = Server(self.folder, SERVE, ["--idle-seconds", "0.5"])
+        try:
+            with socket.create_connection(("127.0.0.1", server.port), timeout=20) as idle:
+                self.assertEqual(idle.recv(1), b"", "the server closed the connection")
+        finally:
+            server.stop()
 
     def test_a_busy_port_is_one_line(self):
         result = subprocess.run([sys.executable, SERVE, "--dir", self.folder, "--port", str(self.server.port)],
                                 capture_output=True, text=True, timeout=10)
         self.assertEqual(result.returncode, 1)
         self.assertIn(f"cannot listen on 127.0.0.1:{self.server.port}", result.stderr)
+
+
+@unittest.skipUnless(shutil.which("nginx") or os.path.exists("/usr/sbin/nginx"), "no nginx (scripts/deps installs it)")
+class NginxTest(SiteServerCases, unittest.TestCase):
+    """platform/web/serve/nginx.conf as deployed, run by nginx as a normal user."""
+    program = NGINX_SERVER
+    outside_statuses = {400, 404}
 
 
 class PackagingTest(unittest.TestCase):

@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
 """Serves the built web site (build-web/site) for a browser on this machine or a phone on the same network.
 
-    serve.py [--dir FOLDER] [--host 127.0.0.1] [--port 8080]
+    serve.py [--dir FOLDER] [--host 127.0.0.1] [--port 8080] [--idle-seconds 30]
 
 Port 0 picks a free port. The first line printed is the address ("Pondlight: http://HOST:PORT/"), so that a
 test can start the server and read where it listens.
+
+Only regular files whose real path is inside the site are served (a link out of it is 404). Each connection has
+a thread of its own and is closed after --idle-seconds without a request, so idle clients cannot lock the others
+out. Single byte ranges are answered (206), as Safari asks for them for audio. nginx.conf beside this file serves
+the same site with the same headers.
 """
 import argparse
 import gzip
+import hashlib
 import http.server
 import io
 import os
 import socket
+import stat
 import sys
 
 # Types the standard table lacks or gets wrong for this site; WebAssembly streaming compilation insists on
@@ -35,6 +42,22 @@ TYPES = {
 # Worth compressing on the way: text and code (pictures and sounds are compressed already).
 COMPRESSIBLE = {".wasm", ".js", ".mjs", ".json", ".webmanifest", ".ExportJson", ".plist", ".xml", ".fnt",
                 ".html", ".css", ".txt", ".svg", ".wav"}
+# The page runs only the site's own scripts, styles, pictures, sounds and WebAssembly; nothing inline, nothing
+# from elsewhere, and no other page may frame it.
+CONTENT_SECURITY_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+                           "img-src 'self'; media-src 'self'; connect-src 'self'; worker-src 'self'; "
+                           "manifest-src 'self'; object-src 'none'; base-uri 'self'; form-action 'self'; "
+                           "frame-ancestors 'self'")
+IDLE_SECONDS = 30
+BACKLOG = 1024
+
+
+class Representation:
+    """One file as sent: its bytes (compressed or not) and the strong validator of exactly those bytes."""
+
+    def __init__(self, body, compressed):
+        self.body = body
+        self.etag = f'"{hashlib.sha256(body).hexdigest()[:32]}{"-gz" if compressed else ""}"'
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -43,55 +66,130 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     # Headers and body leave in two writes; with Nagle's algorithm the second waits for the browser's delayed
     # acknowledgement (about 40 ms per file on loopback, seconds for the game's few hundred files).
     disable_nagle_algorithm = True
+    timeout = IDLE_SECONDS  # a connection without a request for this long is closed
     quiet = False
-    _gzip_cache = {}  # path -> (etag, compressed bytes) of its latest version
+    # (path, encoding) -> (what the file was when read, Representation). The change time is in the key: no write
+    # to a file can keep it, whatever time is put back on the file afterwards.
+    _cache = {}
 
     def end_headers(self):
         # The service worker keeps the offline copy; the browser's HTTP cache must revalidate every time so that
         # the worker's install (and a reload) never pick up an old file after a rebuild.
         self.send_header("Cache-Control", "no-cache")
         self.send_header("X-Content-Type-Options", "nosniff")
+        self.send_header("Content-Security-Policy", CONTENT_SECURITY_POLICY)
         super().end_headers()
+
+    def inside_site(self, path):
+        """The real path of `path` (every link followed) if it is inside the site, else None."""
+        site = os.path.realpath(self.directory)
+        real = os.path.realpath(path)
+        return real if real == site or real.startswith(site + os.sep) else None
+
+    def open_inside_site(self, path):
+        """The regular file at `path` opened for reading, with what fstat says of it, if its real path is inside
+        the site; otherwise (None, None)."""
+        real = self.inside_site(path)
+        if real is None:
+            return None, None
+        try:
+            # Without blocking (a FIFO would), never through a link put there since the name was resolved.
+            fd = os.open(real, os.O_RDONLY | os.O_NONBLOCK | os.O_NOFOLLOW | os.O_CLOEXEC)
+        except OSError:
+            return None, None
+        info = os.fstat(fd)
+        if not stat.S_ISREG(info.st_mode):
+            os.close(fd)
+            return None, None
+        return os.fdopen(fd, "rb"), info
 
     def send_head(self):
         path = self.translate_path(self.path)
-        if os.path.isdir(path):
+        if os.path.isdir(path) and self.inside_site(path):
             if not self.path.split("?", 1)[0].endswith("/"):
                 return super().send_head()  # the standard redirect to the folder with a slash
             path = os.path.join(path, "index.html")
-        if not os.path.isfile(path):
+        f, info = self.open_inside_site(path)
+        if f is None:
             self.send_error(404, "File not found")
             return None
-        stat = os.stat(path)
-        compress = (os.path.splitext(path)[1] in COMPRESSIBLE
-                    and "gzip" in self.headers.get("Accept-Encoding", ""))
-        # A strong validator of this exact file and encoding: a file put back with an older time (a restored
-        # backup) must not pass for the copy the browser has, as it would with If-Modified-Since.
-        etag = f'"{stat.st_mtime_ns:x}-{stat.st_size:x}{"-gz" if compress else ""}"'
-        if etag in [tag.strip() for tag in self.headers.get("If-None-Match", "").split(",")]:
+        with f:
+            wanted = self.single_range(info.st_size)
+            # A range counts bytes of the file itself, so it is answered uncompressed.
+            compress = (wanted is None and os.path.splitext(path)[1] in COMPRESSIBLE
+                        and "gzip" in self.headers.get("Accept-Encoding", ""))
+            sent = self.representation(path, f, info, compress)
+        if self.matches(self.headers.get("If-None-Match"), sent.etag, weak=True):
             self.send_response(304)
-            self.send_header("ETag", etag)
+            self.send_header("ETag", sent.etag)
             self.send_header("Content-Length", "0")
             self.end_headers()
             return None
-        with open(path, "rb") as f:
-            body = f.read()
-        if compress:
-            cached = self._gzip_cache.get(path)
-            if not cached or cached[0] != etag:
-                cached = (etag, gzip.compress(body, compresslevel=6, mtime=0))
-                self._gzip_cache[path] = cached
-            body = cached[1]
-        self.send_response(200)
+        body, status = sent.body, 200
+        if wanted is not None and self.matches(self.headers.get("If-Range", sent.etag), sent.etag, weak=False):
+            if wanted == "unsatisfiable":
+                self.send_response(416)
+                self.send_header("Content-Range", f"bytes */{len(body)}")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return None
+            first, last = wanted
+            body, status = body[first:last + 1], 206
+        self.send_response(status)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Length", str(len(body)))
-        self.send_header("Last-Modified", self.date_time_string(stat.st_mtime))
-        self.send_header("ETag", etag)
+        if status == 206:
+            self.send_header("Content-Range", f"bytes {first}-{last}/{len(sent.body)}")
+        self.send_header("Accept-Ranges", "bytes")
+        self.send_header("Last-Modified", self.date_time_string(info.st_mtime))
+        self.send_header("ETag", sent.etag)
         self.send_header("Vary", "Accept-Encoding")
         if compress:
             self.send_header("Content-Encoding", "gzip")
         self.end_headers()
         return io.BytesIO(body)
+
+    def representation(self, path, f, info, compress):
+        key = (path, compress)
+        version = (info.st_dev, info.st_ino, info.st_size, info.st_mtime_ns, info.st_ctime_ns)
+        cached = self._cache.get(key)
+        if cached and cached[0] == version:
+            return cached[1]
+        body = f.read()
+        sent = Representation(gzip.compress(body, compresslevel=6, mtime=0) if compress else body, compress)
+        self._cache[key] = (version, sent)
+        return sent
+
+    def single_range(self, size):
+        """The first and last byte of the Range header's one range, "unsatisfiable", or None to send the whole
+        file (no Range, or one this server does not answer: several ranges, another unit, bad syntax)."""
+        header = self.headers.get("Range")
+        if not header or not header.startswith("bytes="):
+            return None
+        start, dash, end = (part.strip() for part in header[len("bytes="):].partition("-"))
+        if not dash or "," in end or not (start.isdigit() or start == "") or not (end.isdigit() or end == ""):
+            return None
+        if start == "":
+            if end == "":
+                return None
+            count = int(end)  # the last `count` bytes
+            return (size - min(count, size), size - 1) if count > 0 and size > 0 else "unsatisfiable"
+        first = int(start)
+        if end != "" and int(end) < first:
+            return None
+        if first >= size:
+            return "unsatisfiable"
+        return first, min(int(end), size - 1) if end != "" else size - 1
+
+    @staticmethod
+    def matches(header, etag, weak):
+        """Whether the validator list `header` names `etag`; the weak comparison also takes W/"..."."""
+        if header is None:
+            return False
+        tags = [tag.strip() for tag in header.split(",")]
+        if weak:
+            tags = [tag[2:] if tag.startswith("W/") else tag for tag in tags]
+        return "*" in tags or etag in tags
 
     def log_message(self, format, *args):
         if not self.quiet:
@@ -105,20 +203,26 @@ def main(argv=None):
     parser.add_argument("--dir", default=default_site, help="the site folder (default: %(default)s)")
     parser.add_argument("--host", default="127.0.0.1", help="address to listen on; 0.0.0.0 for the network")
     parser.add_argument("--port", type=int, default=8080, help="port; 0 picks a free one (default: %(default)s)")
+    parser.add_argument("--idle-seconds", type=float, default=IDLE_SECONDS,
+                        help="a connection without a request for this long is closed (default: %(default)s)")
     parser.add_argument("--quiet", action="store_true", help="no line per request")
     args = parser.parse_args(argv)
     if not os.path.isfile(os.path.join(args.dir, "index.html")):
         print(f"serve: no index.html in {args.dir}: build the site first (scripts/web --build-only)", file=sys.stderr)
         return 1
+    if not args.idle_seconds > 0:
+        print("serve: --idle-seconds must be above 0", file=sys.stderr)
+        return 2
 
     SiteHandler.quiet = args.quiet
+    SiteHandler.timeout = args.idle_seconds
 
     def handler(*a, **kw):
         return SiteHandler(*a, directory=args.dir, **kw)
 
     family = socket.AF_INET6 if ":" in args.host else socket.AF_INET
-    server_class = type("SiteServer", (http.server.ThreadingHTTPServer,), {"address_family": family,
-                                                                           "daemon_threads": True})
+    server_class = type("SiteServer", (http.server.ThreadingHTTPServer,), {
+        "address_family": family, "daemon_threads": True, "request_queue_size": BACKLOG})
     try:
         server = server_class((args.host, args.port), handler)
     except OSError as error:
