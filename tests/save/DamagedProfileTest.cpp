@@ -122,10 +122,7 @@ TEST(DamagedProfile, TwoInOneSecondGetNamesOfTheirOwn)
 TEST(DamagedProfile, BehindALinkTheTargetIsKeptAsideBesideItselfAndTheLinkLeadsToTheFreshFile)
 {
     SaveFolder folder;
-    const std::string synced = folder.path() + "synced/";
-    fs::create_directory(synced);
-    std::ofstream(synced + "profile.xml") << kDamaged;
-    fs::create_symlink("synced/profile.xml", folder.filePath());
+    const std::string synced = folder.linkToSyncedFile(kDamaged);
 
     Saver().InitData();
     Character().setBestScore(9);

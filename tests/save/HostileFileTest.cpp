@@ -190,10 +190,7 @@ TEST(HostileProfile, ASaveKeepsTheFilesPermissionBits)
 TEST(HostileProfile, AProfileThatIsALinkIsWrittenThroughToItsTarget)
 {
     SaveFolder folder;
-    const std::string real = folder.path() + "synced/";
-    fs::create_directory(real);
-    std::ofstream(real + "profile.xml") << kSavedFile;
-    fs::create_symlink("synced/profile.xml", folder.filePath());
+    const std::string real = folder.linkToSyncedFile(kSavedFile);
 
     SaveGameLogic::Singleton()->InitData();
     EXPECT_EQ(MainCharacter::Singleton()->getBestScore(), 41);

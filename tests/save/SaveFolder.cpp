@@ -49,6 +49,15 @@ std::string SaveFolder::read(const std::string& name) const
     return text.str();
 }
 
+std::string SaveFolder::linkToSyncedFile(const std::string& contents) const
+{
+    const std::string synced = m_path + "synced/";
+    std::filesystem::create_directory(synced);
+    std::ofstream(synced + "profile.xml", std::ios::binary) << contents;
+    std::filesystem::create_symlink("synced/profile.xml", filePath());
+    return synced;
+}
+
 std::vector<std::string> SaveFolder::damagedFiles() const
 {
     const std::string prefix = std::filesystem::path(filePath()).filename().string() + ".damaged-";

@@ -21,6 +21,9 @@ public:
     bool fileExists() const;
     /// The names of the damaged files set aside in the folder ("mainCharacter.xml.damaged-..."), sorted.
     std::vector<std::string> damagedFiles() const;
+    /// Makes the profile a link to "synced/profile.xml" holding `contents`, as a profile kept in a synced folder
+    /// is; returns the synced folder's path, ending with '/'.
+    std::string linkToSyncedFile(const std::string& contents) const;
     /// The bytes of the file `name` in the folder.
     std::string read(const std::string& name) const;
 
