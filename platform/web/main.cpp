@@ -2,6 +2,7 @@
 // fetched by the page into /res before it runs main (only the picture set pondlight_picture_folder names), the
 // profile lives in /save (kept in IndexedDB).
 
+#include "DamagedProfile.h"
 #include "PageBridge.h"
 #include "PageLaunch.h"
 #include "WebGame.h"
@@ -63,6 +64,13 @@ EMSCRIPTEN_KEEPALIVE void pondlight_page_shown()
         s_game->ComeBack();
 }
 
+/// Another tab takes the game over: the profile is saved and its store write begun, and the game stops for good.
+EMSCRIPTEN_KEEPALIVE void pondlight_hand_over()
+{
+    if (s_game)
+        s_game->HandOver();
+}
+
 EMSCRIPTEN_KEEPALIVE double pondlight_frame_cost_ms(int frames)
 {
     return s_game ? s_game->FrameCostMs(frames) : 0.0;
@@ -85,6 +93,16 @@ int main()
     if (launch.options.bot) { // its profile folder, away from the player's own
         mkdir("/tmp", 0777);
         mkdir(launch.options.dataDir.c_str(), 0777);
+    }
+    if (!launch.options.bot && pondlight_store_usable()) {
+        // Moved away before the game loads, so that it sees a first launch and saves a fresh profile from then on.
+        const std::string kept = SetDamagedProfileAside(WebGame::kStoreFolder);
+        if (!kept.empty()) {
+            const std::string notice = "Your saved progress could not be read, so the game starts afresh. The "
+                                       "damaged file is kept in this browser's storage as " +
+                                       kept + ".";
+            pondlight_show_message(notice.c_str());
+        }
     }
     s_game = std::make_unique<WebGame>(launch.options);
     if (!s_game->Start())
