@@ -1,7 +1,8 @@
 // One game per profile: a second tab of the page finds the game playing in the first and offers to play there
 // instead. Its button makes the first tab save and stop (the game moved, it says, with a button to take it
 // back), and only then does the second tab start, with the profile the first one saved; from then on only the
-// second tab writes to the store. Taking it back works the same way round.
+// second tab writes to the store. Taking it back works the same way round. A browser without Web Locks plays
+// in every tab.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { Fingers, launchBrowser, openGame, phonePage, playToEndPage, startRun, startServer, waitForState }
@@ -103,6 +104,23 @@ test("a second tab plays only once the first has saved and stopped", { timeout: 
     });
     await first.close();
     await second.close();
+
+    await t.test("without Web Locks every tab plays, as before", async () => {
+      const tabs = [];
+      for (let i = 0; i < 2; ++i) {
+        const tab = await phonePage(browser);
+        await tab.evaluateOnNewDocument(() => {
+          Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined, configurable: true });
+        });
+        await openGame(tab, server.url);
+        tabs.push(tab);
+      }
+      for (const tab of tabs) {
+        await waitForState(tab, (s) => startScreens.includes(s.screen), "the title in a tab without Web Locks");
+        assert.equal((await look(tab)).halted, null);
+        await tab.close();
+      }
+    });
   } finally {
     await browser.close();
     server.stop();

@@ -13,8 +13,12 @@
     /// Resolves once this tab may play. When another tab plays, `whenBusy()` is awaited first (it resolves when
     /// the player asks to play here), unless `takeOver` says the player already asked. Later, when another tab
     /// asks for the game, `handOver()` is awaited (this tab's save and stop), the lock goes, then `movedAway()`.
-    async hold({ takeOver, whenBusy, handOver, movedAway }) {
-      if (!this.available) return;
+    async hold(how) {
+      // A browser that refuses the lock (an opaque origin, say) plays as one without it.
+      if (this.available) await this.claim(how).catch((e) => console.warn("pondlight: no profile lock: " + e));
+    },
+
+    async claim({ takeOver, whenBusy, handOver, movedAway }) {
       const channel = new BroadcastChannel(channelName);
       let release;
       const held = new Promise((resolve) => { release = resolve; });

@@ -297,8 +297,11 @@
 
   /// This tab's claim on the profile (one-tab.js): the game starts only once it is granted.
   function claimProfile(store) {
-    const takeOver = sessionStorage.getItem("pondlight-take-over") === "1";
-    sessionStorage.removeItem("pondlight-take-over");
+    let takeOver = false;
+    try {
+      takeOver = sessionStorage.getItem("pondlight-take-over") === "1";
+      sessionStorage.removeItem("pondlight-take-over");
+    } catch (e) { /* no session storage: the player presses play here once more */ }
     return window.PondlightOneTab.hold({
       takeOver,
       whenBusy: () => new Promise((resolve) => {
@@ -317,7 +320,7 @@
       movedAway() {
         loading.classList.add("done");
         showHalt("moved", "The game moved to another tab.", "Play here", () => {
-          sessionStorage.setItem("pondlight-take-over", "1");
+          try { sessionStorage.setItem("pondlight-take-over", "1"); } catch (e) { /* asked again after the reload */ }
           location.reload();
         });
       },
