@@ -21,6 +21,8 @@ void pondlight_show_message(const char* text);
 /// The player left the game (its profile saved and handed to the store): the page leaves it as the browser allows.
 void pondlight_game_ended();
 void pondlight_first_frame();
+/// A run ended and its result was saved (its store write begun).
+void pondlight_run_saved();
 void pondlight_bot_line(const char* text);
 void pondlight_bot_done();
 char* pondlight_query();    ///< malloc'ed

@@ -192,8 +192,11 @@ bool WebGame::Frame(double timeMs)
         m_runsEnded += finished;
         // A browser may drop a store write still open when its page unloads (WebKit does, on a reload or a closed
         // tab, whatever event began it): what a run won is saved when the run ends, not only when the page goes.
-        if (finished > 0 && !m_options.bot && Bramblewick::SaveGameLogic::IsSingletonCreated())
+        if (finished > 0 && !m_options.bot && Bramblewick::SaveGameLogic::IsSingletonCreated()) {
             Bramblewick::SaveGameLogic::Singleton()->SaveData();
+            FlushStoreAfterSave();
+            pondlight_run_saved();
+        }
         if (!goesOn) {
             // The player left the game (the exit prompt): the profile is saved and its write begun before the
             // page goes, closes or shows its play-again screen.
@@ -380,6 +383,16 @@ void WebGame::ComeBack()
     m_input->EnterForeground();
     m_lastFrameMs = -1.0; // the time away is no frame time
     pondlight_audio_suspend(0);
+}
+
+void WebGame::HandOver()
+{
+    if (!m_input || m_ended)
+        return;
+    GoAway(); // saves the profile and begins its write (nothing to do when it is already away)
+    m_ended = true;
+    FlushStoreAfterSave();
+    pondlight_audio_suspend(1);
 }
 
 std::string WebGame::StateJson() const

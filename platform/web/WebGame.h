@@ -35,6 +35,8 @@ public:
     void BackKey();
     void GoAway();
     void ComeBack();
+    /// Saves the profile, begins its store write and stops the game for good: another tab plays it now.
+    void HandOver();
     /// The test hook's state, as JSON.
     std::string StateJson() const;
     /// Steps and draws `frames` busy frames at once and returns the mean milliseconds of one.

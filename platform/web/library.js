@@ -4,6 +4,7 @@ mergeInto(LibraryManager.library, {
   $PondlightAudio: {
     context: null,
     buffers: {},   // path -> AudioBuffer, or a Promise while it decodes
+    broken: {},    // path -> true once it failed to decode: said once, never tried again
     effects: {},   // id -> {source, gain}
     music: null,   // {path, source, gain, loop, paused}
     effectsVolume: 1,
@@ -27,15 +28,22 @@ mergeInto(LibraryManager.library, {
     load: function(path) {
       var ctx = PondlightAudio.ensure();
       if (!ctx) return Promise.reject(new Error('no Web Audio'));
+      if (PondlightAudio.broken[path]) return Promise.reject(new Error('cannot decode ' + path));
       var known = PondlightAudio.buffers[path];
       if (known) return known instanceof Promise ? known : Promise.resolve(known);
       var bytes;
       try { bytes = FS.readFile(path); } catch (e) { return Promise.reject(e); }
       var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
-      var decoding = new Promise(function(resolve, reject) { ctx.decodeAudioData(copy, resolve, reject); })
+      var decoding = new Promise(function(resolve, reject) {
+        // Browsers that also return a promise would report its rejection a second time: the callbacks say it.
+        var returned = ctx.decodeAudioData(copy, resolve, reject);
+        if (returned && returned.catch) returned.catch(function() {});
+      })
         .then(function(buffer) { PondlightAudio.buffers[path] = buffer; return buffer; },
               function(error) { delete PondlightAudio.buffers[path];
-                                console.warn('pondlight: cannot decode sound ' + path); throw error; });
+                                PondlightAudio.broken[path] = true;
+                                console.warn('pondlight: cannot decode sound ' + path + ': the game goes on without it');
+                                throw error; });
       PondlightAudio.buffers[path] = decoding;
       return decoding;
     },
@@ -195,6 +203,9 @@ mergeInto(LibraryManager.library, {
   },
   pondlight_first_frame: function() {
     if (Module.pondlightPage) Module.pondlightPage.firstFrame();
+  },
+  pondlight_run_saved: function() {
+    if (Module.pondlightPage) Module.pondlightPage.runSaved();
   },
   pondlight_bot_line: function(text) {
     if (Module.pondlightPage) Module.pondlightPage.botLine(UTF8ToString(text));

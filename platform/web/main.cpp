@@ -2,6 +2,7 @@
 // fetched by the page into /res before it runs main (only the picture set pondlight_picture_folder names), the
 // profile lives in /save (kept in IndexedDB).
 
+#include "GameLogic/SaveGameLogic/ProfileNotice.h"
 #include "PageBridge.h"
 #include "PageLaunch.h"
 #include "WebGame.h"
@@ -63,6 +64,13 @@ EMSCRIPTEN_KEEPALIVE void pondlight_page_shown()
         s_game->ComeBack();
 }
 
+/// Another tab takes the game over: the profile is saved and its store write begun, and the game stops for good.
+EMSCRIPTEN_KEEPALIVE void pondlight_hand_over()
+{
+    if (s_game)
+        s_game->HandOver();
+}
+
 EMSCRIPTEN_KEEPALIVE double pondlight_frame_cost_ms(int frames)
 {
     return s_game ? s_game->FrameCostMs(frames) : 0.0;
@@ -85,6 +93,13 @@ int main()
     if (launch.options.bot) { // its profile folder, away from the player's own
         mkdir("/tmp", 0777);
         mkdir(launch.options.dataDir.c_str(), 0777);
+    }
+    if (!launch.options.bot) {
+        // The game keeps a damaged profile aside and saves a fresh one; the player is told on the title.
+        Bramblewick::SetProfileNoticeListener([](const std::string& line) {
+            const std::string notice = "Your saved progress could not be read, so the game starts afresh. " + line;
+            pondlight_show_message(notice.c_str());
+        });
     }
     s_game = std::make_unique<WebGame>(launch.options);
     if (!s_game->Start())

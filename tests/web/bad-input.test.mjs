@@ -1,7 +1,11 @@
 // Bad input in the browser: each fault shows one clear message (window.pondlight.error, also in #message), the
 // game goes on (a bad URL parameter stops it before it starts), and the profile already stored is not lost.
+// A file the site cannot serve at all (a missing resource, a broken pondlight.wasm) is no game that goes on: the
+// page shows its one screen that says so, with a reload that plays once the site is whole again. A sound that
+// cannot be decoded is one console line, and the game plays on without it.
 // Everything runs at one origin, so the profile stored in IndexedDB by the first run is the one checked after
-// every fault: a missing and a truncated resource, a full and a refused IndexedDB, bad URL parameters.
+// every fault: a missing, a truncated and an undecodable resource, a broken .wasm, a full and a refused
+// IndexedDB, bad URL parameters.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
@@ -83,9 +87,87 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
       await page.close();
     });
 
+    // Missing files: the page fetches each twice, then stops with the screen that offers a reload, which plays
+    // once the file is back. Never a title whose play button does nothing, never the toolchain's words.
+    const away = (file) => renameSync(file, file + ".away");
+    const back = (file) => renameSync(file + ".away", file);
+    const unservable = [
+      { what: "a missing sound", file: path.join("res", resources.find((p) => p.endsWith(".mp3"))), harm: away, heal: back },
+      { what: "a missing sheet picture", file: path.join("res", resources.find((p) => /^Image\/sk_res\d\.png$/.test(p))),
+        harm: away, heal: back },
+      { what: "a broken pondlight.wasm", file: "pondlight.wasm",
+        harm: (file) => { const bytes = readFileSync(file); writeFileSync(file + ".whole", bytes);
+          writeFileSync(file, bytes.subarray(0, bytes.length >> 1)); },
+        heal: (file) => renameSync(file + ".whole", file) },
+    ];
+    for (const fault of unservable) {
+      await t.test(fault.what, async () => {
+        const file = path.join(copy, fault.file);
+        const name = path.basename(fault.file);
+        const fetched = [];
+        const page = await freshPage(browser);
+        page.on("request", (request) => { if (request.url().endsWith("/" + name)) fetched.push(request.url()); });
+        fault.harm(file);
+        try {
+          await openGame(page, server.url, { waitReady: false });
+          await page.waitForFunction(() => window.pondlight?.halted === "failed", { timeout: 60000, polling: 100 })
+            .catch(() => assert.fail(`no failure screen for ${fault.what}\n${page.consoleLines.slice(-15).join("\n")}`));
+          const shown = await page.evaluate(() => ({
+            text: document.querySelector("#halt-text").textContent,
+            button: document.querySelector("#halt-button").textContent,
+            visible: document.querySelector("#halt").getBoundingClientRect().height > 0,
+            error: window.pondlight.error,
+            started: window.pondlight.firstFrameMs !== null,
+          }));
+          console.log(`${fault.what}: "${shown.text}"`);
+          assert.ok(shown.visible, "the failure screen shows");
+          assert.match(shown.text, /could not be loaded/);
+          assert.ok(shown.text.includes(name), `the screen names ${name}: "${shown.text}"`);
+          assert.doesNotMatch(shown.text, /Aborted|RuntimeError|CompileError|wasm streaming|expected magic/i,
+            "none of the toolchain's words");
+          assert.equal(shown.error, shown.text);
+          assert.equal(shown.button, "Reload");
+          assert.equal(shown.started, false, "no game starts without its files");
+          assert.ok(fetched.length >= 2, `${name} was fetched twice: ${fetched.length}`);
+        } finally {
+          fault.heal(file);
+        }
+        // The reload, with the site whole again, plays with the stored profile.
+        await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.click("#halt-button")]);
+        await page.waitForFunction(() => window.pondlight?.firstFrameMs != null, { timeout: 60000, polling: 100 });
+        await titleKeepsProfile(page, `the reload after ${fault.what}`);
+        assert.equal(await page.evaluate(() => window.pondlight.halted), null);
+        await page.close();
+      });
+    }
+
+    await t.test("an undecodable sound", async () => {
+      const sound = resources.find((p) => p === "Audio/Eat.mp3"); // preloaded at launch, played in every run
+      assert.ok(sound, "the site has Audio/Eat.mp3");
+      const file = path.join(copy, "res", sound);
+      writeFileSync(file + ".whole", readFileSync(file));
+      writeFileSync(file, Buffer.from("this is no sound at all\n".repeat(400)));
+      try {
+        const page = await freshPage(browser);
+        const fingers = new Fingers(page);
+        await openGame(page, server.url);
+        await titleKeepsProfile(page, "an undecodable sound");
+        let s = await startRun(page, fingers);
+        s = await playToEndPage(page, fingers, s.runsEnded);
+        assert.ok(s.runsEnded >= 1, "the game played a run without the sound");
+        const lines = page.consoleLines.filter((line) => line.includes("Eat.mp3"));
+        assert.equal(lines.length, 1, `one line about the sound: ${lines.join(" | ")}`);
+        assert.match(lines[0], /cannot decode sound/);
+        assert.equal(await page.evaluate(() => window.pondlight.halted), null);
+        best = Math.max(best, s.bestScore);
+        flowers = s.flowers;
+        await page.close();
+      } finally {
+        renameSync(file + ".whole", file);
+      }
+    });
+
     const faults = [
-      { what: "a missing resource file", file: resources.find((p) => p.endsWith(".mp3")),
-        harm: (file) => renameSync(file, file + ".away"), heal: (file) => renameSync(file + ".away", file) },
       { what: "a truncated picture", file: resources.find((p) => /^Image\/sk_res\d\.png$/.test(p)) || resources.find((p) => p.endsWith(".png")),
         harm: (file) => { const bytes = readFileSync(file); writeFileSync(file + ".whole", bytes); writeFileSync(file, bytes.subarray(0, bytes.length >> 1)); },
         heal: (file) => renameSync(file + ".whole", file) },

@@ -1,7 +1,8 @@
-// The page around the game: downloads the game and the files of the picture set it asks for with a progress bar,
-// keeps the profile folder in IndexedDB, starts the WebAssembly, shows the one clear message when something is
-// wrong, leaves (leave.js) or shows its play-again screen once the player quits, and offers the test hook
-// window.pondlight. Everything the game decides happens in C++.
+// The page around the game: downloads the game and the files of the picture set it asks for with a progress bar
+// (a file that fails is fetched once more, then the page stops with one screen that offers a reload), keeps the
+// profile folder in IndexedDB for one tab at a time (one-tab.js), starts the WebAssembly, shows the one clear
+// message when something is wrong, leaves (leave.js) or shows its play-again screen once the player quits, and
+// offers the test hook window.pondlight. Everything the game decides happens in C++.
 "use strict";
 (function () {
   const messageBox = document.getElementById("message");
@@ -9,7 +10,9 @@
   const progressBar = document.getElementById("progress");
   const progressText = document.getElementById("progress-text");
   const thanks = document.getElementById("thanks");
+  const halt = document.getElementById("halt");
   let game = null; // the Emscripten module once it runs
+  let stopped = false; // the page failed to load the game, or handed it to another tab: main never runs here
   let resolveReady;
 
   const hook = {
@@ -19,6 +22,8 @@
     botLines: [],
     botDone: false,
     left: null, // once the player has quit: "closed", "back" or "stay" (the play-again screen)
+    halted: null, // the screen that stands in for the game: "another-tab", "moved" or "failed"
+    persistent: null, // what the browser answered when asked to keep the profile's storage
     state() {
       if (!game) return { screen: "loading", leftRaised: false, rightRaised: false, score: 0, bestScore: 0, flowers: 0,
         runsEnded: 0, frame: 0, buttons: [] };
@@ -40,16 +45,50 @@
     setTimeout(() => { messageBox.hidden = true; }, 12000);
   }
 
+  /// The screen that stands in for the game, with its one button.
+  function showHalt(kind, text, label, onPress) {
+    hook.halted = kind;
+    document.getElementById("halt-text").textContent = text;
+    const press = document.getElementById("halt-button");
+    press.textContent = label;
+    press.onclick = () => { press.onclick = null; onPress(); };
+    halt.hidden = false;
+  }
+
+  /// A part of the game could not be had even the second time: the page stops there, with a reload, rather
+  /// than start a game that would lack it.
+  function failLoad(part) {
+    if (stopped && hook.halted === "failed") return;
+    stopped = true;
+    const text = `Part of the game (${part}) could not be loaded. Check the connection and reload.`;
+    console.error("pondlight: " + text);
+    if (hook.error === null) hook.error = text;
+    loading.classList.add("done");
+    showHalt("failed", text, "Reload", () => location.reload());
+  }
+
   function setProgress(done, total) {
     const share = total > 0 ? Math.min(1, done / total) : 0;
     progressBar.style.width = (share * 100).toFixed(1) + "%";
     progressText.textContent = `Loading… ${(done / 1e6).toFixed(1)} of ${(total / 1e6).toFixed(1)} MB`;
   }
 
-  /// The bytes of a file, reporting each piece as it arrives; null when it cannot be had.
-  async function download(url, onBytes) {
+  /// The bytes of a file, fetched a second time when the first answer fails or is refused by `usable`; null
+  /// when neither could be had. The bytes of a failed try leave the progress again.
+  async function download(url, onBytes, usable = () => true) {
+    for (let tryNumber = 0; tryNumber < 2; ++tryNumber) {
+      let counted = 0;
+      const bytes = await downloadOnce(url, (count) => { counted += count; onBytes(count); },
+        tryNumber ? { cache: "reload" } : {});
+      if (bytes && usable(bytes)) return bytes;
+      if (counted) onBytes(-counted);
+    }
+    return null;
+  }
+
+  async function downloadOnce(url, onBytes, options) {
     let response;
-    try { response = await fetch(url); } catch (e) { return null; }
+    try { response = await fetch(url, options); } catch (e) { return null; }
     if (!response.ok) return null;
     if (!response.body || !response.body.getReader) {
       const whole = new Uint8Array(await response.arrayBuffer());
@@ -105,15 +144,17 @@
 
   const bytesOf = (entries) => entries.reduce((sum, entry) => sum + entry.bytes, 0);
 
-  function loadScript(src) {
+  function loadScriptOnce(src) {
     return new Promise((resolve, reject) => {
       const script = document.createElement("script");
       script.src = src;
       script.onload = resolve;
-      script.onerror = () => reject(new Error("cannot load " + src));
+      script.onerror = () => { script.remove(); reject(new Error("cannot load " + src)); };
       document.body.appendChild(script);
     });
   }
+
+  const loadScript = (src) => loadScriptOnce(src).catch(() => loadScriptOnce(src));
 
   /// The profile folder, /save, kept in IndexedDB: read back before the game starts. When the browser refuses
   /// it, the game plays without keeping anything, and never writes over what may be stored.
@@ -204,14 +245,11 @@
   /// The WebAssembly downloaded and made ready, without running main yet; null (with the message shown) when it
   /// cannot be had.
   async function loadModule(store, onBytes) {
-    const [code, script] = await Promise.all([download("pondlight.wasm", onBytes),
+    const validWasm = (bytes) => typeof WebAssembly === "undefined" || WebAssembly.validate(bytes);
+    const [code, script] = await Promise.all([download("pondlight.wasm", onBytes, validWasm),
       loadScript("pondlight.js").then(() => true, () => false)]);
-    if (!code) {
-      showMessage("The game (pondlight.wasm) could not be downloaded: check the connection and reload.");
-      return null;
-    }
-    if (!script) {
-      showMessage("The game (pondlight.js) could not be downloaded: check the connection and reload.");
+    if (!code || !script || typeof window.createPondlight !== "function") {
+      failLoad(!code ? "pondlight.wasm" : "pondlight.js");
       return null;
     }
     const module = {
@@ -221,6 +259,7 @@
       pondlightStore: store,
       pondlightPage: {
         showMessage,
+        runSaved() { keepStorage(store); },
         firstFrame() {
           if (hook.firstFrameMs !== null) return;
           hook.firstFrameMs = performance.now();
@@ -233,19 +272,65 @@
       },
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
+      // The toolchain's own words stay in the console.
+      onAbort: () => failLoad("pondlight.wasm"),
     };
     try {
       return await window.createPondlight(module);
     } catch (e) {
-      showMessage("The game could not start in this browser: " + (e && e.message ? e.message : e));
+      console.warn("pondlight: the WebAssembly did not start: " + (e && e.message ? e.message : e));
+      failLoad("pondlight.wasm");
       return null;
     }
+  }
+
+  /// Once a run has been saved: the browser is asked to keep the profile's storage rather than clear it under
+  /// pressure. It decides alone (and may ask the player), once per visit at most.
+  function keepStorage(store) {
+    if (keepStorage.asked || !navigator.storage || !navigator.storage.persist) return;
+    keepStorage.asked = true;
+    store.lastWrite
+      .then(() => navigator.storage.persisted())
+      .then((already) => already || navigator.storage.persist())
+      .then((granted) => { hook.persistent = granted; }, (e) => console.warn("pondlight: " + e));
+  }
+
+  /// This tab's claim on the profile (one-tab.js): the game starts only once it is granted.
+  function claimProfile(store) {
+    let takeOver = false;
+    try {
+      takeOver = sessionStorage.getItem("pondlight-take-over") === "1";
+      sessionStorage.removeItem("pondlight-take-over");
+    } catch (e) { /* no session storage: the player presses play here once more */ }
+    return window.PondlightOneTab.hold({
+      takeOver,
+      whenBusy: () => new Promise((resolve) => {
+        showHalt("another-tab", "Pondlight is open in another tab.", "Play here", () => {
+          halt.hidden = true;
+          hook.halted = null;
+          resolve();
+        });
+      }),
+      async handOver() {
+        stopped = true;
+        if (game) game._pondlight_hand_over();
+        await store.lastWrite;
+        store.usable = false; // the other tab writes the profile now
+      },
+      movedAway() {
+        loading.classList.add("done");
+        showHalt("moved", "The game moved to another tab.", "Play here", () => {
+          try { sessionStorage.setItem("pondlight-take-over", "1"); } catch (e) { /* asked again after the reload */ }
+          location.reload();
+        });
+      },
+    });
   }
 
   async function start() {
     const [pageList, resourceList] = await Promise.all([listing("files.json"), listing("res/files.json")]);
     if (!resourceList) {
-      showMessage("The game's file list (res/files.json) could not be downloaded: check the connection and reload.");
+      failLoad("res/files.json");
       return;
     }
     // The code and the files every picture set needs come at once; then the game itself names the set its screen
@@ -260,6 +345,7 @@
     setProgress(0, total);
 
     const store = makeStore();
+    const claimed = claimProfile(store);
     const sharedDownload = downloadResources(shared, onBytes);
     const module = await loadModule(store, onBytes);
     if (!module) return;
@@ -270,12 +356,14 @@
     const [everyones, own] = await Promise.all([sharedDownload, downloadResources(pictures, onBytes)]);
     const missing = everyones.missing.concat(own.missing);
     if (missing.length) {
-      const names = missing.slice(0, 3).join(", ") + (missing.length > 3 ? ", …" : "");
-      showMessage(`${missing.length} game file${missing.length > 1 ? "s" : ""} could not be ` +
-        `downloaded (${names}); the game goes on without ${missing.length > 1 ? "them" : "it"}.`);
+      failLoad(missing.slice(0, 3).join(", ") + (missing.length > 3 ? ", …" : ""));
+      return;
     }
     writeResources(module, everyones.files.concat(own.files));
+    await claimed;
+    if (stopped) return;
     await mountStore(module, store);
+    if (stopped) return;
 
     game = module;
     watchPage(game);
@@ -283,5 +371,8 @@
     registerWorker(pageList && pageList.version, folder);
   }
 
-  start().catch((e) => showMessage("The game could not start: " + (e && e.message ? e.message : e)));
+  start().catch((e) => {
+    console.warn("pondlight: " + (e && e.message ? e.message : e));
+    failLoad("the page");
+  });
 })();
