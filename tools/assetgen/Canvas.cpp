@@ -294,24 +294,31 @@ void Canvas::fitLines(const std::vector<std::string>& lines, const Box& area, co
     if (lines.empty() || maxW <= 1 || maxH <= 1)
         return;
     cairo_select_font_face(m_cr, fontFamily(lang), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(m_cr, 100);
     // The letters' own reach above and below the baseline, not the face's line height: the CJK faces leave
     // half a line of air that a small caption cannot spare.
-    double widest = 1, above = 1, below = 0;
-    for (const std::string& line : lines) {
-        const cairo_text_extents_t ext = measure(line);
-        widest = std::max(widest, ext.width);
-        above = std::max(above, -ext.y_bearing);
-        below = std::max(below, ext.height + ext.y_bearing);
-    }
-    const double pitch = (above + below) * 1.12;
-    const double block = pitch * double(lines.size() - 1) + above + below;
-    const double scale = std::min(maxW / widest, maxH / block);
-    cairo_set_font_size(m_cr, 100 * scale);
-    const double cx = area.x + area.w / 2, top = area.y + area.h / 2 - block * scale / 2;
+    double widest = 1, above = 1, below = 0, pitch = 0, block = 0;
+    auto measureAt = [&](double size) {
+        cairo_set_font_size(m_cr, size);
+        widest = 1, above = 1, below = 0;
+        for (const std::string& line : lines) {
+            const cairo_text_extents_t ext = measure(line);
+            widest = std::max(widest, ext.width);
+            above = std::max(above, -ext.y_bearing);
+            below = std::max(below, ext.height + ext.y_bearing);
+        }
+        pitch = (above + below) * 1.12;
+        block = pitch * double(lines.size() - 1) + above + below;
+        return std::min(maxW / widest, maxH / block);
+    };
+    // Hinted letters do not grow quite in step with the size: shrink until the measured block fits.
+    double size = 100 * measureAt(100);
+    for (int i = 0; i < 4 && measureAt(size) < 1; ++i)
+        size *= measureAt(size) * 0.99;
+    measureAt(size);
+    const double cx = area.x + area.w / 2, top = area.y + area.h / 2 - block / 2;
     for (size_t i = 0; i < lines.size(); ++i) {
         const cairo_text_extents_t ext = measure(lines[i]);
-        wordsPath(lines[i], cx - ext.width / 2 - ext.x_bearing, top + (above + double(i) * pitch) * scale);
+        wordsPath(lines[i], cx - ext.width / 2 - ext.x_bearing, top + above + double(i) * pitch);
         paintTextPath(fill, outline, outlineWidth);
     }
 }
