@@ -235,6 +235,16 @@ void drawTutorialCard(const Canvas& c, const ShapeArgs& a)
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
+    // Her other half, faint: while one half of the screen is held, the other half of her stays down. Where
+    // the game shows the held half, mirrored across the middle.
+    cairo_save(cr);
+    cairo_translate(cr, a.w, 0);
+    cairo_scale(cr, -1, 1);
+    cairo_push_group(cr);
+    heroine(c, a.w * 0.29, a.h * 0.944, 232, "idle");
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.3);
+    cairo_restore(cr);
 }
 
 void drawTutorialCaption(const Canvas& c, const ShapeArgs& a)
