@@ -299,7 +299,9 @@ void Canvas::fitLines(const std::vector<std::string>& lines, const Box& area, co
     double widest = 1, above = 1, below = 0, pitch = 0, block = 0;
     auto measureAt = [&](double size) {
         cairo_set_font_size(m_cr, size);
-        widest = 1, above = 1, below = 0;
+        widest = 1;
+        above = 1;
+        below = 0;
         for (const std::string& line : lines) {
             const cairo_text_extents_t ext = measure(line);
             widest = std::max(widest, ext.width);
@@ -312,8 +314,12 @@ void Canvas::fitLines(const std::vector<std::string>& lines, const Box& area, co
     };
     // Hinted letters do not grow quite in step with the size: shrink until the measured block fits.
     double size = 100 * measureAt(100);
-    for (int i = 0; i < 4 && measureAt(size) < 1; ++i)
-        size *= measureAt(size) * 0.99;
+    for (int i = 0; i < 4; ++i) {
+        const double fit = measureAt(size);
+        if (fit >= 1)
+            break;
+        size *= fit * 0.99;
+    }
     measureAt(size);
     const double cx = area.x + area.w / 2, top = area.y + area.h / 2 - block / 2;
     for (size_t i = 0; i < lines.size(); ++i) {
