@@ -40,9 +40,12 @@ void twinkle(const Canvas& c, double cx, double cy, double r, const Rgb& colour)
     cairo_close_path(cr);
     c.setColour(colour);
     cairo_fill_preserve(cr);
-    c.setColour(colour.darker(0.35));
-    cairo_set_line_width(cr, std::max(0.8, r * 0.08));
+    c.setColour(colour.darker(0.45));
+    cairo_set_line_width(cr, std::max(0.8, r * 0.1));
     cairo_stroke(cr);
+    c.circle(cx, cy, r * 0.16); // its bright heart
+    c.setColour(Rgb{1, 1, 1});
+    cairo_fill(cr);
 }
 
 void flower(const Canvas& c, double cx, double cy, double r, const Rgb& petals)

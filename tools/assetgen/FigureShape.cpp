@@ -12,6 +12,8 @@
 namespace assetgen {
 namespace {
 
+const Rgb kGold{1.0, 0.8, 0.12};
+
 struct Hands {
     double lx, ly, rx, ry; // in design units from the body's middle and above the feet
 };
@@ -98,7 +100,7 @@ void drawJoy(const Canvas& c, const Figure& f, const std::string& pose, int fram
         }
         const double spots[][3] = {{-120, 420, 20}, {122, 430, 17}, {-70, 455, 11}, {78, 460, 13}, {0, 470, 12}};
         for (const auto& spot : spots)
-            twinkle(c, f.x(spot[0]), f.y(spot[1]), spot[2] * f.s, Rgb{1.0, 0.92, 0.3});
+            twinkle(c, f.x(spot[0]), f.y(spot[1]), spot[2] * f.s * 1.3, kGold);
         for (double hx : {-150.0, 150.0}) {
             c.heartPath(f.x(hx), f.y(300), 26 * f.s);
             c.setColour(Rgb{0.93, 0.25, 0.4});
@@ -106,9 +108,9 @@ void drawJoy(const Canvas& c, const Figure& f, const std::string& pose, int fram
         }
     } else if (pose == "active" || pose == "jump") {
         const Hands hands = handsFor(pose, frame);
-        const double r = (frame % 2 ? 12 : 16) * f.s; // a twinkle at her fingertips, ready to catch
-        twinkle(c, f.x(hands.lx - 14), f.y(hands.ly + 26), r, Rgb{1.0, 0.92, 0.3});
-        twinkle(c, f.x(hands.rx + 14), f.y(hands.ry + 26), r, Rgb{1.0, 0.92, 0.3});
+        const double r = (frame % 2 ? 17 : 22) * f.s; // a twinkle at her fingertips, ready to catch
+        twinkle(c, f.x(hands.lx - 16), f.y(hands.ly + 30), r, kGold);
+        twinkle(c, f.x(hands.rx + 16), f.y(hands.ry + 30), r, kGold);
     } else if (pose == "cry" || pose == "sob") {
         for (double ex : {-18.0, 18.0}) { // tears, further down each frame
             c.circle(f.x(ex), f.headY + (14 + 10 * frame) * f.s, 6 * f.s);
