@@ -36,6 +36,12 @@ std::string CostumeOf(const std::string& entry)
     return e ? e->look.costume.id : "(no entry " + entry + ")";
 }
 
+std::string WearerOf(const std::string& entry)
+{
+    const assetgen::Entry* e = EntryNamed(entry);
+    return e ? e->look.costume.wornBy : "(no entry " + entry + ")";
+}
+
 bool PlainAscii(const std::string& text)
 {
     for (unsigned char c : text)
@@ -96,6 +102,7 @@ TEST(Costume, TheShopTheWheelAndARunShowTheSameCostumeForTheSameNumber)
         const std::string number = std::to_string(n);
         const std::string costume = CostumeOf("C_sunKite_Idle_" + number + ".png");
         EXPECT_FALSE(costume.empty()) << "heroine costume " << n;
+        EXPECT_EQ(WearerOf("C_sunKite_Idle_" + number + ".png"), "heroine") << costume;
         for (const std::string& picture :
              {"Sk_happy" + number + ".png", "Sk" + number, "SkActive" + number, "SkCry" + number})
             EXPECT_EQ(CostumeOf(picture), costume) << picture;
@@ -104,6 +111,7 @@ TEST(Costume, TheShopTheWheelAndARunShowTheSameCostumeForTheSameNumber)
     for (int m = 1; m <= 6; ++m) {
         const std::string costume = CostumeOf("C_MoonHeron_" + std::to_string(m) + ".png");
         EXPECT_FALSE(costume.empty()) << "companion costume " << m;
+        EXPECT_EQ(WearerOf("C_MoonHeron_" + std::to_string(m) + ".png"), "companion") << costume;
         EXPECT_EQ(CostumeOf("Mh" + std::to_string(m)), costume) << "Mh" << m;
         worn.insert(costume);
     }

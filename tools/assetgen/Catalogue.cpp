@@ -43,6 +43,7 @@ Costume parseCostume(const json& value)
 {
     Costume costume;
     costume.id = value.at("id").get<std::string>();
+    costume.wornBy = value.value("for", "");
     costume.names = value.at("names").get<std::map<std::string, std::string>>();
     costume.design = value.value("design", std::map<std::string, std::string>{});
     return costume;

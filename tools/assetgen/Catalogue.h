@@ -33,6 +33,7 @@ struct Box {
 /// show the same clothes.
 struct Costume {
     std::string id;
+    std::string wornBy;                        // "heroine" or "companion"
     std::map<std::string, std::string> names;  // by language
     std::map<std::string, std::string> design; // by part: "dress", "hat", ...
 

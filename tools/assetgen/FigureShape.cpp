@@ -117,6 +117,13 @@ void drawJoy(const Canvas& c, const Figure& f, const std::string& pose, int fram
             c.setColour(Rgb{0.3, 0.6, 1.0});
             cairo_fill(cr);
         }
+        const Hands hands = handsFor(pose, frame); // the hand that wipes her eyes, over her face
+        c.circle(f.x(hands.rx + 8), f.y(hands.ry), 13 * f.s);
+        c.setColour(kSkin);
+        cairo_fill_preserve(cr);
+        c.setColour(kSkin.darker(0.25));
+        cairo_set_line_width(cr, 2 * f.s);
+        cairo_stroke(cr);
     }
 }
 
