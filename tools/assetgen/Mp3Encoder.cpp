@@ -11,21 +11,28 @@
 namespace assetgen {
 namespace {
 
-/// Samples of the loop's other end fed around a seam: two of the encoder's 576-sample granules cover the
-/// overlap of its transform on either side.
-constexpr int kSeamContext = 1152;
+/// Samples fed beyond the sound's ends and marked as padding: two of the encoder's 576-sample granules cover the
+/// overlap of its transform. A loop gets its other end there, so its seam is coded like any other moment; an
+/// effect gets silence after it, so a decoder that trims its padding a frame early (Firefox does, for some
+/// streams) cuts only silence.
+constexpr int kEdgeSamples = 1152;
 
 struct LameDeleter {
     void operator()(lame_global_flags* flags) const { lame_close(flags); }
 };
 
-std::vector<int16_t> withSeamContext(const std::vector<int16_t>& samples, int context)
+/// The samples the encoder sees: the sound with its edges.
+std::vector<int16_t> withEdges(const std::vector<int16_t>& samples, bool loop, int* before, int* after)
 {
     const int count = static_cast<int>(samples.size());
+    *before = loop ? std::min(kEdgeSamples, count) : 0;
+    *after = loop ? *before : kEdgeSamples;
     std::vector<int16_t> fed;
-    fed.reserve(samples.size() + 2 * context);
-    for (int i = -context; i < count + context; ++i)
-        fed.push_back(samples[static_cast<std::size_t>(((i % count) + count) % count)]);
+    fed.reserve(samples.size() + *before + *after);
+    for (int i = -*before; i < count + *after; ++i)
+        fed.push_back(loop        ? samples[static_cast<std::size_t>(((i % count) + count) % count)]
+                      : i < count ? samples[static_cast<std::size_t>(i)]
+                                  : int16_t{0});
     return fed;
 }
 
@@ -51,8 +58,8 @@ std::vector<unsigned char> encodeMp3(const std::vector<int16_t>& samples, const 
         throw std::runtime_error("MP3 encoder refuses " + std::to_string(settings.kbps) + " kbps at " +
                                  std::to_string(settings.sampleRate) + " Hz");
 
-    const int context = settings.loop ? std::min<int>(kSeamContext, static_cast<int>(samples.size())) : 0;
-    std::vector<int16_t> fed = settings.loop ? withSeamContext(samples, context) : samples;
+    int before = 0, after = 0;
+    const std::vector<int16_t> fed = withEdges(samples, settings.loop, &before, &after);
     const int count = static_cast<int>(fed.size());
     std::vector<unsigned char> stream(static_cast<std::size_t>(1.25 * count + 7200));
     int written =
@@ -70,8 +77,7 @@ std::vector<unsigned char> encodeMp3(const std::vector<int16_t>& samples, const 
     if (tagBytes == 0 || tagBytes > tag.size() || tagBytes > stream.size())
         throw std::runtime_error("MP3 encoder gave no Info frame");
     std::copy_n(tag.begin(), tagBytes, stream.begin());
-    if (context > 0)
-        addPaddingToLameTag(stream, context, context);
+    addPaddingToLameTag(stream, before, after);
     return stream;
 }
 

@@ -11,7 +11,8 @@ struct Mp3Settings {
     int sampleRate = 22050;
     int kbps = 32; ///< average
     /// A loop: the encoder also sees the samples that come before and after the seam when it repeats, and the
-    /// Info frame marks them as padding, so the seam is coded like any other moment of the sound.
+    /// Info frame marks them as padding, so the seam is coded like any other moment of the sound. Otherwise the
+    /// sound is followed by silence marked as padding.
     bool loop = false;
 };
 
