@@ -198,7 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"screen": [720, 1280], "sheets": [], "costumes": [{"id": "fairy", "names": {"EN": "Fairy"}}],
                          "entries": [{"name": "a.png", "kind": "picture", "size": [4, 4],
                          "look": {"shape": "figure", "costume": "witch"}}]})",
-                     "unknown costume \"witch\""}),
+                     "unknown costume \"witch\""},
+        BadCatalogue{"UnknownTune",
+                     R"({"screen": [720, 1280], "sheets": [], "entries": [{"name": "m.mp3", "kind": "sound",
+                         "folder": "Audio", "duration": 20, "tune": "dusk", "loop": true}]})",
+                     "no tune named 'dusk'"},
+        BadCatalogue{"TuneOfAnotherLength",
+                     R"({"screen": [720, 1280], "sheets": [], "entries": [{"name": "m.mp3", "kind": "sound",
+                         "folder": "Audio", "duration": 3.2, "tune": "day", "loop": true}]})",
+                     "not the catalogue's 3.2"}),
     [](const auto& info) { return info.param.label; });
 
 } // namespace
