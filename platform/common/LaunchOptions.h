@@ -36,6 +36,7 @@ struct LaunchOptions {
     std::optional<int> botRuns;       ///< stop after this many runs
     std::optional<double> botSeconds; ///< or after this much game time
     bool botJson = false;             ///< JSON lines instead of text
+    bool botDrawsFrames = false;      ///< the page's auto-player draws every frame it plays, to time the drawing
 };
 
 } // namespace platform

@@ -73,6 +73,12 @@ std::string Apply(const std::string& name, const std::string& value, LaunchOptio
             options.botRuns = static_cast<int>(runs);
         return error;
     }
+    if (name == "draw") {
+        if (value != "0" && value != "1")
+            return "expected 0 or 1, got '" + value + "'";
+        options.botDrawsFrames = value == "1";
+        return {};
+    }
     return {};
 }
 
@@ -96,10 +102,10 @@ std::string ParseQueryOptions(const std::string& query, LaunchOptions& options)
         const std::string error = Apply(name, value, options);
         if (!error.empty())
             return name + ": " + error;
-        botOnly = botOnly || name == "skill" || name == "runs";
+        botOnly = botOnly || name == "skill" || name == "runs" || name == "draw";
     }
     if (botOnly && !options.bot)
-        return "skill and runs are for the auto-player: add bot=1";
+        return "skill, runs and draw are for the auto-player: add bot=1";
     return {};
 }
 

@@ -143,6 +143,7 @@ std::string PageStateJson(const PageCounters& counters, const ScreenFit& fit, fl
     state["runsEnded"] = counters.runsEnded;
     state["quads"] = counters.quads;
     state["drawCalls"] = counters.drawCalls;
+    state["botPlayMs"] = counters.botPlayMs < 0.0 ? nlohmann::json(nullptr) : nlohmann::json(counters.botPlayMs);
     if (counters.loading || !scene || !view || !Bramblewick::MainCharacter::IsSingletonCreated()) {
         state["screen"] = "loading";
         state["leftRaised"] = state["rightRaised"] = false;

@@ -17,6 +17,7 @@ struct PageCounters {
     int drawCalls = 0; ///< draw calls they took (one per run of the same picture and blending)
     bool adShowing = false;
     bool loading = false;
+    double botPlayMs = -1.0; ///< the auto-player's whole play in wall milliseconds, once it has played (else < 0)
 };
 
 /// The state as a JSON object. `fit` places the device screen on the canvas; `cssPerPixel` turns canvas pixels

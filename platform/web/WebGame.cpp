@@ -256,9 +256,29 @@ void WebGame::RunBot()
     std::FILE* out = open_memstream(&text, &length);
     int result = 1;
     {
+        // With draw=1 every frame is drawn as well, so that the drawing's cost can be told from the game's.
+        const bool draws = m_options.botDrawsFrames;
         PondlightBot::BotSession play(
-            bot, [this](float dt) { return m_session->StepFrame(dt); }, out ? out : stdout);
+            bot,
+            [this, draws](float dt) {
+                const bool goesOn = m_session->StepFrame(dt);
+                if (draws)
+                    Paint();
+                return goesOn;
+            },
+            out ? out : stdout);
+        // Drawing nothing, it plays as `pondlight --headless --bot` does: with no renderer attached, so nothing is
+        // done for the pictures alone (particles, frame swaps) in frames nobody sees.
+        engine::Director* director = engine::Director::getInstance();
+        if (!draws)
+            director->detachRenderer();
+        const double start = emscripten_get_now();
         result = play.Play();
+        if (draws)
+            m_canvas->WaitForDrawing(); // the last frames' drawing counts too
+        m_botPlayMs = emscripten_get_now() - start;
+        if (!draws)
+            director->attachRenderer();
     }
     WatchLog(); // the session silenced the log while it played
     if (out) {
@@ -404,6 +424,7 @@ std::string WebGame::StateJson() const
     counters.drawCalls = m_lastDrawCalls;
     counters.adShowing = m_card.IsShowing();
     counters.loading = !m_firstFrameShown || m_ended;
+    counters.botPlayMs = m_botPlayMs;
     return PageStateJson(counters, m_fit, m_cssPerPixel);
 }
 
@@ -416,7 +437,7 @@ double WebGame::FrameCostMs(int frames)
         m_session->StepFrame(GameSession::kFrameTime);
         Paint();
     }
-    glFinish(); // the drawing counts too
+    m_canvas->WaitForDrawing(); // the drawing counts too
     return (emscripten_get_now() - start) / frames;
 }
 

@@ -70,6 +70,7 @@ private:
     long m_frames = 0;
     int m_runsEnded = 0;
     int m_lastDrawCalls = 0;
+    double m_botPlayMs = -1.0; ///< wall time of the auto-player's whole play; none yet
     bool m_firstFrameShown = false;
     bool m_cardWasUp = false;
     bool m_ended = false;

@@ -228,6 +228,14 @@ void WebGlCanvas::Flush()
     m_vertices.clear();
 }
 
+void WebGlCanvas::WaitForDrawing()
+{
+    // A browser's glFinish may return at once (Chromium's is a flush: its GPU process draws later); reading a pixel
+    // back cannot, it waits for every command before it.
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
+
 void WebGlCanvas::Prune()
 {
     for (auto it = m_copies.begin(); it != m_copies.end();) {

@@ -34,6 +34,8 @@ public:
 
     /// Drops the copies of pictures that only this canvas still holds.
     void Prune();
+    /// Returns once the browser has drawn everything asked of it so far (timing the drawing needs that).
+    void WaitForDrawing();
     /// Draw calls made since the last ResetCounts().
     int DrawCalls() const { return m_drawCalls; }
     void ResetCounts() { m_drawCalls = 0; }

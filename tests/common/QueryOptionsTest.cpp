@@ -18,6 +18,16 @@ TEST(QueryOptions, GoodValuesSetTheirOptions)
     EXPECT_TRUE(options.bot);
     EXPECT_DOUBLE_EQ(options.botSkill, 0.25);
     EXPECT_EQ(options.botRuns, 3);
+    EXPECT_FALSE(options.botDrawsFrames);
+}
+
+TEST(QueryOptions, TheAutoPlayerDrawsEveryFrameWhenAsked)
+{
+    LaunchOptions options;
+    EXPECT_EQ(ParseQueryOptions("?bot=1&draw=1", options), "");
+    EXPECT_TRUE(options.botDrawsFrames);
+    EXPECT_EQ(ParseQueryOptions("?bot=1&draw=0", options), "");
+    EXPECT_FALSE(options.botDrawsFrames);
 }
 
 TEST(QueryOptions, NothingGivenChangesNothingAndOtherParametersAreThePages)
@@ -66,8 +76,10 @@ TEST(QueryOptions, BadValuesAreRefusedWithTheParameterNamed)
         {"?bot=1&skill=0.5x", "skill: expected a number from 0 to 1"},
         {"?bot=1&runs=0", "runs: expected a number of runs"},
         {"?bot=1&runs=2.5", "runs: expected a whole number"},
-        {"?runs=3", "skill and runs are for the auto-player"},
-        {"?skill=1&bot=0", "skill and runs are for the auto-player"},
+        {"?bot=1&draw=yes", "draw: expected 0 or 1"},
+        {"?runs=3", "skill, runs and draw are for the auto-player"},
+        {"?skill=1&bot=0", "skill, runs and draw are for the auto-player"},
+        {"?draw=1", "skill, runs and draw are for the auto-player"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);

@@ -51,13 +51,14 @@ export async function startServer(dir = siteDir, port = 0, program = path.join(r
 }
 
 /// Headless Chromium with a fresh profile. The flags keep it off the network this machine does not have;
-/// the sandbox is turned off only where Chromium refuses to start with it (as root).
-export async function launchBrowser() {
+/// the sandbox is turned off only where Chromium refuses to start with it (as root). `extraArgs` go after them.
+export async function launchBrowser(extraArgs = []) {
   const profile = mkdtempSync(path.join(tmpdir(), "pondlight-chromium-"));
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
     "--autoplay-policy=no-user-gesture-required", "--mute-audio"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
+  args.push(...extraArgs);
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args,
     protocolTimeout: 300000 });
   const close = browser.close.bind(browser);
