@@ -197,6 +197,7 @@ WordMeasure MeasureWords(const RgbaPicture& withWords, const RgbaPicture& withou
     if (letterCount < 4)
         return measure;
     measure.found = true;
+    measure.letterShare = double(letterCount) / double(w * h);
 
     // The fill: of the letters' two colours (fill and outline, or fill and its soft edge) the one lying deeper
     // inside the strokes; an outline rims them, though it may fill a narrow counter.

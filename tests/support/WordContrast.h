@@ -44,6 +44,7 @@ struct WordMeasure {
     double ratio = 0;           ///< contrast of the fill with the ground: 90 % of the pixels around reach it
     double inkHeightPoints = 0; ///< the tallest line of letters, in points
     double seeThroughShare = 0; ///< share of the pixels around the letters that the picture leaves see-through
+    double letterShare = 0;     ///< share of the box that the words changed
     bool large() const { return inkHeightPoints >= kLargeInkHeightPoints; }
     double required() const { return large() ? kAaLargeRatio : kAaRatio; }
     bool reads() const { return ratio >= required(); }
