@@ -306,6 +306,15 @@ void Canvas::fitText(const std::string& s, const Box& area, const Rgb& fill, con
 {
     if (s.empty() || area.empty())
         return;
+    if (s.find('\n') != std::string::npos) { // the caption sets its own lines
+        std::vector<std::string> lines;
+        for (size_t from = 0, to = 0; from <= s.size(); from = to + 1) {
+            to = std::min(s.find('\n', from), s.size());
+            lines.push_back(trimmed(s.substr(from, to - from)));
+        }
+        fitLines(lines, area, fill, outline, outlineWidth, lang);
+        return;
+    }
     // The outline grows the letters by half its width on every side.
     const double maxW = area.w - outlineWidth, maxH = area.h - outlineWidth;
     if (maxW <= 1 || maxH <= 1)
@@ -341,6 +350,48 @@ void Canvas::fitText(const std::string& s, const Box& area, const Rgb& fill, con
         const cairo_text_extents_t ext = measure(words);
         const double baseline = cy - line + font.ascent * bestScale + i * line;
         wordsPath(words, cx - ext.width / 2 - ext.x_bearing, baseline);
+        paintTextPath(fill, outline, outlineWidth);
+    }
+}
+
+void Canvas::fitLines(const std::vector<std::string>& lines, const Box& area, const Rgb& fill, const Rgb& outline,
+                      double outlineWidth, const std::string& lang) const
+{
+    const double maxW = area.w - outlineWidth, maxH = area.h - outlineWidth;
+    if (lines.empty() || maxW <= 1 || maxH <= 1)
+        return;
+    cairo_select_font_face(m_cr, fontFamily(lang), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    // The letters' own reach above and below the baseline, not the face's line height: the CJK faces leave
+    // half a line of air that a small caption cannot spare.
+    double widest = 1, above = 1, below = 0, pitch = 0, block = 0;
+    auto measureAt = [&](double size) {
+        cairo_set_font_size(m_cr, size);
+        widest = 1;
+        above = 1;
+        below = 0;
+        for (const std::string& line : lines) {
+            const cairo_text_extents_t ext = measure(line);
+            widest = std::max(widest, ext.width);
+            above = std::max(above, -ext.y_bearing);
+            below = std::max(below, ext.height + ext.y_bearing);
+        }
+        pitch = (above + below) * 1.12;
+        block = pitch * double(lines.size() - 1) + above + below;
+        return std::min(maxW / widest, maxH / block);
+    };
+    // Hinted letters do not grow quite in step with the size: shrink until the measured block fits.
+    double size = 100 * measureAt(100);
+    for (int i = 0; i < 4; ++i) {
+        const double fit = measureAt(size);
+        if (fit >= 1)
+            break;
+        size *= fit * 0.99;
+    }
+    measureAt(size);
+    const double cx = area.x + area.w / 2, top = area.y + area.h / 2 - block / 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const cairo_text_extents_t ext = measure(lines[i]);
+        wordsPath(lines[i], cx - ext.width / 2 - ext.x_bearing, top + above + double(i) * pitch);
         paintTextPath(fill, outline, outlineWidth);
     }
 }

@@ -63,6 +63,9 @@ public:
     /// two; shrunk until they fit, never cut. `lang` (JP, ZH, TW) picks the font that has its characters.
     void fitText(const std::string& s, const Box& area, const Rgb& fill, const Rgb& outline, double outlineWidth,
                  const std::string& lang = {}) const;
+    /// Lines of words at one size, the largest that fits `area`, each centred, close together as one block.
+    void fitLines(const std::vector<std::string>& lines, const Box& area, const Rgb& fill, const Rgb& outline,
+                  double outlineWidth, const std::string& lang = {}) const;
 
 private:
     // Letters are measured and placed as at one pixel per point, whatever the scale (see Canvas.cpp).

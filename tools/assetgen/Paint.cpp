@@ -102,6 +102,9 @@ ShapeFn findShape(const std::string& name)
         {"explosion", drawExplosion},
         {"sparkle", drawSparkle},
         {"digits", drawDigits},
+        {"tutorial-card", drawTutorialCard},
+        {"tutorial-caption", drawTutorialCaption},
+        {"tutorial-press", drawTutorialPress},
     };
     auto it = shapes.find(name);
     return it == shapes.end() ? nullptr : it->second;

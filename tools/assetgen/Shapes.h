@@ -94,4 +94,8 @@ void drawExplosion(const Canvas&, const ShapeArgs&);
 void drawSparkle(const Canvas&, const ShapeArgs&);
 void drawDigits(const Canvas&, const ShapeArgs&);
 
+void drawTutorialCard(const Canvas&, const ShapeArgs&);
+void drawTutorialCaption(const Canvas&, const ShapeArgs&);
+void drawTutorialPress(const Canvas&, const ShapeArgs&);
+
 } // namespace assetgen
