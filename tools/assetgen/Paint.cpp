@@ -95,6 +95,7 @@ ShapeFn findShape(const std::string& name)
         {"tree", drawTree},
         {"moon", drawMoon},
         {"roof", drawRoof},
+        {"night-scene", drawNightScene},
         {"figure", drawFigure},
         {"heron", drawHeron},
         {"hand", drawHand},

@@ -84,6 +84,7 @@ void drawFlowers(const Canvas&, const ShapeArgs&);
 void drawTree(const Canvas&, const ShapeArgs&);
 void drawMoon(const Canvas&, const ShapeArgs&);
 void drawRoof(const Canvas&, const ShapeArgs&);
+void drawNightScene(const Canvas&, const ShapeArgs&);
 
 void drawFigure(const Canvas&, const ShapeArgs&);
 void drawHeron(const Canvas&, const ShapeArgs&);
