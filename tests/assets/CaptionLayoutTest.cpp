@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace assettest {
@@ -62,10 +64,24 @@ TEST(CaptionLayout, WheelLabelsStayOnTheWheelAndOffTheGamesOwnCaptions)
         if (e.look.shape != "wheel")
             continue;
         const auto labels = assetgen::wheelLabels(e.look, e.size.width, e.size.height);
-        EXPECT_EQ(labels.size(), e.look.segments.size());
+        size_t worded = 0;
+        for (const std::string& segment : e.look.segments)
+            worded += !segment.empty();
+        EXPECT_EQ(labels.size(), worded);
         for (const assetgen::SegmentLabel& label : labels)
             for (const assetgen::Box& kept : e.look.keepFree)
                 EXPECT_FALSE(label.bounds.intersects(kept)) << label.text;
+        // The costume prizes: on the coloured disc (radius 0.94 of the wheel's), clear of the game's own pictures.
+        const double cx = e.size.width / 2.0, cy = e.size.height / 2.0;
+        const double r = std::min(e.size.width, e.size.height) / 2.0 - 2;
+        for (const assetgen::SegmentLabel& spot : assetgen::wheelCostumeSpots(e.look, e.size.width, e.size.height)) {
+            EXPECT_GT(spot.w, r * 0.2) << spot.text;
+            for (const double x : {spot.bounds.x, spot.bounds.x + spot.bounds.w})
+                for (const double y : {spot.bounds.y, spot.bounds.y + spot.bounds.h})
+                    EXPECT_LE(std::hypot(x - cx, y - cy), r * 0.94) << spot.text;
+            for (const assetgen::Box& kept : e.look.keepFree)
+                EXPECT_FALSE(spot.bounds.intersects(kept)) << spot.text;
+        }
     }
 }
 

@@ -108,6 +108,9 @@ TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
         entry["look"].erase("caption");
         entry["look"].erase("segments");
     }
+    for (auto& costume : catalogue["costumes"]) // the names under the shop's costume pictures
+        for (auto& name : costume["names"])
+            name = "";
     const fs::path wordless = m_dir.path() / "wordless.json";
     std::ofstream(wordless) << catalogue.dump();
     fs::path a = m_dir.path() / "a", b = m_dir.path() / "b";
@@ -190,7 +193,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"FrameTwice", (std::string("{") + kSheets + R"(, "entries": [
                          {"name": "a.png", "kind": "sheet-frame", "sheet": "s.plist", "size": [4, 4]},
                          {"name": "a.png", "kind": "picture", "alsoFrameIn": "s.plist", "size": [4, 4]}]})"),
-                     "frame name used twice: a.png"}),
+                     "frame name used twice: a.png"},
+        BadCatalogue{"UnknownCostume",
+                     R"({"screen": [720, 1280], "sheets": [], "costumes": [{"id": "fairy", "names": {"EN": "Fairy"}}],
+                         "entries": [{"name": "a.png", "kind": "picture", "size": [4, 4],
+                         "look": {"shape": "figure", "costume": "witch"}}]})",
+                     "unknown costume \"witch\""},
+        BadCatalogue{"UnknownTune",
+                     R"({"screen": [720, 1280], "sheets": [], "entries": [{"name": "m.mp3", "kind": "sound",
+                         "folder": "Audio", "duration": 20, "tune": "dusk", "loop": true}]})",
+                     "no tune named 'dusk'"},
+        BadCatalogue{"TuneOfAnotherLength",
+                     R"({"screen": [720, 1280], "sheets": [], "entries": [{"name": "m.mp3", "kind": "sound",
+                         "folder": "Audio", "duration": 3.2, "tune": "day", "loop": true}]})",
+                     "not the catalogue's 3.2"}),
     [](const auto& info) { return info.param.label; });
 
 } // namespace

@@ -173,9 +173,67 @@ std::vector<SegmentLabel> wheelLabels(const Look& look, double w, double h)
     return labels;
 }
 
+Box namePlateArea(double w, double h)
+{
+    return Box{0.02 * w, 0.73 * h, 0.96 * w, 0.26 * h};
+}
+
+std::vector<NameLine> nameLines(const Look& look, double w, double h)
+{
+    std::vector<NameLine> lines;
+    if (!look.showsNames || look.costume.empty())
+        return lines;
+    const Box plate = namePlateArea(w, h);
+    const double x = plate.x + 0.04 * w, width = plate.w - 0.08 * w, row = plate.h;
+    auto name = [&](const std::string& lang) {
+        auto it = look.costume.names.find(lang);
+        return it == look.costume.names.end() ? std::string() : it->second;
+    };
+    lines.push_back(NameLine{name("EN"), "EN", Box{x, plate.y + 0.05 * row, width, 0.35 * row}});
+    lines.push_back(NameLine{name("JP"), "JP", Box{x, plate.y + 0.43 * row, width, 0.245 * row}});
+    const Box third{x, plate.y + 0.70 * row, width, 0.245 * row};
+    if (name("ZH") == name("TW")) {
+        lines.push_back(NameLine{name("ZH"), "ZH", third});
+    } else {
+        const double half = (third.w - 0.04 * w) / 2;
+        lines.push_back(NameLine{name("ZH"), "ZH", Box{third.x, third.y, half, third.h}});
+        lines.push_back(NameLine{name("TW"), "TW", Box{third.x + third.w - half, third.y, half, third.h}});
+    }
+    return lines;
+}
+
+std::vector<SegmentLabel> wheelCostumeSpots(const Look& look, double w, double h)
+{
+    std::vector<SegmentLabel> spots;
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
+    for (size_t s = 0; s < look.costumeSegments.size() && s < 8; ++s) {
+        if (look.costumeSegments[s].empty())
+            continue;
+        const double mid = (-90 + 45 * double(s) + 22.5) * M_PI / 180.0;
+        SegmentLabel spot{look.costumeSegments[s].id, 0, 0, 0, 0, 0, {}};
+        // The largest square that fits the segment between the hub's keep-free area and the rim.
+        for (double side = r * 0.42; side >= r * 0.15; side -= r * 0.01) {
+            const double share = 0.9 - side * 0.72 / r;
+            spot.cx = cx + std::cos(mid) * r * share;
+            spot.cy = cy + std::sin(mid) * r * share;
+            spot.w = spot.h = side;
+            spot.bounds = Box{spot.cx - side / 2, spot.cy - side / 2, side, side};
+            bool clear = true;
+            for (const Box& k : look.keepFree)
+                clear = clear && !spot.bounds.intersects(k);
+            if (clear)
+                break;
+        }
+        spots.push_back(spot);
+    }
+    return spots;
+}
+
 std::vector<Box> captionAreas(const Look& look, double w, double h)
 {
     std::vector<Box> areas;
+    for (const NameLine& line : nameLines(look, w, h))
+        areas.push_back(line.box);
     if (look.shape == "wheel") {
         for (const SegmentLabel& label : wheelLabels(look, w, h))
             areas.push_back(label.bounds);

@@ -37,7 +37,27 @@ Box parseBox(const json& value)
                value.at(3).get<double>()};
 }
 
-Look parseLook(const json& value)
+using CostumeTable = std::map<std::string, Costume>;
+
+Costume parseCostume(const json& value)
+{
+    Costume costume;
+    costume.id = value.at("id").get<std::string>();
+    costume.wornBy = value.value("for", "");
+    costume.names = value.at("names").get<std::map<std::string, std::string>>();
+    costume.design = value.value("design", std::map<std::string, std::string>{});
+    return costume;
+}
+
+const Costume& costumeNamed(const CostumeTable& costumes, const std::string& id)
+{
+    auto it = costumes.find(id);
+    if (it == costumes.end())
+        throw std::runtime_error("unknown costume \"" + id + "\"");
+    return it->second;
+}
+
+Look parseLook(const json& value, const CostumeTable& costumes)
 {
     Look look;
     if (!value.is_object())
@@ -60,10 +80,18 @@ Look parseLook(const json& value)
     }
     if (value.contains("captionBox"))
         look.captionBox = parseBox(value["captionBox"]);
+    if (value.contains("costume"))
+        look.costume = costumeNamed(costumes, value["costume"].get<std::string>());
+    look.showsNames = value.value("showNames", false);
+    if (value.contains("costumeSegments")) {
+        for (const auto& id : value["costumeSegments"])
+            look.costumeSegments.push_back(
+                id.get<std::string>().empty() ? Costume{} : costumeNamed(costumes, id.get<std::string>()));
+    }
     return look;
 }
 
-Entry parseEntry(const json& value)
+Entry parseEntry(const json& value, const CostumeTable& costumes)
 {
     Entry entry;
     entry.name = value.at("name").get<std::string>();
@@ -72,7 +100,7 @@ Entry parseEntry(const json& value)
     if (value.contains("size"))
         entry.size = parseSize(value["size"]);
     if (value.contains("look"))
-        entry.look = parseLook(value["look"]);
+        entry.look = parseLook(value["look"], costumes);
     entry.sheet = value.value("sheet", value.value("alsoFrameIn", ""));
     if (entry.kind == Kind::Armature) {
         entry.sheet.clear();
@@ -116,6 +144,8 @@ Entry parseEntry(const json& value)
             s.notes = value["notes"].get<std::vector<double>>();
         s.volume = value.value("volume", 0.5);
         s.loop = value.value("loop", false);
+        s.tune = value.value("tune", "");
+        s.kbps = value.value("kbps", s.kbps);
     }
     return entry;
 }
@@ -134,10 +164,19 @@ Catalogue loadCatalogue(const std::string& path)
         catalogue.sheets.push_back(SheetInfo{s.at("name").get<std::string>(), s.at("texture").get<std::string>(),
                                              s.value("folder", "Image"), s.value("maxWidth", 2048)});
     }
+    CostumeTable costumes;
+    for (const auto& c : doc.value("costumes", json::array())) {
+        try {
+            catalogue.costumes.push_back(parseCostume(c));
+        } catch (const json::exception& error) {
+            throw std::runtime_error(path + ": costume " + c.dump() + ": " + error.what());
+        }
+        costumes[catalogue.costumes.back().id] = catalogue.costumes.back();
+    }
     for (const auto& e : doc.at("entries")) {
         try {
-            catalogue.entries.push_back(parseEntry(e));
-        } catch (const json::exception& error) {
+            catalogue.entries.push_back(parseEntry(e, costumes));
+        } catch (const std::exception& error) {
             throw std::runtime_error(path + ": entry " + e.dump() + ": " + error.what());
         }
     }
@@ -155,6 +194,12 @@ std::string Look::text(const std::string& key, const std::string& otherwise) con
 {
     auto it = texts.find(key);
     return it == texts.end() ? otherwise : it->second;
+}
+
+std::string Costume::part(const std::string& key, const std::string& otherwise) const
+{
+    auto it = design.find(key);
+    return it == design.end() ? otherwise : it->second;
 }
 
 double Look::number(const std::string& key, double otherwise) const

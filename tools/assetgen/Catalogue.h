@@ -28,6 +28,19 @@ struct Box {
     Box intersection(const Box& o) const;
 };
 
+/// One costume of the heroine or the companion: its name in each language of the game (JP, ZH, TW, EN) and
+/// the design its pictures share (colours, hat, dress, wings, ...), so that the shop, the wheel and a run
+/// show the same clothes.
+struct Costume {
+    std::string id;
+    std::string wornBy;                        // "heroine" or "companion"
+    std::map<std::string, std::string> names;  // by language
+    std::map<std::string, std::string> design; // by part: "dress", "hat", ...
+
+    bool empty() const { return id.empty(); }
+    std::string part(const std::string& key, const std::string& otherwise) const;
+};
+
 /// How a picture is drawn: a shape name, a main colour, an optional caption and
 /// language tag, plus shape-specific extras (texts, numbers, wheel segment labels).
 /// Kept free of the JSON library so that the many shape files compile quickly.
@@ -39,8 +52,11 @@ struct Look {
     std::map<std::string, std::string> texts;
     std::map<std::string, double> numbers;
     std::vector<std::string> segments;
-    std::vector<Box> keepFree; // where the game draws its own labels, numbers or pictures over this one
-    Box captionBox;            // where the caption goes, when not where the shape puts it
+    std::vector<Box> keepFree;            // where the game draws its own labels, numbers or pictures over this one
+    Box captionBox;                       // where the caption goes, when not where the shape puts it
+    Costume costume;                      // the costume the picture shows, if any
+    bool showsNames = false;              // the costume's names are written under it (the shop's card picture)
+    std::vector<Costume> costumeSegments; // the wheel's segments that show a costume instead of words
 
     std::string text(const std::string& key, const std::string& otherwise) const;
     double number(const std::string& key, double otherwise) const;
@@ -73,6 +89,8 @@ struct SoundInfo {
     std::vector<double> notes;
     double volume = 0.5;
     bool loop = false;
+    std::string tune; ///< a composed tune (Tune.h) instead of the wave, for the music
+    int kbps = 32;    ///< MP3 average bit rate
 };
 
 enum class Kind { Picture, SheetFrame, Strip, GlyphSheet, Armature, Particle, Sound };
@@ -103,8 +121,12 @@ struct SheetInfo {
 struct Catalogue {
     Size screen;
     std::vector<SheetInfo> sheets;
+    std::vector<Costume> costumes;
     std::vector<Entry> entries;
 };
+
+/// The languages of the game, in the order a costume's names are written.
+inline const char* const kLanguages[] = {"EN", "JP", "ZH", "TW"};
 
 /// Reads the catalogue; throws std::runtime_error naming the file or entry on a fault.
 Catalogue loadCatalogue(const std::string& path);

@@ -75,6 +75,8 @@ void drawPortrait(const Canvas&, const ShapeArgs&);
 void drawWheel(const Canvas&, const ShapeArgs&);
 void drawDisc(const Canvas&, const ShapeArgs&);
 void drawPointer(const Canvas&, const ShapeArgs&);
+/// The wheel's segments that win a costume show that costume.
+void drawWheelCostumes(const Canvas&, const Look& wheel, double w, double h);
 
 void drawSky(const Canvas&, const ShapeArgs&);
 void drawMountain(const Canvas&, const ShapeArgs&);

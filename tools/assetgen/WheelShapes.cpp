@@ -42,6 +42,7 @@ void drawWheel(const Canvas& c, const ShapeArgs& a)
     }
     if (!a.look)
         return;
+    drawWheelCostumes(c, *a.look, a.w, a.h);
     for (const SegmentLabel& label : wheelLabels(*a.look, a.w, a.h)) {
         cairo_save(cr);
         cairo_translate(cr, label.cx, label.cy);
