@@ -62,45 +62,55 @@ struct Drawing {
     std::vector<Words> words;
 };
 
-/// The picture as the generator draws it at one pixel a point, with and without its words.
+/// The picture as the generator draws it at one pixel a point, with and without its letters; the areas of its
+/// words: the wheel's labels one by one, a glyph sheet's or strip's cells, else the whole picture (a caption, a
+/// name plate, whatever words the shape draws).
 Drawing Draw(const assetgen::Entry& entry)
 {
     Drawing drawing;
     const int w = entry.size.width, h = entry.size.height;
     assetgen::Canvas with(w, h), without(w, h);
     without.setLettersHidden(true); // all else as drawn with them, plates under the words included
+    const auto both = [&](const assetgen::Look& look, double x, double y, double cw, double ch, int frame, int frames) {
+        assetgen::paint(with, look, x, y, cw, ch, {}, frame, frames);
+        assetgen::paint(without, look, x, y, cw, ch, {}, frame, frames);
+    };
     if (entry.kind == assetgen::Kind::GlyphSheet) {
         for (std::size_t i = 0; i < entry.chars.size(); ++i) {
             assetgen::Look glyph = entry.look;
             glyph.caption = std::string(1, entry.chars[i]);
             const double x = double(i) * entry.cell.width;
-            assetgen::paint(with, glyph, x, 0, entry.cell.width, entry.cell.height);
-            assetgen::paint(without, glyph, x, 0, entry.cell.width, entry.cell.height);
+            both(glyph, x, 0, entry.cell.width, entry.cell.height, 0, 1);
             drawing.words.push_back({glyph.caption, {x, 0, double(entry.cell.width), double(entry.cell.height)}});
         }
+    } else if (entry.kind == assetgen::Kind::Strip) {
+        const int frames = int(entry.framePositions.size());
+        for (int i = 0; i < frames; ++i) {
+            const assetgen::Point& at = entry.framePositions[static_cast<std::size_t>(i)];
+            both(entry.look, at.x, at.y, entry.cell.width, entry.cell.height, i, frames);
+            drawing.words.push_back(
+                {"frame " + std::to_string(i + 1),
+                 {double(at.x), double(at.y), double(entry.cell.width), double(entry.cell.height)}});
+        }
     } else {
-        assetgen::paint(with, entry.look, 0, 0, w, h);
-        assetgen::paint(without, entry.look, 0, 0, w, h);
+        both(entry.look, 0, 0, w, h, 0, 1);
         if (entry.look.shape == "wheel") {
             for (const assetgen::SegmentLabel& label : assetgen::wheelLabels(entry.look, w, h))
                 drawing.words.push_back({label.text, label.bounds});
-        } else {
-            drawing.words.push_back({entry.look.caption, {0, 0, double(w), double(h)}});
         }
+        if (drawing.words.empty())
+            drawing.words.push_back(
+                {entry.look.caption.empty() ? "its words" : entry.look.caption, {0, 0, double(w), double(h)}});
     }
     drawing.with = PixelsOf(with);
     drawing.without = PixelsOf(without);
     return drawing;
 }
 
-bool HasWords(const assetgen::Entry& entry)
+bool HasPixels(const assetgen::Entry& entry)
 {
-    if (entry.kind == assetgen::Kind::GlyphSheet)
-        return !entry.chars.empty();
-    if (entry.kind != assetgen::Kind::Picture && entry.kind != assetgen::Kind::SheetFrame)
-        return false;
-    return !entry.look.caption.empty() || std::any_of(entry.look.segments.begin(), entry.look.segments.end(),
-                                                      [](const std::string& s) { return !s.empty(); });
+    return entry.kind == assetgen::Kind::Picture || entry.kind == assetgen::Kind::SheetFrame ||
+           entry.kind == assetgen::Kind::GlyphSheet || entry.kind == assetgen::Kind::Strip;
 }
 
 /// The languages as the catalogue tags them; pictures without a tag carry symbols every language shares.
@@ -115,7 +125,7 @@ TEST_P(CaptionContrast, WordsReadOnTheirPicture)
 {
     int measured = 0;
     for (const assetgen::Entry& entry : TheCatalogue().entries) {
-        if (!HasWords(entry) || LanguageOf(entry) != GetParam())
+        if (!HasPixels(entry) || LanguageOf(entry) != GetParam())
             continue;
         const Drawing drawing = Draw(entry);
         for (const Words& words : drawing.words) {
