@@ -18,6 +18,12 @@ ExitGameLayer* ExitGameLayer::create()
 
 float ExitGameLayer::BuildCard(engine::Node* container)
 {
+    // A card of its own under the question and the buttons: the prompt opens over any screen, the tutorial's
+    // and the love book's words included, and its words must not lie on theirs.
+    engine::Sprite* card = engine::Sprite::create(kCardPicture);
+    card->setPosition(engine::Vec2(0.0f, kCardCentreY));
+    container->addChild(card, 0);
+
     engine::Sprite* caption = engine::Sprite::create(MainCharacter::LocalizedPicture("Exit_Text"));
     caption->setPosition(engine::Vec2(15.0f, 92.4f));
     container->addChild(caption, 1);

@@ -20,8 +20,11 @@ protected:
 private:
     ExitGameLayer() = default;
 
-    /// The card has no background picture; it is laid out as this wide.
+    /// The card is laid out as this wide; its picture is as wide, and tall enough for the question and the
+    /// buttons (from 142 points above the centre to 210 below), with a margin.
     static constexpr float kCardWidth = 468.0f;
+    static constexpr const char* kCardPicture = "Exit_Bg.png";
+    static constexpr float kCardCentreY = -35.0f;
 };
 
 } // namespace Bramblewick

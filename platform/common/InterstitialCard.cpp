@@ -86,9 +86,10 @@ struct CardLayout {
         cardY = fit.offsetY + height * 0.2f;
         cardW = 84 * unit;
         cardH = height * 0.6f;
-        crossX = cardX + cardW - 10 * unit;
-        crossY = cardY + 3 * unit;
-        crossSize = 10 * unit;
+        // Inside the band with a margin, its strokes' width included, so that no edge cuts it.
+        crossSize = 9 * unit;
+        crossX = cardX + cardW - crossSize - 3.5f * unit;
+        crossY = cardY + 3.5f * unit;
     }
 };
 
@@ -107,7 +108,8 @@ void InterstitialCard::Draw(DrawCanvas& canvas, const ScreenFit& fit) const
     const CardLayout layout(fit);
     const float unit = layout.unit;
     const float cardX = layout.cardX, cardY = layout.cardY, cardW = layout.cardW, cardH = layout.cardH;
-    const DrawColour accent{236, 120, 64, 255};
+    // Dark enough for the white words on it to stand out by 4.5:1.
+    const DrawColour accent{196, 78, 28, 255};
     const DrawColour white{255, 255, 255, 255};
 
     canvas.FillRect(fit.offsetX, fit.offsetY, fit.screenWidth * fit.scale, fit.screenHeight * fit.scale,

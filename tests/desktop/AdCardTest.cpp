@@ -70,7 +70,7 @@ TEST_F(AdCardTest, TheCardCoversTheScreenAndAClickClosesItWithoutTouchingTheGame
     // The dark cover reaches the corners; the card's band sits at a fifth of the height.
     EXPECT_FALSE(Near(Canvas().PixelAt(20, 20), before, 10));
     const SDL_Color band = Canvas().PixelAt(Canvas().Width() / 4, Canvas().Height() / 5 + 10);
-    EXPECT_TRUE(Near(band, SDL_Color{236, 120, 64, 255}, 3));
+    EXPECT_TRUE(Near(band, SDL_Color{196, 78, 28, 255}, 3));
 
     Push(Mouse(SDL_MOUSEBUTTONDOWN, 360, 640));
     EXPECT_EQ(engine::Director::getInstance()->getOpenGLView()->getActiveTouchCount(), 0u);

@@ -16,12 +16,12 @@
 #include "Layers/RatingLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
+#include "support/CataloguePictures.h"
 #include "support/GameHarness.h"
 
 #include "engine/device/GLView.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/time/Director.h"
 #include "engine/nodes/Image.h"
 #include "engine/nodes/LabelAtlas.h"
 #include "engine/nodes/LayerColor.h"
@@ -29,6 +29,7 @@
 #include "engine/nodes/SpriteFrame.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/Texture2D.h"
+#include "engine/time/Director.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -46,23 +47,11 @@ namespace {
 using Bramblewick::SceneMainMenu;
 using engine::ui::Widget;
 
-const assetgen::Catalogue& Catalogue()
-{
-    static const assetgen::Catalogue catalogue =
-        assetgen::loadCatalogue(std::string(PONDLIGHT_SOURCE_DIR) + "/assets/catalogue.json");
-    return catalogue;
-}
+using testsupport::PictureName;
 
 const assetgen::Entry* EntryNamed(const std::string& name)
 {
-    static const std::map<std::string, const assetgen::Entry*> byName = [] {
-        std::map<std::string, const assetgen::Entry*> entries;
-        for (const assetgen::Entry& entry : Catalogue().entries)
-            entries[entry.name] = &entry;
-        return entries;
-    }();
-    auto found = byName.find(name);
-    return found == byName.end() ? nullptr : found->second;
+    return testsupport::CatalogueEntryNamed(name);
 }
 
 /// A node's content box in screen points: the bounding box of its four turned corners.
@@ -105,25 +94,6 @@ struct Drawn {
     ScreenBox box;
     bool isDimmer = false;
 };
-
-/// The catalogue picture a sprite shows: its file, or the sheet frame with the same texture and rectangle.
-std::string PictureName(const engine::Sprite& sprite)
-{
-    engine::Texture2D* texture = sprite.getTexture();
-    const std::string file = std::filesystem::path(texture->getPath()).filename().string();
-    if (EntryNamed(file) && EntryNamed(file)->kind != assetgen::Kind::SheetFrame)
-        return file;
-    const engine::Rect& rect = sprite.getTextureRect();
-    for (const assetgen::Entry& entry : Catalogue().entries) {
-        if (entry.sheet.empty())
-            continue;
-        const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(entry.name);
-        if (frame && frame->getTexture() == texture && frame->getRect().origin.x == rect.origin.x &&
-            frame->getRect().origin.y == rect.origin.y)
-            return entry.name;
-    }
-    return file;
-}
 
 bool Shown(const engine::Node& node)
 {

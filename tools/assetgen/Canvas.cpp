@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -26,6 +27,24 @@ Rgb Rgb::lighter(double amount) const
 Rgb Rgb::darker(double amount) const
 {
     return Rgb{r * (1 - amount), g * (1 - amount), b * (1 - amount)};
+}
+
+namespace {
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+} // namespace
+
+double Rgb::luminance() const
+{
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double contrastRatio(const Rgb& a, const Rgb& b)
+{
+    const double la = a.luminance(), lb = b.luminance();
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 Canvas::Canvas(int width, int height, int scale)
@@ -79,6 +98,50 @@ void Canvas::fillRoundRect(double x, double y, double w, double h, double radius
     } else {
         cairo_fill(m_cr);
     }
+}
+
+std::vector<Rgb> Canvas::groundUnder(const Box& area) const
+{
+    // The box around the area's corners in pixels, whatever the current translation, turn and scale.
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (int corner = 0; corner < 4; ++corner) {
+        double x = area.x + (corner & 1 ? area.w : 0), y = area.y + (corner & 2 ? area.h : 0);
+        cairo_user_to_device(m_cr, &x, &y);
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    cairo_surface_flush(m_surface);
+    const int width = cairo_image_surface_get_width(m_surface), height = cairo_image_surface_get_height(m_surface);
+    const int stride = cairo_image_surface_get_stride(m_surface);
+    const unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int step = std::max(1, m_scale);
+    std::vector<Rgb> ground;
+    size_t seen = 0;
+    for (int y = std::max(0, int(y0)); y < std::min(height, int(y1)); y += step)
+        for (int x = std::max(0, int(x0)); x < std::min(width, int(x1)); x += step) {
+            ++seen;
+            const uint32_t argb = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+            if (((argb >> 24) & 0xff) < 128)
+                continue;
+            // Cairo's colours are premultiplied: as they show over black.
+            ground.push_back(Rgb{((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0});
+        }
+    if (ground.size() * 4 < seen)
+        ground.clear();
+    return ground;
+}
+
+double contrastReached(const std::vector<Rgb>& ground, const Rgb& ink)
+{
+    if (ground.empty())
+        return 21;
+    std::vector<double> ratios;
+    for (const Rgb& pixel : ground)
+        ratios.push_back(contrastRatio(ink, pixel));
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 20, ratios.end());
+    return ratios[ratios.size() / 20];
 }
 
 void Canvas::circle(double cx, double cy, double r) const
@@ -224,6 +287,10 @@ void Canvas::text(const std::string& s, double cx, double cy, double maxW, doubl
 
 void Canvas::paintTextPath(const Rgb& fill, const Rgb& outline, double outlineWidth) const
 {
+    if (m_lettersHidden) {
+        cairo_new_path(m_cr);
+        return;
+    }
     if (outlineWidth > 0) {
         setColour(outline);
         cairo_set_line_width(m_cr, outlineWidth);

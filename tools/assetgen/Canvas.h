@@ -16,7 +16,14 @@ struct Rgb {
     static Rgb parse(const std::string& hex); // "#rrggbb"; grey when malformed
     Rgb lighter(double amount) const;         // towards white, 0..1
     Rgb darker(double amount) const;          // towards black, 0..1
+    double luminance() const;                 // WCAG 2's relative luminance, 0..1
+    bool operator==(const Rgb&) const = default;
 };
+
+/// WCAG 2's contrast ratio of two colours, 1 to 21.
+double contrastRatio(const Rgb& a, const Rgb& b);
+/// The contrast with `ink` that 19 pixels in 20 of `ground` reach.
+double contrastReached(const std::vector<Rgb>& ground, const Rgb& ink);
 
 class Canvas {
 public:
@@ -36,11 +43,17 @@ public:
     void savePng(const std::string& path) const;
 
     void setColour(const Rgb& c, double alpha = 1.0) const;
+    /// While set, words are laid out and measured but their letters not painted: the same picture without its
+    /// words, for checks that measure what the words stand on.
+    void setLettersHidden(bool hidden) { m_lettersHidden = hidden; }
     /// Strokes the current text path with the outline (if any), then fills it.
     void paintTextPath(const Rgb& fill, const Rgb& outline, double outlineWidth) const;
     void roundRect(double x, double y, double w, double h, double radius) const;
     void fillRoundRect(double x, double y, double w, double h, double radius, const Rgb& fill, const Rgb& border,
                        double borderWidth) const;
+    /// What is drawn in `area` (points) so far, over black, pixel by pixel (every other at 2x, so that both
+    /// densities see the same points); empty where three quarters of it or more are still see-through.
+    std::vector<Rgb> groundUnder(const Box& area) const;
     void circle(double cx, double cy, double r) const;
     void heartPath(double cx, double cy, double size) const; // size = full width
     /// Bold text centred on (cx, cy), shrunk to fit maxW x maxH, with a dark outline.
@@ -64,6 +77,7 @@ private:
     int m_width;
     int m_height;
     int m_scale;
+    bool m_lettersHidden = false;
     cairo_surface_t* m_surface;
     cairo_t* m_cr;
 };

@@ -123,4 +123,29 @@ void drawRoof(const Canvas& c, const ShapeArgs& a)
     }
 }
 
+void drawNightScene(const Canvas& c, const ShapeArgs& a)
+{
+    // The night background in small, as a framed picture: its sky, moon and roofs drawn by their own shapes.
+    cairo_t* cr = c.cr();
+    const double frame = std::max(2.0, std::min(a.w, a.h) * 0.05), radius = std::min(a.w, a.h) * 0.14;
+    c.fillRoundRect(0, 0, a.w, a.h, radius, kWhite, Rgb{}, 0);
+    cairo_save(cr);
+    c.roundRect(frame, frame, a.w - 2 * frame, a.h - 2 * frame, radius * 0.7);
+    cairo_clip(cr);
+    Look sky;
+    sky.shape = "sky";
+    sky.colour = a.look ? a.look->colour : "#1a237e";
+    sky.texts["bottom"] = a.look ? a.look->text("bottom", "#4a148c") : "#4a148c";
+    paint(c, sky, 0, 0, a.w, a.h);
+    Look moon;
+    moon.shape = "moon";
+    moon.colour = "#fff9c4";
+    paint(c, moon, a.w * 0.56, a.h * 0.1, a.w * 0.32, a.h * 0.32);
+    Look roofs;
+    roofs.shape = "roof";
+    roofs.colour = "#5d4037";
+    paint(c, roofs, 0, a.h * 0.45, a.w, a.h * 0.55);
+    cairo_restore(cr);
+}
+
 } // namespace assetgen

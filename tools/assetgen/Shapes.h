@@ -30,6 +30,13 @@ ShapeFn findShape(const std::string& name);
 /// The look's caption in its caption area (CaptionLayout.h), in the font of its language.
 void captionText(const Canvas&, const ShapeArgs&, const Rgb& fill, const Rgb& outline, double outlineWidth);
 
+/// Words in `area` that read on what is drawn there (WCAG AA, 4.5:1, for words of any size): in the shape's
+/// colours where they stand out from it; else in plain white or near-black (black on a mid-tone) letters,
+/// whichever stands out more, without the outline that would only blur them. Words over nothing keep the shape's
+/// colours: what shows beneath them is the game's to choose.
+void readableText(const Canvas&, const std::string& words, const Box& area, const Rgb& fill, const Rgb& outline,
+                  double outlineWidth, const std::string& lang = {});
+
 /// Draws `look` into the rectangle (x, y, w, h) of the canvas, clipped to it, with its caption.
 void paint(const Canvas& canvas, const Look& look, double x, double y, double w, double h, const std::string& pose = {},
            int frame = 0, int frames = 1);
@@ -79,6 +86,7 @@ void drawFlowers(const Canvas&, const ShapeArgs&);
 void drawTree(const Canvas&, const ShapeArgs&);
 void drawMoon(const Canvas&, const ShapeArgs&);
 void drawRoof(const Canvas&, const ShapeArgs&);
+void drawNightScene(const Canvas&, const ShapeArgs&);
 
 void drawFigure(const Canvas&, const ShapeArgs&);
 void drawHeron(const Canvas&, const ShapeArgs&);

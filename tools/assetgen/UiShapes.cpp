@@ -126,8 +126,14 @@ void drawBlank(const Canvas&, const ShapeArgs&)
 
 void drawDigits(const Canvas& c, const ShapeArgs& a)
 {
-    Rgb outline = a.look ? Rgb::parse(a.look->text("outline", "#000000")) : Rgb{};
-    c.text(a.caption(), a.w / 2, a.h / 2, a.w * 0.8, a.h * 0.8, a.colour, outline, std::max(1.0, a.w * 0.08));
+    // Each digit on a tile of the outline's colour, made dark enough for the digit to stand out from it: the
+    // game lays numbers over light skies, dark nights, cards and dimmed screens alike.
+    Rgb tile = a.look ? Rgb::parse(a.look->text("outline", "#000000")) : Rgb{};
+    for (int i = 0; i < 20 && contrastRatio(a.colour, tile) < 5.0; ++i)
+        tile = tile.darker(0.1);
+    const double border = std::max(1.0, a.w * 0.04);
+    c.fillRoundRect(a.w * 0.03, a.h * 0.05, a.w * 0.94, a.h * 0.9, a.w * 0.22, tile, tile.lighter(0.35), border);
+    c.text(a.caption(), a.w / 2, a.h / 2, a.w * 0.7, a.h * 0.7, a.colour, tile, 0);
 }
 
 } // namespace assetgen

@@ -47,7 +47,14 @@ void drawWheel(const Canvas& c, const ShapeArgs& a)
         cairo_save(cr);
         cairo_translate(cr, label.cx, label.cy);
         cairo_rotate(cr, label.angle);
-        c.fitText(label.text, Box{-label.w / 2, -label.h / 2, label.w, label.h}, kWhite, kInk, 3);
+        // White letters with a dark rim where they stand out from their segment (WCAG AA), else dark ones.
+        double clockwise = std::atan2(label.cx - cx, cy - label.cy) * 180.0 / M_PI;
+        clockwise += clockwise < 0 ? 360 : 0;
+        const int segment = int(clockwise / 45.0);
+        const Rgb ground = segment % 2 ? a.colour : a.colour.lighter(0.6);
+        const bool white = contrastRatio(kWhite, ground) >= 4.5;
+        c.fitText(label.text, Box{-label.w / 2, -label.h / 2, label.w, label.h}, white ? kWhite : kInk, kInk,
+                  white ? 3 : 0);
         cairo_restore(cr);
     }
 }
