@@ -56,7 +56,8 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    const bool fullColour = argc == 4 && std::string_view(argv[1]) == "--full-colour";
+    const bool fullColour =
+        argc == 4 && std::string_view(argv[1]) == "--full-colour" && std::string_view(argv[2]) != "--icons";
     if (argc != 3 && !fullColour) {
         std::fprintf(stderr, "usage: %s [--full-colour] <catalogue.json> <resource root>\n       %s --icons <folder>\n",
                      argv[0], argv[0]);
