@@ -3,6 +3,7 @@
 #include <libimagequant.h>
 #include <omp.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -52,11 +53,20 @@ std::optional<PalettePicture> quantize(const RgbaPicture& picture)
     out.indices.resize(static_cast<std::size_t>(picture.width) * picture.height);
     if (liq_write_remapped_image(result.get(), image.get(), out.indices.data(), out.indices.size()) != LIQ_OK)
         throw std::runtime_error("libimagequant could not remap a picture");
+    // The entries that are not opaque first, so that the PNG's transparency chunk ends where they do.
     const liq_palette* palette = liq_get_palette(result.get());
-    for (unsigned i = 0; i < palette->count; ++i) {
-        const liq_color& c = palette->entries[i];
-        out.palette.push_back({c.r, c.g, c.b, c.a});
+    std::array<uint8_t, 256> moved{};
+    for (const bool opaque : {false, true}) {
+        for (unsigned i = 0; i < palette->count; ++i) {
+            const liq_color& c = palette->entries[i];
+            if ((c.a == 255) != opaque)
+                continue;
+            moved[i] = static_cast<uint8_t>(out.palette.size());
+            out.palette.push_back({c.r, c.g, c.b, c.a});
+        }
     }
+    for (uint8_t& index : out.indices)
+        index = moved[index];
     return out;
 }
 

@@ -14,7 +14,7 @@ namespace assetgen {
 struct PalettePicture {
     int width = 0;
     int height = 0;
-    std::vector<std::array<uint8_t, 4>> palette; // RGBA, at most 256 entries
+    std::vector<std::array<uint8_t, 4>> palette; // RGBA, at most 256 entries, those not opaque first
     std::vector<uint8_t> indices;                // one per pixel, rows top to bottom
 
     const uint8_t* row(int y) const { return indices.data() + static_cast<std::size_t>(y) * width; }
