@@ -149,7 +149,8 @@ TEST(PalettePng, APictureThatTwoHundredAndFiftySixColoursWouldBandKeepsItsFullCo
 TEST(PalettePng, FullColourIsExactAndTheSamePixelsGiveTheSameBytes)
 {
     const RgbaPicture picture = softDisc(120);
-    for (const std::vector<uint8_t>& full : {assetgen::encodeFullColour(picture), assetgen::encodeQuickly(picture)}) {
+    for (const std::vector<uint8_t>& full : {assetgen::encodePng(picture, assetgen::PngColours::Full),
+                                             assetgen::encodePng(picture, assetgen::PngColours::ExactQuickly)}) {
         EXPECT_EQ(colourType(full), 6);
         EXPECT_EQ(decode(full).getData(), picture.rgba);
     }

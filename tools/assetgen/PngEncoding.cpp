@@ -105,6 +105,8 @@ std::vector<uint8_t> encodePng(const RgbaPicture& picture, PngColours colours)
 {
     if (colours == PngColours::ExactQuickly)
         return encodeQuickly(picture);
+    if (colours == PngColours::Full)
+        return encodeFullColour(picture);
     const std::optional<PalettePicture> palette = quantize(picture);
     if (!palette)
         return encodeFullColour(picture);

@@ -11,6 +11,7 @@ namespace assetgen {
 
 enum class PngColours {
     PaletteWhereItPays, // the palette file where it reaches the quality and is the smaller
+    Full,               // every picture in full colour, as small as it gets
     ExactQuickly,       // every picture exactly as drawn, at zlib's fastest: for checks that compare drawings
 };
 

@@ -85,7 +85,7 @@ int PngWriting::threadsForThisMachine()
 void writePng(cairo_surface_t* surface, const std::string& path)
 {
     if (!s_writing) {
-        encodeAndWrite(straightPixels(surface), PngColours::PaletteWhereItPays, path);
+        encodeAndWrite(straightPixels(surface), PngColours::Full, path);
         return;
     }
     // A shared_ptr: std::function wants a copyable job.

@@ -1,5 +1,7 @@
-// Writes a Cairo image surface as PNG: a palette PNG where that keeps the picture and makes the file smaller
-// (PngEncoding.h says which), else full colour, at zlib's highest level.
+// Writes a Cairo image surface as PNG at zlib's highest level. The resource sets, written under a PngWriting, are
+// palette files where that keeps the picture and makes the file smaller (PngEncoding.h says which); the pages
+// for artists and the home-screen icons stay full colour: the icon's large dark glow banded in 256 colours
+// though libimagequant scored it above its minimum.
 #pragma once
 
 #include "PngEncoding.h"
@@ -32,7 +34,8 @@ private:
     WorkerQueue m_queue;
 };
 
-/// Throws std::runtime_error naming the file on failure; with a PngWriting alive, perhaps only at its finish().
+/// Full colour unless a PngWriting lives. Throws std::runtime_error naming the file on failure; with a
+/// PngWriting alive, perhaps only at its finish().
 void writePng(cairo_surface_t* surface, const std::string& path);
 
 } // namespace assetgen
