@@ -23,7 +23,7 @@ struct PalettePicture {
 /// libimagequant's estimate, 0..100, that a palette must reach: below it the picture keeps its full colour.
 constexpr int kMinimumPaletteQuality = 90;
 
-/// The picture in a palette of its own (dithered where its colours run smooth, so gradients do not band), or
+/// The picture in a palette of its own (dithered where libimagequant finds its colours run smooth), or
 /// nothing where 256 colours fall short of kMinimumPaletteQuality. The same pixels give the same palette and
 /// indices on every machine: libimagequant runs on one thread with fixed settings.
 std::optional<PalettePicture> quantize(const RgbaPicture& picture);
