@@ -23,6 +23,29 @@ struct ResultDestroy {
     void operator()(liq_result* result) const { liq_result_destroy(result); }
 };
 
+/// Dithering may give a pixel drawn opaque an entry that is not quite: what lies behind would show through a
+/// plate or a card. Such a pixel takes the opaque entry nearest to its own colour instead, where there is one.
+void keepOpaquePixelsOpaque(const RgbaPicture& picture, const liq_palette& palette, std::vector<uint8_t>& indices)
+{
+    for (std::size_t p = 0; p < indices.size(); ++p) {
+        const uint8_t* pixel = &picture.rgba[p * 4];
+        if (pixel[3] != 255 || palette.entries[indices[p]].a == 255)
+            continue;
+        long bestDistance = -1;
+        for (unsigned i = 0; i < palette.count; ++i) {
+            const liq_color& c = palette.entries[i];
+            if (c.a != 255)
+                continue;
+            const long dr = c.r - pixel[0], dg = c.g - pixel[1], db = c.b - pixel[2];
+            const long distance = dr * dr + dg * dg + db * db;
+            if (bestDistance < 0 || distance < bestDistance) {
+                bestDistance = distance;
+                indices[p] = static_cast<uint8_t>(i);
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::optional<PalettePicture> quantize(const RgbaPicture& picture)
@@ -53,8 +76,9 @@ std::optional<PalettePicture> quantize(const RgbaPicture& picture)
     out.indices.resize(static_cast<std::size_t>(picture.width) * picture.height);
     if (liq_write_remapped_image(result.get(), image.get(), out.indices.data(), out.indices.size()) != LIQ_OK)
         throw std::runtime_error("libimagequant could not remap a picture");
-    // The entries that are not opaque first, so that the PNG's transparency chunk ends where they do.
     const liq_palette* palette = liq_get_palette(result.get());
+    keepOpaquePixelsOpaque(picture, *palette, out.indices);
+    // The entries that are not opaque first, so that the PNG's transparency chunk ends where they do.
     std::array<uint8_t, 256> moved{};
     for (const bool opaque : {false, true}) {
         for (unsigned i = 0; i < palette->count; ++i) {
