@@ -1,0 +1,111 @@
+// The resources the game may read only after its first screen: fetched in the background once the title has
+// its play button, and written into the game's file system as each arrives. The game reads its files
+// synchronously, so a file it asks for before its turn came (a screen opened early on a slow network) is fetched
+// there and then, with a synchronous request, and is in place when the game's read goes on: the game never
+// finds a listed file missing.
+"use strict";
+self.PondlightLaterFiles = (function () {
+  const sets = () => self.PondlightPictureSets;
+
+  /// A file's bytes with a synchronous request (twice at most), or null. Binary through a text response: the
+  /// one way a window's synchronous request returns bytes.
+  function fetchNow(url) {
+    for (let tryNumber = 0; tryNumber < 2; ++tryNumber) {
+      try {
+        const request = new XMLHttpRequest();
+        request.open("GET", url, false);
+        request.overrideMimeType("text/plain; charset=x-user-defined");
+        if (tryNumber) request.setRequestHeader("Cache-Control", "no-cache");
+        request.send();
+        if (request.status !== 200) continue;
+        const text = request.responseText;
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+        return bytes;
+      } catch (e) { /* tried once more */ }
+    }
+    return null;
+  }
+
+  /// "/res/./Image//a.png" as "/res/Image/a.png".
+  function tidy(path) {
+    return path.replace(/\/(\.\/)+/g, "/").replace(/\/{2,}/g, "/");
+  }
+
+  /// Takes over `entries` (of res/files.json, each with the `plain` twin a dense picture falls back on) for the
+  /// module's file system. `place(path, bytes)` writes a file; `download(entries)` fetches them in the
+  /// background and calls `arrived(path, bytes, name)` for each (`name`: the file fetched for it). Returns { start(), done, onDemand }: start() begins
+  /// the background downloads, `done` settles once they have ended (a file they could not have is fetched when
+  /// the game asks for it), `onDemand` names the files the game
+  /// asked for before they arrived.
+  function take(module, entries, { place, download }) {
+    const FS = module.FS;
+    const waiting = new Map(entries.map((entry) => ["/res/" + entry.path, entry]));
+    const onDemand = [];
+    const originals = {};
+    let resolveDone;
+    const done = new Promise((resolve) => { resolveDone = resolve; });
+
+    function settle(path) {
+      waiting.delete(path);
+      if (waiting.size) return;
+      for (const name of Object.keys(originals)) FS[name] = originals[name];
+    }
+
+    /// The file of the entry `path` came, as the file `name` (its plain twin when the dense one failed).
+    function arrived(path, bytes, name = path) {
+      const key = "/res/" + path;
+      if (!waiting.has(key)) return; // fetched on demand meanwhile: the same bytes are in place
+      waiting.delete(key);
+      place(name, bytes);
+      settle(key);
+    }
+
+    /// The game is about to look at `path`: if it is one of the files still on their way, it is fetched now.
+    function beforeUse(path) {
+      if (typeof path !== "string") return;
+      const key = tidy(path);
+      const entry = waiting.get(key);
+      if (!entry) return;
+      waiting.delete(key); // before the write below, which looks at the path again
+      let name = entry.path;
+      let bytes = fetchNow(sets().address(name));
+      if (!bytes && entry.plain) {
+        name = entry.plain;
+        bytes = fetchNow(sets().address(name));
+      }
+      onDemand.push(entry.path);
+      if (bytes) place(name, bytes);
+      else console.error("pondlight: cannot fetch " + entry.path + " now that the game asks for it");
+      settle(key);
+    }
+
+    if (waiting.size) {
+      for (const name of ["stat", "lstat", "open"]) {
+        const original = FS[name];
+        originals[name] = original;
+        FS[name] = function (path, ...rest) {
+          beforeUse(path);
+          return original.call(FS, path, ...rest);
+        };
+      }
+    }
+
+    function start() {
+      if (!waiting.size) {
+        resolveDone();
+        return done;
+      }
+      download([...waiting.values()], arrived).then((missing) => {
+        // What could not be had in the background is fetched when the game asks for it.
+        for (const path of missing) console.warn("pondlight: " + path + " is fetched when the game needs it");
+        resolveDone();
+      });
+      return done;
+    }
+
+    return { start, done, onDemand };
+  }
+
+  return { take };
+})();
