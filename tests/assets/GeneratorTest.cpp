@@ -27,10 +27,11 @@ fs::path generatorPath()
     return fs::path(resourceRoot()).parent_path() / "tools" / "assetgen" / "assetgen";
 }
 
-int runGenerator(const fs::path& catalogue, const fs::path& root, const fs::path& log)
+// `options` go before the catalogue, each with a space after it.
+int runGenerator(const fs::path& catalogue, const fs::path& root, const fs::path& log, const std::string& options = {})
 {
-    std::string command = "\"" + generatorPath().string() + "\" \"" + catalogue.string() + "\" \"" + root.string() +
-                          "\" >\"" + log.string() + "\" 2>&1";
+    std::string command = "\"" + generatorPath().string() + "\" " + options + "\"" + catalogue.string() + "\" \"" +
+                          root.string() + "\" >\"" + log.string() + "\" 2>&1";
     return std::system(command.c_str());
 }
 
@@ -73,6 +74,55 @@ TEST_F(Generator, TwoRunsWriteIdenticalFiles)
         EXPECT_TRUE(fs::is_directory(a / folder)) << folder;
 }
 
+// How far the build's stored pictures (palette files where that pays) are from the same pictures exactly as
+// drawn: each channel premultiplied by alpha, 0..255, as the picture shows.
+struct StoredAgainstDrawn {
+    double meanDifference = 0;
+    double shareOffByMoreThan16 = 0;
+};
+
+StoredAgainstDrawn compare(const Image& stored, const Image& drawn)
+{
+    auto shown = [](const unsigned char* p, int c) { return c == 3 ? int(p[3]) : int(p[c]) * p[3] / 255; };
+    double sum = 0;
+    size_t far = 0;
+    for (size_t i = 0; i < drawn.rgba.size(); i += 4) {
+        for (int c = 0; c < 4; ++c) {
+            const int d = std::abs(shown(&stored.rgba[i], c) - shown(&drawn.rgba[i], c));
+            sum += d;
+            far += d > 16;
+        }
+    }
+    const double channels = std::max<size_t>(1, drawn.rgba.size());
+    return StoredAgainstDrawn{sum / channels, far / channels};
+}
+
+// The palettes keep every picture of both sets close to its drawing: on average well under one step of 255
+// (the sheets of many pictures and words come nearest, near 0.25), with the dithered pixels that stray
+// further a small share. A palette that banded a gradient or frayed the letters' edges would not.
+TEST_F(Generator, StoredPicturesStayCloseToTheirDrawing)
+{
+    const fs::path drawn = m_dir.path() / "drawn";
+    ASSERT_EQ(runGenerator(cataloguePath(), drawn, m_dir.path() / "log", "--full-colour "), 0)
+        << readAll(m_dir.path() / "log");
+    size_t pictures = 0;
+    for (const auto& item : fs::recursive_directory_iterator(drawn)) {
+        if (item.path().extension() != ".png")
+            continue;
+        const fs::path name = fs::relative(item.path(), drawn);
+        const std::optional<Image> exact = loadImage(item.path().string());
+        const std::optional<Image> stored = loadImage((fs::path(resourceRoot()) / name).string());
+        ASSERT_TRUE(exact && stored) << name;
+        ASSERT_EQ(stored->width, exact->width) << name;
+        ASSERT_EQ(stored->height, exact->height) << name;
+        const StoredAgainstDrawn difference = compare(*stored, *exact);
+        EXPECT_LT(difference.meanDifference, 1.0) << name;
+        EXPECT_LT(difference.shareOffByMoreThan16, 0.005) << name;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 300u);
+}
+
 // Every pixel in `frame` that the words change lies in one of the areas (grown by `edge` pixels for the
 // letters' antialiased edge), and some pixel changes.
 void expectWordsInside(const Image& with, const Image& without, const Rect& frame,
@@ -99,6 +149,7 @@ void expectWordsInside(const Image& with, const Image& without, const Rect& fram
 
 // Drawn once with the catalogue's words and once without: every pixel the words change lies in the
 // picture's caption areas (plus the letters' antialiased edge), and every picture with words shows them.
+// Both in full colour: a palette is chosen for a whole picture, so words would move colours far from them.
 TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
 {
     nlohmann::ordered_json catalogue = loadCatalogue();
@@ -111,8 +162,10 @@ TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
     const fs::path wordless = m_dir.path() / "wordless.json";
     std::ofstream(wordless) << catalogue.dump();
     fs::path a = m_dir.path() / "a", b = m_dir.path() / "b";
-    ASSERT_EQ(runGenerator(cataloguePath(), a, m_dir.path() / "a.log"), 0) << readAll(m_dir.path() / "a.log");
-    ASSERT_EQ(runGenerator(wordless, b, m_dir.path() / "b.log"), 0) << readAll(m_dir.path() / "b.log");
+    ASSERT_EQ(runGenerator(cataloguePath(), a, m_dir.path() / "a.log", "--full-colour "), 0)
+        << readAll(m_dir.path() / "a.log");
+    ASSERT_EQ(runGenerator(wordless, b, m_dir.path() / "b.log", "--full-colour "), 0)
+        << readAll(m_dir.path() / "b.log");
 
     const assetgen::Catalogue parsed = assetgen::loadCatalogue(cataloguePath());
     std::map<std::string, std::string> sheetFolders, sheetTextures;

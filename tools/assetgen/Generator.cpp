@@ -88,6 +88,8 @@ void Generator::writeSound(const Entry& entry, unsigned seed)
 
 void Generator::writePictures(const Density& density)
 {
+    // The sheets first: they are the largest pictures, whose encoding should overlap the drawing of the rest.
+    writeSheets(density);
     for (const Entry& entry : m_catalogue.entries) {
         switch (entry.kind) {
         case Kind::Picture:
@@ -117,7 +119,6 @@ void Generator::writePictures(const Density& density)
             break;
         }
     }
-    writeSheets(density);
 }
 
 void Generator::writePicture(const Entry& entry, const Density& density)

@@ -1,7 +1,9 @@
-// Writes a Cairo image surface as an RGBA PNG. Cairo's own writer uses zlib's
-// default effort, which made encoding most of the generation time; placeholder
-// art compresses well enough at the fastest level.
+// Writes a Cairo image surface as PNG: a palette PNG where that keeps the picture and makes the file smaller
+// (PngEncoding.h says which), else full colour, at zlib's highest level.
 #pragma once
+
+#include "PngEncoding.h"
+#include "WorkerQueue.h"
 
 #include <cairo.h>
 
@@ -9,7 +11,28 @@
 
 namespace assetgen {
 
-/// Throws std::runtime_error naming the file on failure.
+/// While one lives, writePng stores pictures its way and encodes them on its threads, each file from its own
+/// pixels alone: the bytes are the same whatever the number of threads.
+class PngWriting {
+public:
+    PngWriting(PngColours colours, int threads);
+    ~PngWriting();
+    PngWriting(const PngWriting&) = delete;
+    PngWriting& operator=(const PngWriting&) = delete;
+
+    /// Waits for every picture handed over; throws std::runtime_error naming the first file that failed.
+    void finish();
+
+    /// One thread for each core, up to eight.
+    static int threadsForThisMachine();
+
+private:
+    friend void writePng(cairo_surface_t* surface, const std::string& path);
+    PngColours m_colours;
+    WorkerQueue m_queue;
+};
+
+/// Throws std::runtime_error naming the file on failure; with a PngWriting alive, perhaps only at its finish().
 void writePng(cairo_surface_t* surface, const std::string& path);
 
 } // namespace assetgen

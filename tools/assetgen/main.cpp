@@ -1,5 +1,6 @@
 // assetgen: draws the placeholder data files of the catalogue into a resource folder, and the pages for artists.
-//   assetgen <catalogue.json> <resource root>
+//   assetgen [--full-colour] <catalogue.json> <resource root>
+//                                    --full-colour: every picture exactly as drawn and quickly encoded, for checks
 //   assetgen --contact-sheet <catalogue.json> <picture.png> [cell pixels]
 //   assetgen --gallery <screenshot folder> <picture.png> [row pixels]
 //   assetgen --icons <folder>        the web build's home-screen icons
@@ -7,6 +8,7 @@
 #include "ArtSheet.h"
 #include "Catalogue.h"
 #include "Generator.h"
+#include "PngWriter.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -54,11 +56,14 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <catalogue.json> <resource root>\n       %s --icons <folder>\n", argv[0],
-                     argv[0]);
+    const bool fullColour = argc == 4 && std::string_view(argv[1]) == "--full-colour";
+    if (argc != 3 && !fullColour) {
+        std::fprintf(stderr, "usage: %s [--full-colour] <catalogue.json> <resource root>\n       %s --icons <folder>\n",
+                     argv[0], argv[0]);
         return 2;
     }
+    if (fullColour)
+        ++argv;
     const FontCachesReleasedAtExit releaseFontCaches;
     try {
         if (std::string_view(argv[1]) == "--icons") {
@@ -69,7 +74,11 @@ int main(int argc, char** argv)
         auto start = std::chrono::steady_clock::now();
         assetgen::Catalogue catalogue = assetgen::loadCatalogue(argv[1]);
         assetgen::Generator generator(catalogue, argv[2]);
+        assetgen::PngWriting writing(fullColour ? assetgen::PngColours::ExactQuickly
+                                                : assetgen::PngColours::PaletteWhereItPays,
+                                     assetgen::PngWriting::threadsForThisMachine());
         generator.run();
+        writing.finish();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("assetgen: %zu catalogue entries ->", catalogue.entries.size());
         for (const auto& [kind, count] : generator.counts())
