@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -184,27 +185,38 @@ std::optional<std::map<std::string, std::string>> loadPlistDict(const std::strin
     return values;
 }
 
-std::optional<Wav> loadWav(const std::string& path)
+std::optional<Mp3> loadMp3(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto u16 = [&](size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
-    auto u32 = [&](size_t at) { return static_cast<size_t>(u16(at)) | (static_cast<size_t>(u16(at + 2)) << 16); };
-    if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0)
+    if (bytes.size() < 4 || bytes[0] != 0xff || (bytes[1] & 0xe0) != 0xe0)
         return std::nullopt;
-    Wav wav;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        size_t size = u32(at + 4);
-        if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && at + 24 <= bytes.size()) {
-            wav.channels = u16(at + 10);
-            wav.sampleRate = static_cast<int>(u32(at + 12));
-            wav.bitsPerSample = u16(at + 22);
-        } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
-            wav.dataBytes = std::min(size, bytes.size() - at - 8);
-        }
-        at += 8 + size + (size & 1);
-    }
-    return wav;
+    const int version = (bytes[1] >> 3) & 3; // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const int rateIndex = (bytes[2] >> 2) & 3;
+    if (version == 1 || rateIndex == 3)
+        return std::nullopt;
+    Mp3 mp3;
+    mp3.layer = 4 - ((bytes[1] >> 1) & 3);
+    mp3.sampleRate = std::array{44100, 48000, 32000}[rateIndex] / (version == 3 ? 1 : version == 2 ? 2 : 4);
+    mp3.channels = (bytes[3] >> 6) == 3 ? 1 : 2;
+    const std::size_t sideInfo = version == 3 ? (mp3.channels == 1 ? 17 : 32) : (mp3.channels == 1 ? 9 : 17);
+    std::size_t at = 4 + sideInfo;
+    auto u32 = [&](std::size_t i) {
+        return static_cast<long>(bytes[i]) << 24 | bytes[i + 1] << 16 | bytes[i + 2] << 8 | bytes[i + 3];
+    };
+    if (bytes.size() < at + 8 || (std::memcmp(&bytes[at], "Info", 4) != 0 && std::memcmp(&bytes[at], "Xing", 4) != 0))
+        return std::nullopt;
+    const int flags = bytes[at + 7];
+    if (!(flags & 1))
+        return std::nullopt;
+    const long frames = u32(at + 8);
+    at += 8 + 4 + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) + ((flags & 8) ? 4 : 0);
+    if (bytes.size() < at + 24 || std::memcmp(&bytes[at], "LAME", 4) != 0)
+        return std::nullopt;
+    const long delay = bytes[at + 21] << 4 | bytes[at + 22] >> 4;
+    const long padding = (bytes[at + 22] & 0x0f) << 8 | bytes[at + 23];
+    mp3.samples = frames * (version == 3 ? 1152 : 576) - delay - padding;
+    return mp3;
 }
 
 std::optional<nlohmann::json> loadJson(const std::string& path)

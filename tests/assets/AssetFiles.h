@@ -33,11 +33,13 @@ struct Sheet {
     std::map<std::string, Rect> sourceSizes;
 };
 
-struct Wav {
-    int channels = 0;
+/// What an MP3 stream's first frame and its encoder's Info frame say.
+struct Mp3 {
+    int layer = 0;
     int sampleRate = 0;
-    int bitsPerSample = 0;
-    size_t dataBytes = 0;
+    int channels = 0;
+    /// The sound's samples: the frames' samples less the encoder's leading and trailing padding.
+    long samples = 0;
 };
 
 /// The resource root the build generates into.
@@ -61,7 +63,8 @@ std::optional<Image> loadImage(const std::string& path);
 std::optional<Sheet> loadSheet(const std::string& path);
 /// A flat property-list dict: key -> text of its value element (<real>, <integer>, <string>).
 std::optional<std::map<std::string, std::string>> loadPlistDict(const std::string& path);
-std::optional<Wav> loadWav(const std::string& path);
+/// Nothing when the file does not start with an MPEG audio frame followed by an Info frame.
+std::optional<Mp3> loadMp3(const std::string& path);
 std::optional<nlohmann::json> loadJson(const std::string& path);
 
 } // namespace assettest

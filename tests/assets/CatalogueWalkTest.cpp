@@ -165,13 +165,12 @@ TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
         ASSERT_TRUE(texture) << e["texture"];
         expectSize(*texture, e.at("size"), scale, e["texture"]);
     } else if (kind == "sound") {
-        auto wav = loadWav(resourcePath(folder, name));
-        ASSERT_TRUE(wav) << name << " is not a RIFF/WAVE stream";
-        EXPECT_EQ(wav->channels, 1);
-        EXPECT_EQ(wav->bitsPerSample, 16);
-        ASSERT_GT(wav->sampleRate, 0);
-        double seconds = double(wav->dataBytes) / (wav->sampleRate * 2);
-        EXPECT_NEAR(seconds, e.at("duration").get<double>(), 0.01) << name;
+        auto mp3 = loadMp3(resourcePath(folder, name));
+        ASSERT_TRUE(mp3) << name << " is not an MPEG audio stream with an Info frame";
+        EXPECT_EQ(mp3->layer, 3) << name;
+        EXPECT_EQ(mp3->channels, 1) << name;
+        ASSERT_GT(mp3->sampleRate, 0);
+        EXPECT_NEAR(double(mp3->samples) / mp3->sampleRate, e.at("duration").get<double>(), 0.01) << name;
     } else {
         FAIL() << "unknown kind " << kind << " of " << name;
     }

@@ -243,7 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"FrameTwice", (std::string("{") + kSheets + R"(, "entries": [
                          {"name": "a.png", "kind": "sheet-frame", "sheet": "s.plist", "size": [4, 4]},
                          {"name": "a.png", "kind": "picture", "alsoFrameIn": "s.plist", "size": [4, 4]}]})"),
-                     "frame name used twice: a.png"}),
+                     "frame name used twice: a.png"},
+        BadCatalogue{"UnknownTune",
+                     R"({"screen": [720, 1280], "sheets": [], "entries": [{"name": "m.mp3", "kind": "sound",
+                         "folder": "Audio", "duration": 20, "tune": "dusk", "loop": true}]})",
+                     "no tune named 'dusk'"},
+        BadCatalogue{"TuneOfAnotherLength",
+                     R"({"screen": [720, 1280], "sheets": [], "entries": [{"name": "m.mp3", "kind": "sound",
+                         "folder": "Audio", "duration": 3.2, "tune": "day", "loop": true}]})",
+                     "not the catalogue's 3.2"}),
     [](const auto& info) { return info.param.label; });
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_F(MixerAudioTest, EffectsPlayOnTheirOwnChannelAndStopByTheirId)
 {
     auto audio = MixerAudioBackend::Open();
     ASSERT_NE(audio, nullptr);
-    const unsigned once = audio->playEffect("btn.mp3", false, 1.0f, 0.0f, 1.0f); // WAV content, .mp3 name
+    const unsigned once = audio->playEffect("btn.mp3", false, 1.0f, 0.0f, 1.0f);
     const unsigned looped = audio->playEffect("btn.mp3", true, 1.0f, -1.0f, 0.5f);
     ASSERT_NE(once, 0u);
     ASSERT_NE(looped, 0u);

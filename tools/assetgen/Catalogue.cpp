@@ -116,6 +116,8 @@ Entry parseEntry(const json& value)
             s.notes = value["notes"].get<std::vector<double>>();
         s.volume = value.value("volume", 0.5);
         s.loop = value.value("loop", false);
+        s.tune = value.value("tune", "");
+        s.kbps = value.value("kbps", s.kbps);
     }
     return entry;
 }

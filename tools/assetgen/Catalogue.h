@@ -73,6 +73,8 @@ struct SoundInfo {
     std::vector<double> notes;
     double volume = 0.5;
     bool loop = false;
+    std::string tune; ///< a composed tune (Tune.h) instead of the wave, for the music
+    int kbps = 32;    ///< MP3 average bit rate
 };
 
 enum class Kind { Picture, SheetFrame, Strip, GlyphSheet, Armature, Particle, Sound };

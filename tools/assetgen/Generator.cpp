@@ -82,7 +82,7 @@ void Generator::writeDensityFreeFiles()
 
 void Generator::writeSound(const Entry& entry, unsigned seed)
 {
-    writeWav(folder(Density{1, m_root}, entry.folder) + "/" + entry.name, synthesize(entry.sound, seed));
+    assetgen::writeSound(folder(Density{1, m_root}, entry.folder) + "/" + entry.name, entry.sound, seed);
     m_counts["sound"] += 1;
 }
 

@@ -1,5 +1,8 @@
 #include "Sound.h"
 
+#include "Mp3Encoder.h"
+#include "Tune.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -18,13 +21,9 @@ double oscillator(const std::string& wave, double phase, double noise)
         return 4.0 * std::fabs(cycle - 0.5) - 1.0;
     if (wave == "noise")
         return noise;
+    if (wave == "bell") // a sine with its octaves: a chime that carries over the music
+        return (std::sin(2 * M_PI * cycle) + 0.6 * std::sin(4 * M_PI * cycle) + 0.3 * std::sin(8 * M_PI * cycle)) / 1.6;
     return std::sin(2 * M_PI * cycle);
-}
-
-void putLe(std::ofstream& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.put(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 } // namespace
@@ -63,26 +62,21 @@ std::vector<int16_t> synthesize(const SoundInfo& sound, unsigned seed)
     return samples;
 }
 
-void writeWav(const std::string& path, const std::vector<int16_t>& samples, int sampleRate)
+void writeSound(const std::string& path, const SoundInfo& sound, unsigned seed)
 {
+    std::vector<int16_t> samples;
+    if (sound.tune.empty()) {
+        samples = synthesize(sound, seed);
+    } else {
+        samples = renderTune(tuneNamed(sound.tune), kSampleRate, sound.volume);
+        if (std::fabs(double(samples.size()) / kSampleRate - sound.duration) > 0.001)
+            throw std::runtime_error("the tune of " + path + " lasts " +
+                                     std::to_string(double(samples.size()) / kSampleRate) + " s, not the catalogue's " +
+                                     std::to_string(sound.duration) + " s");
+    }
+    const std::vector<unsigned char> stream = encodeMp3(samples, Mp3Settings{kSampleRate, sound.kbps, sound.loop});
     std::ofstream out(path, std::ios::binary);
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
-    putLe(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    putLe(out, 16, 4); // PCM header size
-    putLe(out, 1, 2);  // PCM
-    putLe(out, 1, 2);  // mono
-    putLe(out, sampleRate, 4);
-    putLe(out, sampleRate * 2, 4); // bytes per second
-    putLe(out, 2, 2);              // block align
-    putLe(out, 16, 2);             // bits per sample
-    out.write("data", 4);
-    putLe(out, dataBytes, 4);
-    for (int16_t s : samples)
-        putLe(out, static_cast<uint16_t>(s), 2);
+    out.write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
 }

@@ -1,5 +1,5 @@
-// Short synthesized sounds, written as 16-bit mono WAV (RIFF) data. The game
-// names its sounds ".mp3"; the audio back-end recognises the format by content.
+// The sounds of the catalogue: short effects synthesized from a wave and a sweep or a few notes, and the two
+// background tunes (Tune.h), encoded as MP3 under the names the game plays.
 #pragma once
 
 #include "Catalogue.h"
@@ -12,9 +12,10 @@ namespace assetgen {
 
 constexpr int kSampleRate = 22050;
 
-/// The samples of one sound; deterministic for a given description.
+/// The samples of one effect; deterministic for a given description.
 std::vector<int16_t> synthesize(const SoundInfo& sound, unsigned seed);
 
-void writeWav(const std::string& path, const std::vector<int16_t>& samples, int sampleRate = kSampleRate);
+/// The sound's samples (an effect, or the tune it names) encoded as MP3 into `path`.
+void writeSound(const std::string& path, const SoundInfo& sound, unsigned seed);
 
 } // namespace assetgen

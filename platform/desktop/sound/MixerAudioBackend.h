@@ -13,8 +13,8 @@ typedef struct _Mix_Music Mix_Music;
 namespace platform::desktop {
 
 /// Plays the game's sounds through SDL2_mixer: effects on mixing channels with loop, gain and pan, and one
-/// background music. Files are found by bare name through FileUtils and recognised by their content, so
-/// the placeholder WAV sounds under ".mp3" names play too. Pitch is not supported and ignored.
+/// background music. Files are found by bare name through FileUtils and recognised by their content (the
+/// game's are MP3, which SDL2_mixer decodes with libmpg123, gapless). Pitch is not supported and ignored.
 class MixerAudioBackend : public engine::AudioBackend {
 public:
     /// Opens the audio device; null when there is none, so the game stays silent. What the drivers said goes
