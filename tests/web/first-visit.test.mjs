@@ -1,7 +1,8 @@
-// A phone's first visit, counted on the wire at 390x844 CSS pixels and a pixel ratio of 3 (the dense picture
-// set): at most 1.5 MB until the title shows its play button, at most 2.5 MB with the offline copy made in the
-// background, after which the game plays without a network. And a screen opened before the background brought
-// its files (the costume shop right after a first run, with the background held back) still has them all.
+// A phone's first visit, counted on the wire at 390x844 CSS pixels and pixel ratios of 1, 2 and 3 (the last
+// takes the dense picture set): at most 1.5 MB until the title shows its play button, at most 2.5 MB with the
+// offline copy made in the background, after which the game plays without a network. And a screen opened before
+// the background brought its files (the costume shop right after a first run, with the background held back)
+// still has them all.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { Fingers, button, countingRelay, launchBrowser, openGame, phone, phonePage, playToEndPage, sleep, startRun,
@@ -13,54 +14,84 @@ const playButtonBudget = 1.5 * MB;
 const visitBudget = 2.5 * MB;
 const mb = (bytes) => (bytes / MB).toFixed(2) + " MB";
 
-test("a first visit on a phone's network", { timeout: 600000 }, async (t) => {
-  const server = await startServer();
+/// A fresh browser's first visit at 390x844 and `ratio` through a relay that counts the bytes: { atPlay, visit },
+/// with the page left open (offline afterwards) when `then` is given.
+async function firstVisit(server, ratio, then = null) {
   const relay = await countingRelay(server.url);
   const browser = await launchBrowser();
   try {
     const page = await phonePage(browser);
-    await page.setViewport(denseScreen);
-
-    await t.test("the title's play button within its budget, the whole visit within its own", async () => {
-      await openGame(page, relay.url);
-      assert.equal(await page.evaluate(() => window.pondlight.error), null);
-      await waitForState(page, (s) => button(s, "UI_PlayBtn"), "the title's play button");
-      const atPlay = relay.bytes();
-      console.log(`first visit at 390x844, pixel ratio 3: ${mb(atPlay)} until the play button`);
-      assert.equal((await state(page)).pictures, "2x", "the dense set at a pixel ratio of 3");
-      await page.waitForFunction(() => window.pondlight.laterFiles === "done", { timeout: 120000, polling: 100 });
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      const listed = await page.evaluate(() => fetch("res/files.json").then((r) => r.json()));
-      // The offline copy is whole: every file of the set, the page's own and the code.
-      await page.waitForFunction(async (count) => {
-        const names = await caches.keys();
-        if (names.length !== 1) return false;
-        const kept = await (await caches.open(names[0])).keys();
-        return kept.filter((r) => new URL(r.url).pathname.startsWith("/res/") && !r.url.endsWith("files.json")).length >= count;
-      }, { timeout: 60000, polling: 250 }, await page.evaluate((list) => {
-        const sets = window.PondlightPictureSets;
-        return sets.shared(list).length + sets.pictures(list, "2x").length;
-      }, listed));
-      await sleep(1000); // what the worker's install revalidated last
-      const visit = relay.bytes();
-      console.log(`first visit at 390x844, pixel ratio 3: ${mb(visit)} with the offline copy`);
-      assert.ok(atPlay <= playButtonBudget, `${mb(atPlay)} on the wire until the play button (budget ${mb(playButtonBudget)})`);
-      assert.ok(visit <= visitBudget, `${mb(visit)} on the wire for the visit (budget ${mb(visitBudget)})`);
+    await page.setViewport({ ...phone, deviceScaleFactor: ratio });
+    // The background's downloads begin as the play button shows: held back from the moment the game runs
+    // until the bytes at the play button are counted, so that this count is exact, then let go.
+    let holding = false;
+    const held = [];
+    await page.setRequestInterception(true);
+    await page.setCacheEnabled(true);
+    page.on("request", (request) => {
+      if (holding && request.resourceType() === "fetch" && new URL(request.url()).pathname.startsWith("/res/")) held.push(request);
+      else request.continue();
     });
-
-    await t.test("afterwards it plays without a network", async () => {
+    await openGame(page, relay.url);
+    holding = true;
+    assert.equal(await page.evaluate(() => window.pondlight.error), null);
+    await waitForState(page, (s) => button(s, "UI_PlayBtn"), "the title's play button");
+    const atPlay = relay.bytes();
+    const pictures = (await state(page)).pictures;
+    holding = false;
+    for (const request of held.splice(0)) request.continue();
+    await page.waitForFunction(() => window.pondlight.laterFiles === "done", { timeout: 120000, polling: 100 });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The offline copy is whole: every file of the set.
+    await page.waitForFunction(async (folder) => {
+      const list = await (await fetch("res/files.json")).json();
+      const sets = window.PondlightPictureSets;
+      const wanted = sets.shared(list).length + sets.pictures(list, folder).length;
+      const names = await caches.keys();
+      if (names.length !== 1) return false;
+      const kept = await (await caches.open(names[0])).keys();
+      return kept.filter((r) => new URL(r.url).pathname.startsWith("/res/") && !r.url.endsWith("files.json")).length >= wanted;
+    }, { timeout: 60000, polling: 250 }, pictures);
+    await sleep(1000); // what the worker's install revalidated last
+    const visit = relay.bytes();
+    console.log(`first visit at 390x844, pixel ratio ${ratio} (${pictures || "plain"} set): ${mb(atPlay)} until the ` +
+      `play button, ${mb(visit)} with the offline copy`);
+    if (then) {
       relay.stop();
-      server.stop();
-      await page.setOfflineMode(true);
-      await page.reload({ waitUntil: "load" });
-      await page.waitForFunction(() => window.pondlight?.firstFrameMs != null || window.pondlight?.error, { timeout: 60000 });
-      assert.equal(await page.evaluate(() => window.pondlight.error), null, "no file missing offline");
-      const s = await startRun(page, new Fingers(page));
-      assert.equal(s.screen, "play");
-    });
+      await then(page);
+    }
+    return { atPlay, visit, pictures };
   } finally {
     await browser.close();
     relay.stop();
+  }
+}
+
+test("a first visit on a phone's network", { timeout: 600000 }, async (t) => {
+  const server = await startServer();
+  try {
+    for (const ratio of [1, 2]) {
+      await t.test(`at a pixel ratio of ${ratio}, within the budgets`, async () => {
+        const { atPlay, visit } = await firstVisit(server, ratio);
+        assert.ok(atPlay <= playButtonBudget, `${mb(atPlay)} on the wire until the play button (budget ${mb(playButtonBudget)})`);
+        assert.ok(visit <= visitBudget, `${mb(visit)} on the wire for the visit (budget ${mb(visitBudget)})`);
+      });
+    }
+    await t.test("at a pixel ratio of 3 (the dense set), within the budgets, and then offline", async () => {
+      let offline = null;
+      const { atPlay, visit, pictures } = await firstVisit(server, 3, async (page) => {
+        server.stop();
+        await page.setOfflineMode(true);
+        await page.reload({ waitUntil: "load" });
+        await page.waitForFunction(() => window.pondlight?.firstFrameMs != null || window.pondlight?.error, { timeout: 60000 });
+        offline = { error: await page.evaluate(() => window.pondlight.error), run: (await startRun(page, new Fingers(page))).screen };
+      });
+      assert.equal(pictures, "2x", "the dense set at a pixel ratio of 3");
+      assert.deepEqual(offline, { error: null, run: "play" }, "it plays without a network afterwards");
+      assert.ok(atPlay <= playButtonBudget, `${mb(atPlay)} on the wire until the play button (budget ${mb(playButtonBudget)})`);
+      assert.ok(visit <= visitBudget, `${mb(visit)} on the wire for the visit (budget ${mb(visitBudget)})`);
+    });
+  } finally {
     server.stop();
   }
 });

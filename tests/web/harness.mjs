@@ -2,7 +2,8 @@
 // a phone-sized touch screen, and the page's test hook (window.pondlight).
 import { spawn } from "node:child_process";
 import net from "node:net";
-import { accessSync, constants, mkdtempSync, rmSync, existsSync } from "node:fs";
+import vm from "node:vm";
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -234,4 +235,11 @@ export async function countingRelay(url) {
       relay.close();
     },
   };
+}
+
+/// The names the page downloads before it starts the game (platform/web/site/first-screen.js, as the page has it).
+export function firstScreenNames() {
+  const context = { self: {} };
+  vm.runInNewContext(readFileSync(path.join(root, "platform", "web", "site", "first-screen.js"), "utf8"), context);
+  return context.self.PondlightFirstScreen.names;
 }

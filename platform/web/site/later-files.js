@@ -2,7 +2,8 @@
 // its play button, and written into the game's file system as each arrives. The game reads its files
 // synchronously, so a file it asks for before its turn came (a screen opened early on a slow network) is fetched
 // there and then, with a synchronous request, and is in place when the game's read goes on: the game never
-// finds a listed file missing.
+// finds a listed file missing. Sounds are the exception: the page decodes them asynchronously anyway, so one
+// still on its way stands as an empty file and its decoding waits for it (arrival()).
 "use strict";
 self.PondlightLaterFiles = (function () {
   const sets = () => self.PondlightPictureSets;
@@ -33,14 +34,25 @@ self.PondlightLaterFiles = (function () {
   }
 
   /// Takes over `entries` (of res/files.json, each with the `plain` twin a dense picture falls back on) for the
-  /// module's file system. `place(path, bytes)` writes a file; `download(entries)` fetches them in the
+  /// module's file system. `place(path, bytes)` writes a file; `cannotHave(paths)` hears of those the background
+  /// could not download even the second time; `download(entries)` fetches them in the
   /// background and calls `arrived(path, bytes, name)` for each (`name`: the file fetched for it). Returns { start(), done, onDemand }: start() begins
-  /// the background downloads, `done` settles once they have ended (a file they could not have is fetched when
+  /// the background downloads, `arrival(path)` is the promise of a sound on its way, `done` settles once they have ended (a file they could not have is fetched when
   /// the game asks for it), `onDemand` names the files the game
   /// asked for before they arrived.
-  function take(module, entries, { place, download }) {
+  function take(module, entries, { place, download, cannotHave }) {
     const FS = module.FS;
-    const waiting = new Map(entries.map((entry) => ["/res/" + entry.path, entry]));
+    const isSound = (path) => /\.(mp3|ogg|wav)$/i.test(path);
+    const waiting = new Map(entries.filter((entry) => !isSound(entry.path)).map((entry) => ["/res/" + entry.path, entry]));
+    // "/res/..." of each sound on its way -> { promise, resolve, reject }; its empty stand-in lets the game find it.
+    const sounds = new Map();
+    for (const entry of entries.filter((e) => isSound(e.path))) {
+      const coming = {};
+      coming.promise = new Promise((resolve, reject) => { coming.resolve = resolve; coming.reject = reject; });
+      coming.promise.catch(() => {});
+      sounds.set("/res/" + entry.path, coming);
+      place(entry.path, new Uint8Array(0));
+    }
     const onDemand = [];
     const originals = {};
     let resolveDone;
@@ -55,6 +67,13 @@ self.PondlightLaterFiles = (function () {
     /// The file of the entry `path` came, as the file `name` (its plain twin when the dense one failed).
     function arrived(path, bytes, name = path) {
       const key = "/res/" + path;
+      const sound = sounds.get(key);
+      if (sound) {
+        sounds.delete(key);
+        place(name, bytes);
+        sound.resolve();
+        return;
+      }
       if (!waiting.has(key)) return; // fetched on demand meanwhile: the same bytes are in place
       waiting.delete(key);
       place(name, bytes);
@@ -91,20 +110,26 @@ self.PondlightLaterFiles = (function () {
       }
     }
 
+    /// The promise of the sound at `path` ("/res/...") while it is on its way, else null.
+    const arrival = (path) => (typeof path === "string" && sounds.has(tidy(path)) ? sounds.get(tidy(path)).promise : null);
+
     function start() {
-      if (!waiting.size) {
+      if (!waiting.size && !sounds.size) {
         resolveDone();
         return done;
       }
-      download([...waiting.values()], arrived).then((missing) => {
-        // What could not be had in the background is fetched when the game asks for it.
-        for (const path of missing) console.warn("pondlight: " + path + " is fetched when the game needs it");
+      const key = (entry) => "/res/" + entry.path;
+      download(entries.filter((entry) => waiting.has(key(entry)) || sounds.has(key(entry))), arrived).then((missing) => {
+        // What could not be had in the background is fetched again if the game asks for it; a sound is not.
+        for (const [key, sound] of sounds) sound.reject(new Error("cannot download " + key));
+        sounds.clear();
+        if (missing.length) cannotHave(missing);
         resolveDone();
       });
       return done;
     }
 
-    return { start, done, onDemand };
+    return { start, done, onDemand, arrival };
   }
 
   return { take };

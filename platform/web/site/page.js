@@ -14,6 +14,7 @@
   const thanks = document.getElementById("thanks");
   const halt = document.getElementById("halt");
   let game = null; // the Emscripten module once it runs
+  let laterFiles = null; // the files that come after the game started (later-files.js)
   let stopped = false; // the page failed to load the game, or handed it to another tab: main never runs here
   let resolveReady;
 
@@ -179,6 +180,7 @@
     },
   };
 
+  const listed = (paths) => paths.slice(0, 3).join(", ") + (paths.length > 3 ? ", …" : "");
   const bytesOf = (entries) => entries.reduce((sum, entry) => sum + entry.bytes, 0);
 
   function loadScriptOnce(src) {
@@ -343,6 +345,7 @@
         },
         gameEnded() { gameEnded(store); },
         botLine(line) { hook.botLines.push(line); },
+        arrival: (path) => (laterFiles ? laterFiles.arrival(path) : null),
         botDone() { hook.botDone = true; },
       },
       print: (text) => console.log(text),
@@ -452,13 +455,15 @@
     const [everyones, own] = await Promise.all([sharedDownload, downloadResources(pictures, onBytes)]);
     const missing = everyones.missing.concat(own.missing);
     if (missing.length) {
-      failLoad(missing.slice(0, 3).join(", ") + (missing.length > 3 ? ", …" : ""));
+      failLoad(listed(missing));
       return;
     }
     writeResources(module, everyones.files.concat(own.files));
-    const later = window.PondlightLaterFiles.take(module, sharedLater.concat(picturesLater), {
+    const later = laterFiles = window.PondlightLaterFiles.take(module, sharedLater.concat(picturesLater), {
       place: (name, bytes) => writeResource(module, name, bytes),
       download: (entries, arrived) => downloadResources(entries, () => {}, arrived).then((result) => result.missing),
+      // The game already plays: it goes on, and the player hears what is missing.
+      cannotHave: (paths) => showMessage(`Part of the game (${listed(paths)}) could not be loaded. Check the connection and reload.`),
     });
     hook.onDemand = later.onDemand;
     hook.laterFiles = "waiting";
