@@ -34,16 +34,17 @@ self.PondlightLaterFiles = (function () {
   }
 
   /// Takes over `entries` (of res/files.json, each with the `plain` twin a dense picture falls back on) for the
-  /// module's file system. `place(path, bytes)` writes a file; `cannotHave(paths)` hears of those the background
-  /// could not download even the second time; `download(entries)` fetches them in the
-  /// background and calls `arrived(path, bytes, name)` for each (`name`: the file fetched for it). Returns { start(), done, onDemand }: start() begins
-  /// the background downloads, `arrival(path)` is the promise of a sound on its way, `done` settles once they have ended (a file they could not have is fetched when
-  /// the game asks for it), `onDemand` names the files the game
-  /// asked for before they arrived.
+  /// module's file system. `place(path, bytes)` writes a file; `download(entries, arrived)` fetches them in the
+  /// background and calls `arrived(path, bytes, name)` for each (`name`: the file fetched for it) and returns
+  /// the paths it could not have even the second time, which go to `cannotHave(paths)`.
+  /// Returns { start, done, onDemand, arrival }: start() begins the background downloads; `done` settles once
+  /// they have ended (a file they could not have is fetched when the game asks for it); `onDemand` names the
+  /// files the game asked for before they came; arrival(path) is the promise of a sound on its way, or null.
   function take(module, entries, { place, download, cannotHave }) {
     const FS = module.FS;
     const isSound = (path) => /\.(mp3|ogg|wav)$/i.test(path);
-    const waiting = new Map(entries.filter((entry) => !isSound(entry.path)).map((entry) => ["/res/" + entry.path, entry]));
+    const waiting = new Map(entries.filter((entry) => !isSound(entry.path))
+      .map((entry) => ["/res/" + entry.path, entry]));
     // "/res/..." of each sound on its way -> { promise, resolve, reject }; its empty stand-in lets the game find it.
     const sounds = new Map();
     for (const entry of entries.filter((e) => isSound(e.path))) {
@@ -111,7 +112,10 @@ self.PondlightLaterFiles = (function () {
     }
 
     /// The promise of the sound at `path` ("/res/...") while it is on its way, else null.
-    const arrival = (path) => (typeof path === "string" && sounds.has(tidy(path)) ? sounds.get(tidy(path)).promise : null);
+    const arrival = (path) => {
+      const coming = typeof path === "string" && sounds.get(tidy(path));
+      return coming ? coming.promise : null;
+    };
 
     function start() {
       if (!waiting.size && !sounds.size) {
@@ -119,7 +123,8 @@ self.PondlightLaterFiles = (function () {
         return done;
       }
       const key = (entry) => "/res/" + entry.path;
-      download(entries.filter((entry) => waiting.has(key(entry)) || sounds.has(key(entry))), arrived).then((missing) => {
+      const left = entries.filter((entry) => waiting.has(key(entry)) || sounds.has(key(entry)));
+      download(left, arrived).then((missing) => {
         // What could not be had in the background is fetched again if the game asks for it; a sound is not.
         for (const [key, sound] of sounds) sound.reject(new Error("cannot download " + key));
         sounds.clear();

@@ -463,7 +463,8 @@
       place: (name, bytes) => writeResource(module, name, bytes),
       download: (entries, arrived) => downloadResources(entries, () => {}, arrived).then((result) => result.missing),
       // The game already plays: it goes on, and the player hears what is missing.
-      cannotHave: (paths) => showMessage(`Part of the game (${listed(paths)}) could not be loaded. Check the connection and reload.`),
+      cannotHave: (paths) =>
+        showMessage(`Part of the game (${listed(paths)}) could not be loaded. Check the connection and reload.`),
     });
     hook.onDemand = later.onDemand;
     hook.laterFiles = "waiting";

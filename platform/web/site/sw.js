@@ -1,7 +1,8 @@
 // Offline play: on install, the page's files (files.json) and the resources of the picture set the page used
 // (this script's ?pictures=, with the files every set needs; picture-sets.js decides which, for the page too) go
-// into a cache named after the site's version (?v=), where the page has put those it downloaded itself; afterwards every request is answered from that cache first,
-// so a phone that opened the game once plays it without a network. A page that later needs another set (its
+// into a cache named after the site's version (?v=), where the page has put those it downloaded itself;
+// afterwards every request is answered from that cache first, so a phone that opened the game once plays it
+// without a network. A page that later needs another set (its
 // screen's density changed) registers this script under that set's address: the new worker adds that set to the
 // same cache.
 "use strict";
