@@ -355,6 +355,23 @@ class PackagingTest(unittest.TestCase):
         self.assertIn({"path": "2x/Image/x.png", "bytes": 10}, resources["files"])
         self.assertIn("1 in 2x/", result.stdout)
 
+    def test_text_and_code_get_compressed_copies_the_lists_do_not_name(self):
+        text = '{"armature": [' + ", ".join(['{"name": "bone"}'] * 200) + "]}"
+        write(os.path.join(self.build, "Resources", "Animation", "a.ExportJson"), text)
+        result = self.package()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        packed = os.path.join(self.out, "res", "Animation", "a.ExportJson")
+        with open(packed + ".gz", "rb") as f:
+            self.assertEqual(gzip.decompress(f.read()).decode(), text)
+        brotli = subprocess.run(["brotli", "--decompress", "--stdout", packed + ".br"], capture_output=True)
+        self.assertEqual(brotli.stdout.decode(), text)
+        for copy in (packed + ".br", packed + ".gz"):
+            self.assertLess(os.path.getsize(copy), len(text))
+            self.assertGreaterEqual(os.stat(copy).st_mtime_ns, os.stat(packed).st_mtime_ns)
+        self.assertFalse(os.path.exists(os.path.join(self.out, "res", "Image", "x.png.br")), "pictures go as they are")
+        listed = [f["path"] for f in self.load("res", "files.json")["files"]] + [f["path"] for f in self.load("files.json")["files"]]
+        self.assertFalse([p for p in listed if p.endswith((".br", ".gz"))])
+
     def test_a_new_build_replaces_the_site_and_its_version(self):
         self.assertEqual(self.package().returncode, 0)
         first = self.load("files.json")["version"]

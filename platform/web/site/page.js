@@ -1,7 +1,7 @@
-// The page around the game: downloads the game and the files of the picture set its first screen needs with a
-// progress bar (a file that fails is fetched once more, then the page stops with one screen that offers a
-// reload), the set's other files in the background once the title shows its play button (later-files.js), keeps the
-// profile folder in IndexedDB for one tab at a time (one-tab.js), starts the WebAssembly, shows the one clear
+// The page around the game: downloads the game and the files of the picture set its title needs with a progress
+// bar (a file that fails is fetched once more, then the page stops with one screen that offers a reload), the
+// set's other files in the background once the title shows its play button (later-files.js), keeps the profile
+// folder in IndexedDB for one tab at a time (one-tab.js), starts the WebAssembly, shows the one clear
 // message when something is wrong, leaves (leave.js) or shows its play-again screen once the player quits, and
 // offers the test hook window.pondlight. Everything the game decides happens in C++.
 "use strict";
@@ -79,15 +79,14 @@
     progressText.textContent = `Loading… ${(done / 1e6).toFixed(1)} of ${(total / 1e6).toFixed(1)} MB`;
   }
 
-  /// The bytes of a file, fetched a second time when the first answer fails or is refused by `usable`; null
-  /// when neither could be had. The bytes of a failed try leave the progress again. What comes whole goes into
-  /// the offline copy too.
-  async function download(url, onBytes, usable = () => true) {
+  /// The bytes of a file, fetched a second time when the first answer fails; null when neither could be had.
+  /// The bytes of a failed try leave the progress again. What comes whole goes into the offline copy too.
+  async function download(url, onBytes) {
     for (let tryNumber = 0; tryNumber < 2; ++tryNumber) {
       let counted = 0;
       const got = await downloadOnce(url, (count) => { counted += count; onBytes(count); },
         tryNumber ? { cache: "reload" } : {});
-      if (got && usable(got.bytes)) {
+      if (got) {
         offlineCopy.keep(url, got.bytes, got.type);
         return got.bytes;
       }
@@ -137,8 +136,8 @@
   }
 
   /// The resources of `entries` (of res/files.json), a few at a time; the names of those that could not be had.
-  /// A dense picture that cannot be had is replaced by its plain twin, which the engine falls back on. Each that
-  /// comes goes to `arrived(path, bytes)` under the name of the entry, and its bytes under the name fetched.
+  /// A dense picture that cannot be had is replaced by its plain twin, which the engine falls back on. Each file
+  /// that comes goes to `arrived(the entry's path, bytes, the path fetched for it)`.
   async function downloadResources(entries, onBytes, arrived = () => {}) {
     const files = [];
     const missing = [];
@@ -429,7 +428,7 @@
     offlineCopy.open(version);
     // The code and the files every picture set needs come at once; then the game itself names the set its screen
     // needs (pondlight_picture_folder, the launch's own rule), and only that set's pictures follow. Of both, only
-    // what the title and a first run need comes before the game starts, the rest afterwards; an offline copy
+    // what the title needs comes before the game starts, the rest afterwards (first-screen.js); an offline copy
     // that already answers this page has every file at hand, so then all of them come first. The bar counts
     // what is fetched before the start: the set's share joins it once the set is known.
     const sets = window.PondlightPictureSets;
@@ -459,7 +458,9 @@
       return;
     }
     writeResources(module, everyones.files.concat(own.files));
-    const later = laterFiles = window.PondlightLaterFiles.take(module, sharedLater.concat(picturesLater), {
+    // The rest in the order first-screen.js gives, whichever list they came from.
+    const [, rest] = firstScreen.split(resourceList, sharedLater.concat(picturesLater));
+    const later = laterFiles = window.PondlightLaterFiles.take(module, rest, {
       place: (name, bytes) => writeResource(module, name, bytes),
       download: (entries, arrived) => downloadResources(entries, () => {}, arrived).then((result) => result.missing),
       // The game already plays: it goes on, and the player hears what is missing.
