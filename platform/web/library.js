@@ -31,6 +31,14 @@ mergeInto(LibraryManager.library, {
       if (PondlightAudio.broken[path]) return Promise.reject(new Error('cannot decode ' + path));
       var known = PondlightAudio.buffers[path];
       if (known) return known instanceof Promise ? known : Promise.resolve(known);
+      // A sound the page still downloads in the background: decoded once it has come.
+      var coming = Module['pondlightPage'] && Module['pondlightPage'].arrival ? Module['pondlightPage'].arrival(path) : null;
+      if (coming) {
+        var after = coming.then(function() { delete PondlightAudio.buffers[path]; return PondlightAudio.load(path); });
+        PondlightAudio.buffers[path] = after;
+        after.catch(function() { if (PondlightAudio.buffers[path] === after) delete PondlightAudio.buffers[path]; });
+        return after;
+      }
       var bytes;
       try { bytes = FS.readFile(path); } catch (e) { return Promise.reject(e); }
       var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);

@@ -1,7 +1,8 @@
 // Bad input in the browser: each fault shows one clear message (window.pondlight.error, also in #message), the
 // game goes on (a bad URL parameter stops it before it starts), and the profile already stored is not lost.
-// A file the site cannot serve at all (a missing resource, a broken pondlight.wasm) is no game that goes on: the
-// page shows its one screen that says so, with a reload that plays once the site is whole again. A sound that
+// A file the site cannot serve at all (a missing resource of the title's, a broken pondlight.wasm) is no game
+// that goes on: the page shows its one screen that says so, with a reload that plays once the site is whole again;
+// one the page downloads once the game plays (a sound, what only later screens need) is one message. A sound that
 // cannot be decoded is one console line, and the game plays on without it.
 // Everything runs at one origin, so the profile stored in IndexedDB by the first run is the one checked after
 // every fault: a missing, a truncated and an undecodable resource, a broken .wasm, a full and a refused
@@ -11,8 +12,8 @@ import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { Fingers, button, launchBrowser, openGame, phonePage, playToEndPage, siteDir, sleep, startRun, startServer,
-  state, tapButton, waitForState } from "./harness.mjs";
+import { Fingers, button, firstScreenNames, launchBrowser, openGame, phonePage, playToEndPage, siteDir, sleep, startRun,
+  startServer, state, tapButton, waitForState } from "./harness.mjs";
 
 const startScreens = ["title", "wheel"];
 
@@ -57,6 +58,7 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
   const server = await startServer(copy);
   const browser = await launchBrowser();
   const resources = JSON.parse(readFileSync(path.join(copy, "res", "files.json"), "utf8")).files.map((f) => f.path);
+  const firstScreen = new Set(firstScreenNames());
   let best = 0;
   let flowers = 0;
 
@@ -92,7 +94,8 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
     const away = (file) => renameSync(file, file + ".away");
     const back = (file) => renameSync(file + ".away", file);
     const unservable = [
-      { what: "a missing sound", file: path.join("res", resources.find((p) => p.endsWith(".mp3"))), harm: away, heal: back },
+      { what: "a missing animation", file: path.join("res", resources.find((p) => p.endsWith(".ExportJson") && firstScreen.has(p))),
+        harm: away, heal: back },
       { what: "a missing sheet picture", file: path.join("res", resources.find((p) => /^Image\/sk_res\d\.png$/.test(p))),
         harm: away, heal: back },
       { what: "a broken pondlight.wasm", file: "pondlight.wasm",
@@ -140,6 +143,29 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
         await page.close();
       });
     }
+
+    await t.test("a missing sound, downloaded once the game plays", async () => {
+      const later = resources.find((p) => p.endsWith(".mp3") && !firstScreen.has(p));
+      const file = path.join(copy, "res", later);
+      const name = path.basename(later);
+      const fetched = [];
+      const page = await freshPage(browser);
+      page.on("request", (request) => { if (request.url().endsWith("/" + name)) fetched.push(request.url()); });
+      away(file);
+      try {
+        await openGame(page, server.url);
+        await titleKeepsProfile(page, `a missing ${later}`);
+        await page.waitForFunction(() => window.pondlight.laterFiles === "done", { timeout: 60000, polling: 100 });
+        const shown = await message(page);
+        assert.ok(shown.error && shown.error.includes(later) && /could not be loaded/.test(shown.error),
+          `one message names ${later}: ${shown.error}`);
+        assert.equal(await page.evaluate(() => window.pondlight.halted), null, "the game goes on");
+        assert.ok(fetched.length >= 2, `${name} was fetched twice: ${fetched.length}`);
+      } finally {
+        back(file);
+      }
+      await page.close();
+    });
 
     await t.test("an undecodable sound", async () => {
       const sound = resources.find((p) => p === "Audio/Eat.mp3"); // preloaded at launch, played in every run

@@ -1,7 +1,9 @@
 // What the browser tests share: the site's server, the system's Chromium driven over the DevTools protocol,
 // a phone-sized touch screen, and the page's test hook (window.pondlight).
 import { spawn } from "node:child_process";
-import { accessSync, constants, mkdtempSync, rmSync, existsSync } from "node:fs";
+import net from "node:net";
+import vm from "node:vm";
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -205,4 +207,40 @@ export async function playToEndPage(page, fingers, runsBefore, halves = { left: 
       await sleep(100);
     }
   }
+}
+
+/// A relay in front of `url` that counts every byte the server sends through it (headers included): what a
+/// phone's network carries. { url, bytes(), stop() }.
+export async function countingRelay(url) {
+  const target = new URL(url);
+  let bytes = 0;
+  const sockets = new Set();
+  const relay = net.createServer((client) => {
+    const upstream = net.connect(Number(target.port), target.hostname);
+    for (const socket of [client, upstream]) {
+      sockets.add(socket);
+      socket.on("close", () => sockets.delete(socket));
+    }
+    upstream.on("data", (chunk) => { bytes += chunk.length; });
+    client.on("error", () => upstream.destroy());
+    upstream.on("error", () => client.destroy());
+    client.pipe(upstream);
+    upstream.pipe(client);
+  });
+  await new Promise((resolve) => relay.listen(0, "127.0.0.1", resolve));
+  return {
+    url: `http://127.0.0.1:${relay.address().port}/`,
+    bytes: () => bytes,
+    stop() {
+      for (const socket of sockets) socket.destroy();
+      relay.close();
+    },
+  };
+}
+
+/// The names the page downloads before it starts the game (platform/web/site/first-screen.js, as the page has it).
+export function firstScreenNames() {
+  const context = { self: {} };
+  vm.runInNewContext(readFileSync(path.join(root, "platform", "web", "site", "first-screen.js"), "utf8"), context);
+  return context.self.PondlightFirstScreen.names;
 }

@@ -22,6 +22,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEPLOYED = os.path.join(HERE, "..", "..", "platform", "web", "serve", "nginx.conf")
+BROTLI_MODULES = ("/usr/lib/nginx/modules/ngx_http_brotli_static_module.so",)
 NOBODY = 65534
 ATTEMPTS = 5
 
@@ -48,7 +49,9 @@ def main_config(prefix, site):
     """What Debian's /etc/nginx/nginx.conf gives a site, with every file of nginx's own in `prefix`."""
     temporary = "\n".join(f"    {kind}_temp_path {prefix}/{kind};" for kind in
                           ("client_body", "proxy", "fastcgi", "uwsgi", "scgi"))
-    return f"""daemon off;
+    # Debian's loads the modules of the packages installed (modules-enabled/); the site needs the Brotli one.
+    modules = "".join(f"load_module {path};\n" for path in BROTLI_MODULES if os.path.exists(path))
+    return f"""{modules}daemon off;
 worker_processes 1;
 pid {prefix}/nginx.pid;
 error_log {prefix}/error.log warn;

@@ -127,6 +127,28 @@ class SiteServerCases:
         response, _ = self.server.get("/res/Image/a%20b.png", {"Accept-Encoding": "gzip"})
         self.assertIsNone(response.getheader("Content-Encoding"))
 
+    def test_the_builds_compressed_copies_go_to_those_that_take_them(self):
+        wasm = self.wasm()
+        brotli = b"stands for the Brotli copy"
+        packed = gzip.compress(wasm, compresslevel=9, mtime=0)
+        write(os.path.join(self.folder, "pondlight.wasm.br"), brotli)
+        write(os.path.join(self.folder, "pondlight.wasm.gz"), packed)
+        for copy in ("pondlight.wasm.br", "pondlight.wasm.gz"):
+            os.utime(os.path.join(self.folder, copy), (time.time() + 5, time.time() + 5))
+        for accepts, encoding, body in [("gzip, deflate, br", "br", brotli), ("br;q=1.0, gzip;q=0.8", "br", brotli),
+                                        ("gzip", "gzip", packed), ("br;q=0, gzip", "gzip", packed),
+                                        ("identity", None, wasm), (None, None, wasm)]:
+            response, got = self.server.get("/pondlight.wasm", {"Accept-Encoding": accepts} if accepts else {})
+            self.assertEqual(response.status, 200, accepts)
+            self.assertEqual(response.getheader("Content-Encoding"), encoding, accepts)
+            self.assertEqual(response.getheader("Content-Type"), "application/wasm", accepts)
+            self.assertIn("Accept-Encoding", response.getheader("Vary") or "", accepts)
+            self.assertEqual(got, body, accepts)
+        # A range is of the file itself (serve.py), or the range is not answered and the copy goes whole (nginx).
+        response, got = self.server.get("/pondlight.wasm", {"Accept-Encoding": "br", "Range": "bytes=0-3"})
+        self.assertIn((response.status, got, response.getheader("Content-Encoding")),
+                      [(206, wasm[:4], None), (200, brotli, "br")])
+
     def test_revalidation_follows_the_file_not_its_time(self):
         path = os.path.join(self.folder, "res", "Animation", "Sk1.ExportJson")
         response, _ = self.server.get("/res/Animation/Sk1.ExportJson")
@@ -332,6 +354,23 @@ class PackagingTest(unittest.TestCase):
         self.assertEqual(resources["pictureFolders"], ["2x"])
         self.assertIn({"path": "2x/Image/x.png", "bytes": 10}, resources["files"])
         self.assertIn("1 in 2x/", result.stdout)
+
+    def test_text_and_code_get_compressed_copies_the_lists_do_not_name(self):
+        text = '{"armature": [' + ", ".join(['{"name": "bone"}'] * 200) + "]}"
+        write(os.path.join(self.build, "Resources", "Animation", "a.ExportJson"), text)
+        result = self.package()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        packed = os.path.join(self.out, "res", "Animation", "a.ExportJson")
+        with open(packed + ".gz", "rb") as f:
+            self.assertEqual(gzip.decompress(f.read()).decode(), text)
+        brotli = subprocess.run(["brotli", "--decompress", "--stdout", packed + ".br"], capture_output=True)
+        self.assertEqual(brotli.stdout.decode(), text)
+        for copy in (packed + ".br", packed + ".gz"):
+            self.assertLess(os.path.getsize(copy), len(text))
+            self.assertGreaterEqual(os.stat(copy).st_mtime_ns, os.stat(packed).st_mtime_ns)
+        self.assertFalse(os.path.exists(os.path.join(self.out, "res", "Image", "x.png.br")), "pictures go as they are")
+        listed = [f["path"] for f in self.load("res", "files.json")["files"]] + [f["path"] for f in self.load("files.json")["files"]]
+        self.assertFalse([p for p in listed if p.endswith((".br", ".gz"))])
 
     def test_a_new_build_replaces_the_site_and_its_version(self):
         self.assertEqual(self.package().returncode, 0)

@@ -8,8 +8,10 @@ test can start the server and read where it listens.
 
 Only regular files whose real path is inside the site are served (a link out of it is 404). Each connection has
 a thread of its own and is closed after --idle-seconds without a request, so idle clients cannot lock the others
-out. Single byte ranges are answered (206), as Safari asks for them for audio. nginx.conf beside this file serves
-the same site with the same headers.
+out. Single byte ranges are answered (206), as Safari asks for them for audio. Text and code go compressed to a
+browser that accepts it: the Brotli (FILE.br) or gzip (FILE.gz) copy the site's build made beside the file when
+there is one as new as the file, else gzip made here. nginx.conf beside this file serves the same site with the
+same headers.
 """
 import argparse
 import gzip
@@ -39,7 +41,8 @@ TYPES = {
     ".png": "image/png",
     ".svg": "image/svg+xml",
 }
-# Worth compressing on the way: text and code (pictures and sounds are compressed already).
+# Worth compressing: text and code (pictures and sounds are compressed already). scripts/web-site makes the
+# compressed copies of these.
 COMPRESSIBLE = {".wasm", ".js", ".mjs", ".json", ".webmanifest", ".ExportJson", ".plist", ".xml", ".fnt",
                 ".html", ".css", ".txt", ".svg", ".wav"}
 # The page runs only the site's own scripts, styles, pictures, sounds and WebAssembly; nothing inline, nothing
@@ -48,6 +51,8 @@ CONTENT_SECURITY_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-e
                            "img-src 'self'; media-src 'self'; connect-src 'self'; worker-src 'self'; "
                            "manifest-src 'self'; object-src 'none'; base-uri 'self'; form-action 'self'; "
                            "frame-ancestors 'self'")
+# The compressed copies a build may put beside a file, best first: (Content-Encoding, suffix of the copy).
+COPIES = (("br", ".br"), ("gzip", ".gz"))
 IDLE_SECONDS = 30
 BACKLOG = 1024
 
@@ -55,9 +60,12 @@ BACKLOG = 1024
 class Representation:
     """One file as sent: its bytes (compressed or not) and the strong validator of exactly those bytes."""
 
-    def __init__(self, body, compressed):
+    SUFFIXES = {None: "", "gzip": "-gz", "br": "-br"}
+
+    def __init__(self, body, encoding):
         self.body = body
-        self.etag = f'"{hashlib.sha256(body).hexdigest()[:32]}{"-gz" if compressed else ""}"'
+        self.encoding = encoding
+        self.etag = f'"{hashlib.sha256(body).hexdigest()[:32]}{self.SUFFIXES[encoding]}"'
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -68,8 +76,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     disable_nagle_algorithm = True
     timeout = IDLE_SECONDS  # a connection without a request for this long is closed
     quiet = False
-    # (path, encoding) -> (what the file was when read, Representation). The change time is in the key: no write
-    # to a file can keep it, whatever time is put back on the file afterwards.
+    # (path, encoding) -> (what the file (and its copy) was when read, Representation). The change time is in the
+    # key: no write to a file can keep it, whatever time is put back on the file afterwards.
     _cache = {}
 
     def end_headers(self):
@@ -116,9 +124,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         with f:
             wanted = self.single_range(info.st_size)
             # A range counts bytes of the file itself, so it is answered uncompressed.
-            compress = (wanted is None and os.path.splitext(path)[1] in COMPRESSIBLE
-                        and "gzip" in self.headers.get("Accept-Encoding", ""))
-            sent = self.representation(path, f, info, compress)
+            compress = wanted is None and os.path.splitext(path)[1] in COMPRESSIBLE
+            sent = self.representation(path, f, info, self.accepted() if compress else set())
         if self.matches(self.headers.get("If-None-Match"), sent.etag, weak=True):
             self.send_response(304)
             self.send_header("ETag", sent.etag)
@@ -144,19 +151,52 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Last-Modified", self.date_time_string(info.st_mtime))
         self.send_header("ETag", sent.etag)
         self.send_header("Vary", "Accept-Encoding")
-        if compress:
-            self.send_header("Content-Encoding", "gzip")
+        if sent.encoding:
+            self.send_header("Content-Encoding", sent.encoding)
         self.end_headers()
         return io.BytesIO(body)
 
-    def representation(self, path, f, info, compress):
-        key = (path, compress)
+    def accepted(self):
+        """The content codings of Accept-Encoding that the client takes (a q of 0 refuses one)."""
+        taken = set()
+        for item in self.headers.get("Accept-Encoding", "").split(","):
+            name, _, parameters = item.strip().partition(";")
+            quality = parameters.strip()
+            if quality.startswith("q="):
+                try:
+                    if float(quality[2:]) <= 0:
+                        continue
+                except ValueError:
+                    continue
+            taken.add(name.strip().lower())
+        return taken
+
+    def representation(self, path, f, info, accepted):
+        """What to send of the open file `f` to a client that takes the codings `accepted`: the best compressed
+        copy beside it that is as new as the file, else the file itself, gzipped here when gzip is taken."""
+        for encoding, suffix in COPIES:
+            if encoding not in accepted:
+                continue
+            copy, copy_info = self.open_inside_site(path + suffix)
+            if copy is None:
+                continue
+            with copy:
+                if copy_info.st_mtime_ns < info.st_mtime_ns:
+                    continue  # left from an older build of the file
+                version = (info.st_ino, info.st_mtime_ns, info.st_ctime_ns, copy_info.st_dev, copy_info.st_ino,
+                           copy_info.st_size, copy_info.st_mtime_ns, copy_info.st_ctime_ns)
+                return self.remembered((path, encoding, suffix), version, lambda: Representation(copy.read(), encoding))
         version = (info.st_dev, info.st_ino, info.st_size, info.st_mtime_ns, info.st_ctime_ns)
+        if "gzip" in accepted:
+            return self.remembered((path, "gzip", None), version,
+                                   lambda: Representation(gzip.compress(f.read(), compresslevel=6, mtime=0), "gzip"))
+        return self.remembered((path, None, None), version, lambda: Representation(f.read(), None))
+
+    def remembered(self, key, version, make):
         cached = self._cache.get(key)
         if cached and cached[0] == version:
             return cached[1]
-        body = f.read()
-        sent = Representation(gzip.compress(body, compresslevel=6, mtime=0) if compress else body, compress)
+        sent = make()
         self._cache[key] = (version, sent)
         return sent
 

@@ -1,6 +1,7 @@
-// The page around the game: downloads the game and the files of the picture set it asks for with a progress bar
-// (a file that fails is fetched once more, then the page stops with one screen that offers a reload), keeps the
-// profile folder in IndexedDB for one tab at a time (one-tab.js), starts the WebAssembly, shows the one clear
+// The page around the game: downloads the game and the files of the picture set its title needs with a progress
+// bar (a file that fails is fetched once more, then the page stops with one screen that offers a reload), the
+// set's other files in the background once the title shows its play button (later-files.js), keeps the profile
+// folder in IndexedDB for one tab at a time (one-tab.js), starts the WebAssembly, shows the one clear
 // message when something is wrong, leaves (leave.js) or shows its play-again screen once the player quits, and
 // offers the test hook window.pondlight. Everything the game decides happens in C++.
 "use strict";
@@ -8,10 +9,12 @@
   const messageBox = document.getElementById("message");
   const loading = document.getElementById("loading");
   const progressBar = document.getElementById("progress");
+  const progressMeter = document.getElementById("progress-bar");
   const progressText = document.getElementById("progress-text");
   const thanks = document.getElementById("thanks");
   const halt = document.getElementById("halt");
   let game = null; // the Emscripten module once it runs
+  let laterFiles = null; // the files that come after the game started (later-files.js)
   let stopped = false; // the page failed to load the game, or handed it to another tab: main never runs here
   let resolveReady;
 
@@ -24,6 +27,8 @@
     left: null, // once the player has quit: "closed", "back" or "stay" (the play-again screen)
     halted: null, // the screen that stands in for the game: "another-tab", "moved" or "failed"
     persistent: null, // what the browser answered when asked to keep the profile's storage
+    laterFiles: null, // "waiting", "downloading", then "done": the files the first screen does not need
+    onDemand: [], // the files the game asked for before the background brought them
     state() {
       if (!game) return { screen: "loading", leftRaised: false, rightRaised: false, score: 0, bestScore: 0, flowers: 0,
         runsEnded: 0, frame: 0, buttons: [] };
@@ -70,26 +75,37 @@
   function setProgress(done, total) {
     const share = total > 0 ? Math.min(1, done / total) : 0;
     progressBar.style.width = (share * 100).toFixed(1) + "%";
+    progressMeter.setAttribute("aria-valuenow", String(Math.round(share * 100)));
     progressText.textContent = `Loading… ${(done / 1e6).toFixed(1)} of ${(total / 1e6).toFixed(1)} MB`;
   }
 
-  /// The bytes of a file, fetched a second time when the first answer fails or is refused by `usable`; null
-  /// when neither could be had. The bytes of a failed try leave the progress again.
-  async function download(url, onBytes, usable = () => true) {
+  /// The bytes of a file, fetched a second time when the first answer fails; null when neither could be had.
+  /// The bytes of a failed try leave the progress again. What comes whole goes into the offline copy too.
+  async function download(url, onBytes) {
     for (let tryNumber = 0; tryNumber < 2; ++tryNumber) {
       let counted = 0;
-      const bytes = await downloadOnce(url, (count) => { counted += count; onBytes(count); },
+      const got = await downloadOnce(url, (count) => { counted += count; onBytes(count); },
         tryNumber ? { cache: "reload" } : {});
-      if (bytes && usable(bytes)) return bytes;
+      if (got) {
+        offlineCopy.keep(url, got.bytes, got.type);
+        return got.bytes;
+      }
       if (counted) onBytes(-counted);
     }
     return null;
   }
 
+  /// { bytes, type } of one answer, or null.
   async function downloadOnce(url, onBytes, options) {
     let response;
     try { response = await fetch(url, options); } catch (e) { return null; }
     if (!response.ok) return null;
+    const type = response.headers.get("Content-Type");
+    const bytes = await bodyOf(response, onBytes);
+    return bytes && { bytes, type };
+  }
+
+  async function bodyOf(response, onBytes) {
     if (!response.body || !response.body.getReader) {
       const whole = new Uint8Array(await response.arrayBuffer());
       onBytes(whole.length);
@@ -120,8 +136,9 @@
   }
 
   /// The resources of `entries` (of res/files.json), a few at a time; the names of those that could not be had.
-  /// A dense picture that cannot be had is replaced by its plain twin, which the engine falls back on.
-  async function downloadResources(entries, onBytes) {
+  /// A dense picture that cannot be had is replaced by its plain twin, which the engine falls back on. Each file
+  /// that comes goes to `arrived(the entry's path, bytes, the path fetched for it)`.
+  async function downloadResources(entries, onBytes, arrived = () => {}) {
     const files = [];
     const missing = [];
     let next = 0;
@@ -134,14 +151,35 @@
           path = entry.plain;
           bytes = await download(window.PondlightPictureSets.address(path), onBytes);
         }
-        if (bytes) files.push({ path, bytes });
-        else missing.push(path);
+        if (bytes) {
+          files.push({ path, bytes });
+          arrived(entry.path, bytes, path);
+        } else {
+          missing.push(entry.path);
+        }
       }
     }
     await Promise.all([worker(), worker(), worker(), worker(), worker(), worker()]);
     return { files, missing };
   }
 
+  /// The offline copy the service worker answers from (sw.js, its cache named after the site's version): what
+  /// the page downloads goes straight into it, so that the worker's install has nothing left to fetch again.
+  const offlineCopy = {
+    cache: null,
+    open(version) {
+      if (!version || typeof caches === "undefined" || !("serviceWorker" in navigator) || !window.isSecureContext)
+        return;
+      this.cache = caches.open("pondlight-" + version).catch(() => null);
+    },
+    keep(url, bytes, type) {
+      if (!this.cache) return;
+      const headers = type ? { "Content-Type": type } : {};
+      this.cache.then((cache) => cache && cache.put(url, new Response(bytes, { headers }))).catch(() => {});
+    },
+  };
+
+  const listed = (paths) => paths.slice(0, 3).join(", ") + (paths.length > 3 ? ", …" : "");
   const bytesOf = (entries) => entries.reduce((sum, entry) => sum + entry.bytes, 0);
 
   function loadScriptOnce(src) {
@@ -177,19 +215,19 @@
     });
   }
 
-  function writeResources(module, files) {
+  function writeResource(module, name, bytes) {
     const FS = module.FS;
-    for (const file of files) {
-      const path = "/res/" + file.path;
-      const folder = path.slice(0, path.lastIndexOf("/"));
-      try {
-        FS.mkdirTree(folder);
-        FS.writeFile(path, file.bytes);
-      } catch (e) {
-        console.error("pondlight: cannot place " + path + ": " + e);
-      }
+    const path = "/res/" + name;
+    const folder = path.slice(0, path.lastIndexOf("/"));
+    try {
+      FS.mkdirTree(folder);
+      FS.writeFile(path, bytes);
+    } catch (e) {
+      console.error("pondlight: cannot place " + path + ": " + e);
     }
   }
+
+  const writeResources = (module, files) => { for (const file of files) writeResource(module, file.path, file.bytes); };
 
   function watchPage(module) {
     // The browser's back navigation is the device's back key while the game runs.
@@ -242,11 +280,42 @@
     };
   }
 
+  /// The WebAssembly compiled while it downloads (its bytes counted on the way and kept for offline play),
+  /// fetched once more if that fails; null when neither try gave a module.
+  async function compileWasm(onBytes) {
+    const streams = typeof WebAssembly.compileStreaming === "function" && typeof TransformStream === "function";
+    for (let tryNumber = 0; tryNumber < 2; ++tryNumber) {
+      let counted = 0;
+      const count = (n) => { counted += n; onBytes(n); };
+      try {
+        const response = await fetch("pondlight.wasm", tryNumber ? { cache: "reload" } : {});
+        if (!response.ok) throw new Error("pondlight.wasm: " + response.status);
+        if (streams && response.body) {
+          const [forCompiler, forCopy] = response.body.pipeThrough(new TransformStream({
+            transform(chunk, controller) { count(chunk.length); controller.enqueue(chunk); },
+          })).tee();
+          const headers = { "Content-Type": "application/wasm" };
+          const kept = new Response(forCopy, { headers }).arrayBuffer();
+          const compiled = await WebAssembly.compileStreaming(new Response(forCompiler, { headers }));
+          kept.then((bytes) => offlineCopy.keep("pondlight.wasm", new Uint8Array(bytes), headers["Content-Type"]));
+          return compiled;
+        }
+        const bytes = await bodyOf(response, count);
+        const compiled = await WebAssembly.compile(bytes);
+        offlineCopy.keep("pondlight.wasm", bytes, "application/wasm");
+        return compiled;
+      } catch (e) {
+        if (counted) onBytes(-counted);
+      }
+    }
+    return null;
+  }
+
   /// The WebAssembly downloaded and made ready, without running main yet; null (with the message shown) when it
   /// cannot be had.
   async function loadModule(store, onBytes) {
-    const validWasm = (bytes) => typeof WebAssembly === "undefined" || WebAssembly.validate(bytes);
-    const [code, script] = await Promise.all([download("pondlight.wasm", onBytes, validWasm),
+    const hasWasm = typeof WebAssembly !== "undefined";
+    const [code, script] = await Promise.all([hasWasm ? compileWasm(onBytes) : null,
       loadScript("pondlight.js").then(() => true, () => false)]);
     if (!code || !script || typeof window.createPondlight !== "function") {
       failLoad(!code ? "pondlight.wasm" : "pondlight.js");
@@ -254,7 +323,14 @@
     }
     const module = {
       canvas: document.getElementById("canvas"),
-      wasmBinary: code.buffer,
+      // The module is compiled already: only its instance is made here.
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code), (e) => {
+          console.warn("pondlight: the WebAssembly did not start: " + (e && e.message ? e.message : e));
+          failLoad("pondlight.wasm");
+        });
+        return {};
+      },
       noInitialRun: true, // main runs once the files of its picture set are in place
       pondlightStore: store,
       pondlightPage: {
@@ -268,6 +344,7 @@
         },
         gameEnded() { gameEnded(store); },
         botLine(line) { hook.botLines.push(line); },
+        arrival: (path) => (laterFiles ? laterFiles.arrival(path) : null),
         botDone() { hook.botDone = true; },
       },
       print: (text) => console.log(text),
@@ -327,17 +404,38 @@
     });
   }
 
+  /// Once the title shows its play button (or a few seconds after the first frame, whatever the game shows
+  /// first), when the first screen's own downloads are long over.
+  function whenTitleIsUp() {
+    return hook.ready.then(() => new Promise((resolve) => {
+      const latest = performance.now() + 4000;
+      const look = () => {
+        const s = hook.state();
+        if (performance.now() > latest || (s.buttons || []).some((b) => b.name === "UI_PlayBtn")) resolve();
+        else setTimeout(look, 200);
+      };
+      look();
+    }));
+  }
+
   async function start() {
     const [pageList, resourceList] = await Promise.all([listing("files.json"), listing("res/files.json")]);
     if (!resourceList) {
       failLoad("res/files.json");
       return;
     }
+    const version = pageList && pageList.version;
+    offlineCopy.open(version);
     // The code and the files every picture set needs come at once; then the game itself names the set its screen
-    // needs (pondlight_picture_folder, the launch's own rule), and only that set's pictures follow. The bar counts
-    // what is fetched: the set's share joins it once the set is known.
+    // needs (pondlight_picture_folder, the launch's own rule), and only that set's pictures follow. Of both, only
+    // what the title needs comes before the game starts, the rest afterwards (first-screen.js); an offline copy
+    // that already answers this page has every file at hand, so then all of them come first. The bar counts
+    // what is fetched before the start: the set's share joins it once the set is known.
     const sets = window.PondlightPictureSets;
-    const shared = sets.shared(resourceList);
+    const firstScreen = window.PondlightFirstScreen;
+    const kept = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+    const split = (entries) => (kept ? [entries, []] : firstScreen.split(resourceList, entries));
+    const [shared, sharedLater] = split(sets.shared(resourceList));
     const wasmEntry = pageList && pageList.files.find((f) => f.path === "pondlight.wasm");
     let total = bytesOf(shared) + (wasmEntry ? wasmEntry.bytes : 0);
     let done = 0;
@@ -350,16 +448,27 @@
     const module = await loadModule(store, onBytes);
     if (!module) return;
     const folder = module.UTF8ToString(module._pondlight_picture_folder());
-    const pictures = sets.pictures(resourceList, folder);
+    const [pictures, picturesLater] = split(sets.pictures(resourceList, folder));
     total += bytesOf(pictures);
     setProgress(done, total);
     const [everyones, own] = await Promise.all([sharedDownload, downloadResources(pictures, onBytes)]);
     const missing = everyones.missing.concat(own.missing);
     if (missing.length) {
-      failLoad(missing.slice(0, 3).join(", ") + (missing.length > 3 ? ", …" : ""));
+      failLoad(listed(missing));
       return;
     }
     writeResources(module, everyones.files.concat(own.files));
+    // The rest in the order first-screen.js gives, whichever list they came from.
+    const [, rest] = firstScreen.split(resourceList, sharedLater.concat(picturesLater));
+    const later = laterFiles = window.PondlightLaterFiles.take(module, rest, {
+      place: (name, bytes) => writeResource(module, name, bytes),
+      download: (entries, arrived) => downloadResources(entries, () => {}, arrived).then((result) => result.missing),
+      // The game already plays: it goes on, and the player hears what is missing.
+      cannotHave: (paths) =>
+        showMessage(`Part of the game (${listed(paths)}) could not be loaded. Check the connection and reload.`),
+    });
+    hook.onDemand = later.onDemand;
+    hook.laterFiles = "waiting";
     await claimed;
     if (stopped) return;
     await mountStore(module, store);
@@ -368,7 +477,12 @@
     game = module;
     watchPage(game);
     game.callMain([]);
-    registerWorker(pageList && pageList.version, folder);
+    await whenTitleIsUp();
+    hook.laterFiles = "downloading";
+    await later.start();
+    hook.laterFiles = "done";
+    // The worker's install finds the files the page kept and fetches only the page's own.
+    registerWorker(version, folder);
   }
 
   start().catch((e) => {

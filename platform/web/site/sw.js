@@ -1,7 +1,8 @@
 // Offline play: on install, the page's files (files.json) and the resources of the picture set the page used
 // (this script's ?pictures=, with the files every set needs; picture-sets.js decides which, for the page too) go
-// into a cache named after the site's version (?v=); afterwards every request is answered from that cache first,
-// so a phone that opened the game once plays it without a network. A page that later needs another set (its
+// into a cache named after the site's version (?v=), where the page has put those it downloaded itself;
+// afterwards every request is answered from that cache first, so a phone that opened the game once plays it
+// without a network. A page that later needs another set (its
 // screen's density changed) registers this script under that set's address: the new worker adds that set to the
 // same cache.
 "use strict";
@@ -26,10 +27,11 @@ self.addEventListener("install", (event) => {
       .concat(page.files.map((f) => f.path))
       .concat(used.map((f) => sets.address(f.path)));
     const cache = await caches.open(cacheName);
-    // One by one: a missing file must not cost the offline copy of all the others. They were all just
-    // downloaded by the page, so each is a revalidation of the browser's own copy.
+    // One by one: a missing file must not cost the offline copy of all the others. The page put what it
+    // downloaded into this cache already; the rest it loaded too, so each is a revalidation of the browser's copy.
     await Promise.all(urls.map(async (url) => {
       try {
+        if (await cache.match(url)) return;
         const response = await fetch(url, { cache: "no-cache" });
         if (response.ok) await cache.put(url, response);
       } catch (e) { /* left to the network */ }
