@@ -1,5 +1,7 @@
 #include "PngEncoding.h"
 
+#include "ImageDataDeflate.h"
+
 #include <png.h>
 
 #include <cstddef>
@@ -18,10 +20,15 @@ void append(png_structp png, png_bytep data, png_size_t length)
 void noFlush(png_structp)
 {}
 
+/// The level that asks for libdeflate's squeeze after libpng's quick deflate.
+constexpr int kHarderThanZlib = 10;
+
 /// One libpng encoding into memory: `describe` sets the header chunks, `row(y)` gives each row's bytes.
 template <typename Describe, typename Row>
 std::vector<uint8_t> encode(int height, int level, int filters, const Describe& describe, const Row& row)
 {
+    if (level == kHarderThanZlib)
+        return deflateImageDataHarder(encode(height, 1, filters, describe, row));
     std::vector<uint8_t> bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -67,8 +74,8 @@ int bitsFor(std::size_t colours)
 
 std::vector<uint8_t> encodeFullColour(const RgbaPicture& picture)
 {
-    std::vector<uint8_t> plain = encodeFullColour(picture, 9, PNG_FILTER_NONE);
-    std::vector<uint8_t> filtered = encodeFullColour(picture, 9, PNG_ALL_FILTERS);
+    std::vector<uint8_t> plain = encodeFullColour(picture, kHarderThanZlib, PNG_FILTER_NONE);
+    std::vector<uint8_t> filtered = encodeFullColour(picture, kHarderThanZlib, PNG_ALL_FILTERS);
     return filtered.size() < plain.size() ? filtered : plain;
 }
 
@@ -90,7 +97,7 @@ std::vector<uint8_t> encodePalette(const PalettePicture& picture)
     while (!alphas.empty() && alphas.back() == 255)
         alphas.pop_back();
     return encode(
-        picture.height, 9, PNG_FILTER_NONE,
+        picture.height, kHarderThanZlib, PNG_FILTER_NONE,
         [&](png_structp png, png_infop info) {
             png_set_IHDR(png, info, picture.width, picture.height, bitsFor(colours.size()), PNG_COLOR_TYPE_PALETTE,
                          PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

@@ -1,4 +1,5 @@
-// PNG files in memory: full colour or palette at zlib's highest level and the choice between them, or quickly.
+// PNG files in memory: full colour or palette, deflated as hard as libdeflate goes, and the choice between them,
+// or quickly.
 #pragma once
 
 #include "PaletteQuantizer.h"
@@ -16,7 +17,7 @@ enum class PngColours {
 };
 
 /// Pictures of up to this many pixels are encoded both ways to find the smaller file; above it, one byte a
-/// pixel against four has always won, and the full-colour encoding at level 9 would cost more than the rest.
+/// pixel against four has always won, and the full-colour encoding at the highest level would cost more than the rest.
 constexpr int kComparedPixels = 256 * 256;
 
 /// RGBA, 8 bits a channel; of the encodings with no filter and with libpng's choice per row, the smaller.
