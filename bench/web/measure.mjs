@@ -15,11 +15,11 @@
 // Build first: scripts/web --build-only, the native bench_frame (cmake --build build --target bench_frame) and the
 // Release bench_bot_session in build-rel/ (scripts/frame-ratio builds what --frame-ratio needs and runs it).
 import { execFileSync } from "node:child_process";
-import net from "node:net";
 import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
-import { launchBrowser, openGame, phone, phonePage, root, siteDir, sleep, startServer, state } from "../../tests/web/harness.mjs";
+import { countingRelay, launchBrowser, openGame, phone, phonePage, root, siteDir, sleep, startServer, state } from
+  "../../tests/web/harness.mjs";
 
 const option = (name, fallback) => {
   const i = process.argv.indexOf(`--${name}`);
@@ -57,36 +57,20 @@ function downloadSize() {
 /// Everything the server sends a fresh browser on its first visit at 390x844 and `ratio` (headers included): the
 /// page's downloads and its service worker's install, through a relay of our own that counts the bytes.
 async function firstVisit(url, ratio) {
-  const target = new URL(url);
-  let bytes = 0;
-  const sockets = new Set();
-  const relay = net.createServer((client) => {
-    const upstream = net.connect(Number(target.port), target.hostname);
-    for (const socket of [client, upstream]) {
-      sockets.add(socket);
-      socket.on("close", () => sockets.delete(socket));
-    }
-    upstream.on("data", (chunk) => { bytes += chunk.length; });
-    client.on("error", () => upstream.destroy());
-    upstream.on("error", () => client.destroy());
-    client.pipe(upstream);
-    upstream.pipe(client);
-  });
-  await new Promise((resolve) => relay.listen(0, "127.0.0.1", resolve));
+  const relay = await countingRelay(url);
   const browser = await launchBrowser();
   try {
     const page = await phonePage(browser);
     await page.setViewport({ ...phone, deviceScaleFactor: ratio });
-    await openGame(page, `http://127.0.0.1:${relay.address().port}/`);
+    await openGame(page, relay.url);
     const pictures = (await state(page)).pictures;
     // The visit ends once the service worker has kept its copy.
     await page.evaluate(async () => { await navigator.serviceWorker.ready; });
     await sleep(1000);
-    return { ratio, pictures, bytes };
+    return { ratio, pictures, bytes: relay.bytes() };
   } finally {
     await browser.close();
-    for (const socket of sockets) socket.destroy();
-    relay.close();
+    relay.stop();
   }
 }
 
@@ -257,7 +241,7 @@ try {
   const visits = [];
   for (const ratio of [1, 2, 3]) visits.push(await firstVisit(server.url, ratio));
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
-  const visitLines = () => visits.map((v) => `| First visit at 390x844, pixel ratio ${v.ratio} (${v.pictures || "plain"} set), on the wire | ${mb(v.bytes)} MB | under 8 MB |`);
+  const visitLines = () => visits.map((v) => `| First visit at 390x844, pixel ratio ${v.ratio} (${v.pictures || "plain"} set), on the wire, offline copy included | ${mb(v.bytes)} MB | at most 2.5 MB |`);
   if (process.argv.includes("--downloads")) {
     if (process.argv.includes("--json")) {
       console.log(JSON.stringify({ size, visits }, null, 1));

@@ -10,17 +10,15 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/AdsRetryLayer.h"
 #include "Layers/BigLuckLayer.h"
-#include "Layers/ClothesLayer.h"
 #include "Layers/ExitGameLayer.h"
-#include "Layers/LoveBookLayer.h"
 #include "Layers/PauseLayer.h"
-#include "Layers/RatingLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
 #include "SceneRenderer.h"
 
 #include "CaptionLayout.h"
 #include "support/CataloguePictures.h"
+#include "support/EndPageTour.h"
 #include "support/WordContrast.h"
 
 #include "engine/device/GLView.h"
@@ -181,13 +179,6 @@ protected:
 
     void Step(float seconds) { Run(seconds); }
 
-    void ShowEndPageButtons()
-    {
-        for (int tag : Bramblewick::Tag::kEndPageButtons)
-            if (engine::Node* button = Scene()->getChildByTag(tag))
-                button->setVisible(true);
-    }
-
     int m_measured = 0;
 };
 
@@ -230,26 +221,8 @@ TEST_P(ScreenContrast, EveryWordTheGameLaysOverItsPicturesReads)
     Step(2.0f);
     Check("end page");
 
-    Scene()->touchClothesButtonCB(Scene()->getClothesButton(), Widget::TouchEventType::ENDED);
-    Step(1.5f);
-    Check("shop");
-    auto* shop = Find<Bramblewick::ClothesLayer>();
-    shop->touchBuyButtonCB(shop->getBuyButton(), Widget::TouchEventType::ENDED); // card 2 is for sale
-    Step(1.0f);
-    Check("shop's buying panel");
-    shop->removeFromParent();
-    ShowEndPageButtons();
-
-    Scene()->touchLoveBookButtonCB(Scene()->getLoveBookButton(), Widget::TouchEventType::ENDED);
-    Step(1.0f);
-    Check("love book");
-    Find<Bramblewick::LoveBookLayer>()->removeFromParent();
-    ShowEndPageButtons();
-
-    Scene()->touchDisableAdsBtnCB(Scene()->getSceneButton(), Widget::TouchEventType::ENDED);
-    Step(1.0f);
-    Check("rating prompt");
-    Find<Bramblewick::RatingLayer>()->removeFromParent();
+    testsupport::VisitEndPageScreens(
+        *Scene(), [this](float seconds) { Step(seconds); }, [this](const std::string& name) { Check(name); });
 
     for (bool dailySign : {true, false}) {
         auto* wheel = Bramblewick::BigLuckLayer::create();

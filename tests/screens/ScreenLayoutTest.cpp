@@ -9,14 +9,12 @@
 #include "GameLogic/CharacterLogic/MainCharacter.h"
 #include "Layers/AdsRetryLayer.h"
 #include "Layers/BigLuckLayer.h"
-#include "Layers/ClothesLayer.h"
 #include "Layers/ExitGameLayer.h"
-#include "Layers/LoveBookLayer.h"
 #include "Layers/PauseLayer.h"
-#include "Layers/RatingLayer.h"
 #include "Layers/TutorialLayer.h"
 #include "Scene/SceneMainMenu.h"
 #include "support/CataloguePictures.h"
+#include "support/EndPageTour.h"
 #include "support/GameHarness.h"
 
 #include "engine/device/GLView.h"
@@ -327,13 +325,6 @@ protected:
         Step(0.1f);
     }
 
-    void ShowEndPageButtons()
-    {
-        for (int tag : Bramblewick::Tag::kEndPageButtons)
-            if (engine::Node* button = Scene()->getChildByTag(tag))
-                button->setVisible(true);
-    }
-
     std::unique_ptr<testsupport::GameHarness> m_game;
 };
 
@@ -372,26 +363,8 @@ TEST_P(ScreenLayout, EveryScreenKeepsWordsClearAndButtonsPressable)
     Step(2.0f);
     Check("end page");
 
-    Scene()->touchClothesButtonCB(Scene()->getClothesButton(), Widget::TouchEventType::ENDED);
-    Step(1.5f);
-    Check("shop");
-    auto* shop = m_game->findChild<Bramblewick::ClothesLayer>();
-    shop->touchBuyButtonCB(shop->getBuyButton(), Widget::TouchEventType::ENDED); // card 2 is for sale
-    Step(1.0f);
-    Check("shop's buying panel");
-    shop->removeFromParent();
-    ShowEndPageButtons();
-
-    Scene()->touchLoveBookButtonCB(Scene()->getLoveBookButton(), Widget::TouchEventType::ENDED);
-    Step(1.0f);
-    Check("love book");
-    m_game->findChild<Bramblewick::LoveBookLayer>()->removeFromParent();
-    ShowEndPageButtons();
-
-    Scene()->touchDisableAdsBtnCB(Scene()->getSceneButton(), Widget::TouchEventType::ENDED);
-    Step(1.0f);
-    Check("rating prompt");
-    m_game->findChild<Bramblewick::RatingLayer>()->removeFromParent();
+    testsupport::VisitEndPageScreens(
+        *Scene(), [this](float seconds) { Step(seconds); }, [this](const std::string& name) { Check(name); });
 
     for (bool dailySign : {true, false}) {
         auto* wheel = Bramblewick::BigLuckLayer::create();

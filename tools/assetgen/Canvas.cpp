@@ -151,6 +151,15 @@ void Canvas::circle(double cx, double cy, double r) const
     cairo_close_path(m_cr);
 }
 
+void Canvas::ellipse(double cx, double cy, double rx, double ry) const
+{
+    cairo_save(m_cr);
+    cairo_translate(m_cr, cx, cy);
+    cairo_scale(m_cr, rx, ry);
+    circle(0, 0, 1);
+    cairo_restore(m_cr);
+}
+
 void Canvas::heartPath(double cx, double cy, double size) const
 {
     double s = size / 2;

@@ -55,6 +55,8 @@ public:
     /// densities see the same points); empty where three quarters of it or more are still see-through.
     std::vector<Rgb> groundUnder(const Box& area) const;
     void circle(double cx, double cy, double r) const;
+    /// An ellipse's path, its radii along the axes.
+    void ellipse(double cx, double cy, double rx, double ry) const;
     void heartPath(double cx, double cy, double size) const; // size = full width
     /// Bold text centred on (cx, cy), shrunk to fit maxW x maxH, with a dark outline.
     void text(const std::string& s, double cx, double cy, double maxW, double maxH, const Rgb& fill, const Rgb& outline,

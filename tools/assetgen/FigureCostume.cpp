@@ -126,11 +126,7 @@ void witchHat(const Canvas& c, const Figure& f)
     cairo_close_path(cr);
     c.setColour(f.hat);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, f.cx, brimY);
-    cairo_scale(cr, 88 * f.s, 16 * f.s);
-    c.circle(0, 0, 1);
-    cairo_restore(cr);
+    c.ellipse(f.cx, brimY, 88 * f.s, 16 * f.s);
     c.setColour(f.hat.darker(0.15));
     cairo_fill(cr);
     cairo_rectangle(cr, f.x(-40), brimY - 16 * f.s, 82 * f.s, 12 * f.s);
@@ -145,11 +141,7 @@ void sunHat(const Canvas& c, const Figure& f)
 {
     cairo_t* cr = c.cr();
     const double brimY = f.headY - 38 * f.s;
-    cairo_save(cr);
-    cairo_translate(cr, f.cx, brimY);
-    cairo_scale(cr, 100 * f.s, 20 * f.s);
-    c.circle(0, 0, 1);
-    cairo_restore(cr);
+    c.ellipse(f.cx, brimY, 100 * f.s, 20 * f.s);
     c.setColour(f.hat);
     cairo_fill_preserve(cr);
     c.setColour(f.hat.darker(0.3));
@@ -170,11 +162,7 @@ void sailorCap(const Canvas& c, const Figure& f)
 {
     cairo_t* cr = c.cr();
     const double capY = f.headY - 46 * f.s;
-    cairo_save(cr);
-    cairo_translate(cr, f.x(6), capY - 10 * f.s);
-    cairo_scale(cr, 62 * f.s, 20 * f.s);
-    c.circle(0, 0, 1);
-    cairo_restore(cr);
+    c.ellipse(f.x(6), capY - 10 * f.s, 62 * f.s, 20 * f.s);
     c.setColour(f.hat);
     cairo_fill_preserve(cr);
     c.setColour(f.hat.darker(0.3));

@@ -109,11 +109,7 @@ void headPiece(const Canvas& c, const Heron& h)
         cairo_set_line_width(cr, 2.5 * h.s);
         cairo_stroke(cr);
     } else if (hat == "captain") {
-        cairo_save(cr);
-        cairo_translate(cr, h.headX, top - 8 * h.s);
-        cairo_scale(cr, 30 * h.s, 13 * h.s);
-        c.circle(0, 0, 1);
-        cairo_restore(cr);
+        c.ellipse(h.headX, top - 8 * h.s, 30 * h.s, 13 * h.s);
         c.setColour(h.hat);
         cairo_fill(cr);
         cairo_rectangle(cr, h.headX - 24 * h.s, top - 4 * h.s, 48 * h.s, 10 * h.s);
@@ -209,11 +205,7 @@ void drawPlainHeron(const Canvas& c, const ShapeArgs& a)
         flameTail(c, h);
     limb(c, h.x(-15), h.y(200), h.x(-20 - step), h.y(272), 7 * h.s, h.beak);
     limb(c, h.x(15), h.y(200), h.x(20 + step), h.y(272), 7 * h.s, h.beak);
-    cairo_save(cr);
-    cairo_translate(cr, h.cx, h.y(160));
-    cairo_scale(cr, 80 * h.s, 55 * h.s);
-    c.circle(0, 0, 1);
-    cairo_restore(cr);
+    c.ellipse(h.cx, h.y(160), 80 * h.s, 55 * h.s);
     c.setColour(h.body);
     cairo_fill_preserve(cr);
     c.setColour(h.body.darker(0.45));
