@@ -214,12 +214,8 @@ TEST_P(ScreenContrast, EveryWordTheGameLaysOverItsPicturesReads)
 
     // Nobody catches: the run ends by itself and the continue page comes first.
     ASSERT_TRUE(RunUntil([this] { return Find<Bramblewick::AdsRetryLayer>() != nullptr; }, 90.0f));
-    Step(1.0f);
-    Check("continue page");
-    auto* retry = Find<Bramblewick::AdsRetryLayer>();
-    retry->touchCancelBtnCB(retry->getCancelButton(), Widget::TouchEventType::ENDED);
-    Step(2.0f);
-    Check("end page");
+    testsupport::RefuseTheContinuePage(
+        *Scene(), [this](float seconds) { Step(seconds); }, [this](const std::string& name) { Check(name); });
 
     testsupport::VisitEndPageScreens(
         *Scene(), [this](float seconds) { Step(seconds); }, [this](const std::string& name) { Check(name); });

@@ -356,12 +356,8 @@ TEST_P(ScreenLayout, EveryScreenKeepsWordsClearAndButtonsPressable)
     // Nobody catches: the run ends by itself and the continue page comes first.
     ASSERT_TRUE(
         m_game->stepUntil([this] { return m_game->findChild<Bramblewick::AdsRetryLayer>() != nullptr; }, 90.0f));
-    Step(1.0f);
-    Check("continue page");
-    auto* retry = m_game->findChild<Bramblewick::AdsRetryLayer>();
-    retry->touchCancelBtnCB(retry->getCancelButton(), Widget::TouchEventType::ENDED);
-    Step(2.0f);
-    Check("end page");
+    testsupport::RefuseTheContinuePage(
+        *Scene(), [this](float seconds) { Step(seconds); }, [this](const std::string& name) { Check(name); });
 
     testsupport::VisitEndPageScreens(
         *Scene(), [this](float seconds) { Step(seconds); }, [this](const std::string& name) { Check(name); });

@@ -1,8 +1,9 @@
-// The screens the end page leads to, each opened by its button, checked and closed again, for the tests that
-// walk every screen of the game.
+// The end of a run and the screens the end page leads to, each opened by its button, checked and closed again,
+// for the tests that walk every screen of the game.
 #pragma once
 
 #include "Common/ZOrdersAndTags.h"
+#include "Layers/AdsRetryLayer.h"
 #include "Layers/ClothesLayer.h"
 #include "Layers/LoveBookLayer.h"
 #include "Layers/RatingLayer.h"
@@ -29,6 +30,18 @@ Layer* FindLayer(Bramblewick::SceneMainMenu& scene)
         if (auto* found = dynamic_cast<Layer*>(child))
             return found;
     return nullptr;
+}
+
+/// The continue page that a run's end brings, checked, then refused: the end page follows and is checked.
+inline void RefuseTheContinuePage(Bramblewick::SceneMainMenu& scene, const std::function<void(float)>& step,
+                                  const std::function<void(const std::string&)>& check)
+{
+    step(1.0f);
+    check("continue page");
+    auto* retry = FindLayer<Bramblewick::AdsRetryLayer>(scene);
+    retry->touchCancelBtnCB(retry->getCancelButton(), engine::ui::Widget::TouchEventType::ENDED);
+    step(2.0f);
+    check("end page");
 }
 
 /// From the end page: the costume shop, its buying panel, the love book and the rating prompt. `step(seconds)`
