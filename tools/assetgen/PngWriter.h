@@ -1,6 +1,6 @@
-// Writes a Cairo image surface as PNG at zlib's highest level. The resource sets, written under a PngWriting, are
-// palette files where that keeps the picture and makes the file smaller (PngEncoding.h says which); the pages
-// for artists and the home-screen icons stay full colour: the icon's large dark glow banded in 256 colours
+// Writes a Cairo image surface as PNG, deflated as hard as libdeflate goes. The resource sets, written under a
+// PngWriting, are palette files where that keeps the picture and makes the file smaller (PngEncoding.h says which);
+// the pages for artists and the home-screen icons stay full colour: the icon's large dark glow banded in 256 colours
 // though libimagequant scored it above its minimum.
 #pragma once
 
