@@ -11,6 +11,8 @@
 
 #include "support/WordContrast.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,18 @@
 
 namespace assettest {
 namespace {
+
+/// The pictures are drawn in this process: Cairo's and fontconfig's caches are let go at the end, as the
+/// generator does, so that the leak checker sees only what is ours.
+class FontCachesReleased : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+const ::testing::Environment* const kFontCachesReleased = ::testing::AddGlobalTestEnvironment(new FontCachesReleased);
 
 using testsupport::RgbaPicture;
 using testsupport::WordMeasure;
@@ -140,8 +154,9 @@ TEST_P(CaptionContrast, WordsReadOnTheirPicture)
                                          << "): " << measure.Describe();
         }
     }
-    if (GetParam() != "symbols")
+    if (GetParam() != "symbols") {
         EXPECT_GT(measured, 0) << "no words of " << GetParam() << " on a picture of their own";
+    }
 }
 
 TEST(CaptionContrastRatio, MatchesWcagExamples)
