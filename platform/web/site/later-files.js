@@ -95,8 +95,12 @@ self.PondlightLaterFiles = (function () {
         bytes = fetchNow(sets().address(name));
       }
       onDemand.push(entry.path);
-      if (bytes) place(name, bytes);
-      else console.error("pondlight: cannot fetch " + entry.path + " now that the game asks for it");
+      if (!bytes) {
+        console.error("pondlight: cannot fetch " + entry.path + " now that the game asks for it");
+        waiting.set(key, entry); // the background's copy is still placed if it comes
+        return;
+      }
+      place(name, bytes);
       settle(key);
     }
 
