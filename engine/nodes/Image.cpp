@@ -1,6 +1,10 @@
 #include "engine/nodes/Image.h"
 
+#include "engine/nodes/WebpPicture.h"
+
 #include <climits>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 // The one translation unit that compiles stb_image.
@@ -8,6 +12,34 @@
 #include <stb/stb_image.h>
 
 namespace engine {
+namespace {
+
+// Enough of a WebP file's start for its size: the RIFF head and the first chunk's.
+constexpr std::size_t WebpHeaderBytes = 64;
+
+bool readBytes(const std::string& fullPath, std::size_t limit, std::vector<unsigned char>& bytes)
+{
+    std::ifstream file(fullPath, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    if (limit == 0) {
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } else {
+        bytes.resize(limit);
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
+        bytes.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    return !file.bad();
+}
+
+const char* stbReason()
+{
+    const char* reason = stbi_failure_reason();
+    return reason ? reason : "unknown error";
+}
+
+} // namespace
 
 void Image::clear()
 {
@@ -19,8 +51,7 @@ void Image::clear()
 bool Image::takeDecoded(unsigned char* pixels, int width, int height)
 {
     if (pixels == nullptr) {
-        const char* reason = stbi_failure_reason();
-        m_error = reason ? reason : "unknown error";
+        m_error = stbReason();
         return false;
     }
     m_width = width;
@@ -34,25 +65,38 @@ bool Image::takeDecoded(unsigned char* pixels, int width, int height)
 bool Image::initWithImageFile(const std::string& fullPath)
 {
     clear();
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* pixels = stbi_load(fullPath.c_str(), &width, &height, &channels, 4);
-    return takeDecoded(pixels, width, height);
+    std::vector<unsigned char> bytes;
+    if (!readBytes(fullPath, 0, bytes)) {
+        m_error = "cannot read the file";
+        return false;
+    }
+    return initWithImageData(bytes.data(), bytes.size());
 }
 
 bool Image::readFileSize(const std::string& fullPath, int& width, int& height, std::string& error)
 {
-    int channels = 0;
-    if (stbi_info(fullPath.c_str(), &width, &height, &channels) == 0 || width <= 0 || height <= 0) {
-        const char* reason = stbi_failure_reason();
-        error = reason ? reason : "unknown error";
-        width = 0;
-        height = 0;
+    width = 0;
+    height = 0;
+    std::vector<unsigned char> head;
+    if (!readBytes(fullPath, WebpHeaderBytes, head)) {
+        error = "cannot read the file";
         return false;
     }
-    error.clear();
-    return true;
+    if (webp::hasSignature(head.data(), head.size())) {
+        if (webp::readSize(head.data(), head.size(), width, height, error)) {
+            return true;
+        }
+    } else {
+        int channels = 0;
+        if (stbi_info(fullPath.c_str(), &width, &height, &channels) != 0 && width > 0 && height > 0) {
+            error.clear();
+            return true;
+        }
+        error = stbReason();
+    }
+    width = 0;
+    height = 0;
+    return false;
 }
 
 bool Image::initWithImageData(const unsigned char* data, std::size_t length)
@@ -61,6 +105,10 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length)
     if (data == nullptr || length == 0 || length > static_cast<std::size_t>(INT_MAX)) {
         m_error = "no data";
         return false;
+    }
+    // Told apart by their first bytes: the browser site carries WebP copies under the PNGs' own names.
+    if (webp::hasSignature(data, length)) {
+        return webp::decode(data, length, m_data, m_width, m_height, m_error);
     }
     int width = 0;
     int height = 0;

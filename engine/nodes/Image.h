@@ -9,9 +9,10 @@ namespace engine {
 /// Decoded picture: 8-bit RGBA pixels, rows top to bottom. Plain value, no engine state.
 class Image {
 public:
-    /// Decodes a PNG (or any format stb_image reads) from a full path; false and empty on failure.
+    /// Decodes a PNG (or any format stb_image reads) or a WebP, told apart by their first bytes rather than the
+    /// name, from a full path; false and empty on failure.
     bool initWithImageFile(const std::string& fullPath);
-    /// Decodes an encoded picture held in memory; false and empty on failure.
+    /// Decodes an encoded picture (as above) held in memory; false and empty on failure.
     bool initWithImageData(const unsigned char* data, std::size_t length);
     /// Reads only the size of a picture file from its header, without decoding it; false (and the reason in
     /// `error`) when the file is missing or no picture.
@@ -25,7 +26,7 @@ public:
     const std::vector<std::uint8_t>& getData() const { return m_data; }
     /// Hands the pixels over (a big picture is not copied) and leaves the image empty.
     std::vector<std::uint8_t> releaseData();
-    /// Why the last decode failed (stb_image's reason), for the log line.
+    /// Why the last decode failed (stb_image's or libwebp's reason), for the log line.
     const std::string& getError() const { return m_error; }
 
 private:
