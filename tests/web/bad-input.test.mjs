@@ -57,7 +57,10 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
   cpSync(siteDir, copy, { recursive: true });
   const server = await startServer(copy);
   const browser = await launchBrowser();
-  const resources = JSON.parse(readFileSync(path.join(copy, "res", "files.json"), "utf8")).files.map((f) => f.path);
+  const listed = JSON.parse(readFileSync(path.join(copy, "res", "files.json"), "utf8")).files;
+  const resources = listed.map((f) => f.path);
+  // The file the page fetches for a resource: its WebP copy where it has one, stored under the resource's name.
+  const served = (resource) => listed.find((f) => f.path === resource)?.webp?.path ?? resource;
   const firstScreen = new Set(firstScreenNames());
   let best = 0;
   let flowers = 0;
@@ -96,8 +99,7 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
     const unservable = [
       { what: "a missing animation", file: path.join("res", resources.find((p) => p.endsWith(".ExportJson") && firstScreen.has(p))),
         harm: away, heal: back },
-      { what: "a missing sheet picture", file: path.join("res", resources.find((p) => /^Image\/sk_res\d\.png$/.test(p))),
-        harm: away, heal: back },
+      { what: "a missing sheet picture", resource: resources.find((p) => /^Image\/sk_res\d\.png$/.test(p)), harm: away, heal: back },
       { what: "a broken pondlight.wasm", file: "pondlight.wasm",
         harm: (file) => { const bytes = readFileSync(file); writeFileSync(file + ".whole", bytes);
           writeFileSync(file, bytes.subarray(0, bytes.length >> 1)); },
@@ -105,11 +107,11 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
     ];
     for (const fault of unservable) {
       await t.test(fault.what, async () => {
-        const file = path.join(copy, fault.file);
-        const name = path.basename(fault.file);
+        const file = path.join(copy, fault.file || path.join("res", served(fault.resource)));
+        const name = path.basename(fault.file || fault.resource);
         const fetched = [];
         const page = await freshPage(browser);
-        page.on("request", (request) => { if (request.url().endsWith("/" + name)) fetched.push(request.url()); });
+        page.on("request", (request) => { if (request.url().endsWith("/" + path.basename(file))) fetched.push(request.url()); });
         fault.harm(file);
         try {
           await openGame(page, server.url, { waitReady: false });
@@ -204,7 +206,7 @@ test("bad input gives one clear message and loses nothing stored", { timeout: 90
     for (const fault of faults) {
       await t.test(fault.what, async () => {
         assert.ok(fault.file, `the site has a file for ${fault.what}`);
-        const file = path.join(copy, "res", fault.file);
+        const file = path.join(copy, "res", served(fault.file));
         fault.harm(file);
         try {
           const page = await freshPage(browser);

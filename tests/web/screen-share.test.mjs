@@ -54,9 +54,15 @@ function resourcesFor(pictures) {
   return { dense, twinned, wanted: pictures === "2x" ? dense.concat(plain.filter((p) => !twinned.has(p))) : plain };
 }
 
-/// The resource paths (under res/, decoded) among the addresses.
-const resourcePaths = (urls) => urls.map((u) => new URL(u).pathname).filter((p) => p.startsWith("/res/"))
-  .map((p) => decodeURIComponent(p.slice("/res/".length))).filter((p) => p !== "files.json");
+/// The resource paths (under res/, decoded) among the addresses; a picture's WebP copy, which the page fetches
+/// in its place, counts as the picture.
+function resourcePaths(urls) {
+  const list = JSON.parse(readFileSync(path.join(siteDir, "res", "files.json"), "utf8")).files;
+  const pictureOf = new Map(list.filter((f) => f.webp).map((f) => [f.webp.path, f.path]));
+  return urls.map((u) => new URL(u).pathname).filter((p) => p.startsWith("/res/"))
+    .map((p) => decodeURIComponent(p.slice("/res/".length))).filter((p) => p !== "files.json")
+    .map((p) => pictureOf.get(p) ?? p);
+}
 
 /// The addresses the service worker keeps, once the worker of the picture set `pictures` is active.
 function keptOffline(page, pictures) {

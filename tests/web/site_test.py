@@ -82,6 +82,7 @@ class SiteServerCases:
         write(os.path.join(self.folder, "pondlight.wasm"), b"\0asm\1\0\0\0" + bytes(range(256)) * 15 + bytes(WASM_BYTES - 8 - 3840))
         write(os.path.join(self.folder, "manifest.webmanifest"), '{"name": "Pondlight"}')
         write(os.path.join(self.folder, "res", "Image", "a b.png"), b"\x89PNG\r\n\x1a\n" + bytes(100))
+        write(os.path.join(self.folder, "res", "Image", "a b.png.webp"), b"RIFF\x04\0\0\0WEBP")
         write(os.path.join(self.folder, "res", "Animation", "Sk1.ExportJson"), '{"armature": []}' * 50)
         write(os.path.join(self.folder, "res", "Audio", "btn.mp3"), bytes(range(200)))
         for root, folders, files in os.walk(self.folder):
@@ -103,6 +104,7 @@ class SiteServerCases:
                                ("/manifest.webmanifest", "application/manifest+json"),
                                ("/res/Animation/Sk1.ExportJson", "application/json"),
                                ("/res/Image/a%20b.png", "image/png"),
+                               ("/res/Image/a%20b.png.webp", "image/webp"),
                                ("/res/Audio/btn.mp3", "audio/mpeg"),
                                ("/", "text/html")]:
             response, _ = self.server.get(path)
@@ -317,6 +319,11 @@ class PackagingTest(unittest.TestCase):
         icons = os.path.join(self.build, "tools", "assetgen", "assetgen")
         write(icons, "#!/bin/sh\nmkdir -p \"$2\" && printf 1 > \"$2/icon-192.png\" && printf 22 > \"$2/icon-512.png\"\n")
         os.chmod(icons, 0o755)
+        # The WebP encoder of the native build (a stand-in whose copies are always 8 bytes; the real one is
+        # checked pixel for pixel by the native tests).
+        webptwin = os.path.join(self.build, "tools", "webptwin", "webptwin")
+        write(webptwin, "#!/bin/sh\nprintf RIFFWEBP > \"$2\"\n")
+        os.chmod(webptwin, 0o755)
 
     def tearDown(self):
         shutil.rmtree(self.work)
@@ -352,8 +359,22 @@ class PackagingTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         resources = self.load("res", "files.json")
         self.assertEqual(resources["pictureFolders"], ["2x"])
-        self.assertIn({"path": "2x/Image/x.png", "bytes": 10}, resources["files"])
+        self.assertIn({"path": "2x/Image/x.png", "bytes": 10, "webp": {"path": "2x/Image/x.png.webp", "bytes": 8}},
+                      resources["files"])
         self.assertIn("1 in 2x/", result.stdout)
+
+    def test_a_picture_gets_a_webp_twin_only_where_it_is_smaller(self):
+        write(os.path.join(self.build, "Resources", "Image", "big.png"), b"0123456789")
+        result = self.package()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        files = self.load("res", "files.json")["files"]
+        self.assertIn({"path": "Image/big.png", "bytes": 10, "webp": {"path": "Image/big.png.webp", "bytes": 8}}, files)
+        self.assertIn({"path": "Image/x.png", "bytes": 5}, files)
+        self.assertFalse([f for f in files if f["path"].endswith(".webp")], "a twin is no resource of its own")
+        with open(os.path.join(self.out, "res", "Image", "big.png.webp"), "rb") as f:
+            self.assertEqual(f.read(), b"RIFFWEBP")
+        self.assertFalse(os.path.exists(os.path.join(self.out, "res", "Image", "x.png.webp")))
+        self.assertIn("1 with WebP twins", result.stdout)
 
     def test_text_and_code_get_compressed_copies_the_lists_do_not_name(self):
         text = '{"armature": [' + ", ".join(['{"name": "bone"}'] * 200) + "]}"

@@ -39,6 +39,7 @@ TYPES = {
     ".ogg": "audio/ogg",
     ".wav": "audio/wav",
     ".png": "image/png",
+    ".webp": "image/webp",
     ".svg": "image/svg+xml",
 }
 # Worth compressing: text and code (pictures and sounds are compressed already). scripts/web-site makes the

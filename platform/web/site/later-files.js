@@ -89,10 +89,10 @@ self.PondlightLaterFiles = (function () {
       if (!entry) return;
       waiting.delete(key); // before the write below, which looks at the path again
       let name = entry.path;
-      let bytes = fetchNow(sets().address(name));
+      let bytes = fetchNow(sets().source(entry));
       if (!bytes && entry.plain) {
-        name = entry.plain;
-        bytes = fetchNow(sets().address(name));
+        name = entry.plain.path;
+        bytes = fetchNow(sets().source(entry.plain));
       }
       onDemand.push(entry.path);
       if (!bytes) {

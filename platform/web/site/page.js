@@ -136,8 +136,9 @@
   }
 
   /// The resources of `entries` (of res/files.json), a few at a time; the names of those that could not be had.
-  /// A dense picture that cannot be had is replaced by its plain twin, which the engine falls back on. Each file
-  /// that comes goes to `arrived(the entry's path, bytes, the path fetched for it)`.
+  /// A dense picture that cannot be had is replaced by its plain twin, which the engine falls back on. A picture
+  /// comes as its WebP copy where the site has one (picture-sets.js), under its own name all the same. Each file
+  /// that comes goes to `arrived(the entry's path, bytes, the path it is stored under)`.
   async function downloadResources(entries, onBytes, arrived = () => {}) {
     const files = [];
     const missing = [];
@@ -145,11 +146,12 @@
     async function worker() {
       while (next < entries.length) {
         const entry = entries[next++];
+        const sets = window.PondlightPictureSets;
         let path = entry.path;
-        let bytes = await download(window.PondlightPictureSets.address(path), onBytes);
+        let bytes = await download(sets.source(entry), onBytes);
         if (!bytes && entry.plain) {
-          path = entry.plain;
-          bytes = await download(window.PondlightPictureSets.address(path), onBytes);
+          path = entry.plain.path;
+          bytes = await download(sets.source(entry.plain), onBytes);
         }
         if (bytes) {
           files.push({ path, bytes });
@@ -180,7 +182,7 @@
   };
 
   const listed = (paths) => paths.slice(0, 3).join(", ") + (paths.length > 3 ? ", …" : "");
-  const bytesOf = (entries) => entries.reduce((sum, entry) => sum + entry.bytes, 0);
+  const bytesOf = (entries) => entries.reduce((sum, entry) => sum + window.PondlightPictureSets.sourceBytes(entry), 0);
 
   function loadScriptOnce(src) {
     return new Promise((resolve, reject) => {
