@@ -1,6 +1,6 @@
 // A phone's first visit, counted on the wire at 390x844 CSS pixels and pixel ratios of 1, 2 and 3 (the last
 // takes the dense picture set): at most 1.5 MB until the title shows its play button, at most 2.5 MB with the
-// offline copy made in the background (4 MB with the dense set, whose pictures alone are over 3 MB on the wire),
+// offline copy made in the background (4 MB with the dense set, whose pictures alone are over 2 MB on the wire),
 // after which the game plays without a network. And a screen opened before
 // the background brought its files (the costume shop right after a first run, with the background held back)
 // still has them all.
