@@ -7,9 +7,11 @@
 #include "engine/nodes/Image.h"
 
 #include <gtest/gtest.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -138,6 +140,36 @@ TEST(WebpTwin, ATruncatedCopyFailsCleanly)
     EXPECT_NE(error, "");
     engine::Image image;
     EXPECT_FALSE(image.initWithImageFile(cut.string()));
+}
+
+TEST(WebpTwin, ALossyWebpDecodesTooWithItsAlpha)
+{
+    constexpr int Size = 64;
+    std::vector<std::uint8_t> rgba(Size * Size * 4);
+    for (int i = 0; i < Size * Size; ++i) {
+        rgba[4 * i] = static_cast<std::uint8_t>(4 * (i % Size));
+        rgba[4 * i + 1] = static_cast<std::uint8_t>(4 * (i / Size));
+        rgba[4 * i + 2] = 90;
+        rgba[4 * i + 3] = i / Size < Size / 2 ? 255 : 0;
+    }
+    std::uint8_t* encoded = nullptr;
+    const std::size_t length = WebPEncodeRGBA(rgba.data(), Size, Size, Size * 4, 90.0f, &encoded);
+    ASSERT_GT(length, 0u);
+    engine::Image image;
+    const bool decoded = image.initWithImageData(encoded, length);
+    WebPFree(encoded);
+    ASSERT_TRUE(decoded) << image.getError();
+    ASSERT_EQ(image.getWidth(), Size);
+    ASSERT_EQ(image.getHeight(), Size);
+    long difference = 0;
+    for (std::size_t i = 0; i < rgba.size(); ++i) {
+        if (i % 4 == 3) {
+            ASSERT_EQ(image.getData()[i], rgba[i]) << "alpha of pixel " << i / 4; // kept losslessly
+        } else if (rgba[i - i % 4 + 3] == 255) {
+            difference += std::abs(int(image.getData()[i]) - int(rgba[i]));
+        }
+    }
+    EXPECT_LT(difference / (Size * Size / 2 * 3), 4) << "mean colour difference of the opaque half";
 }
 
 } // namespace
