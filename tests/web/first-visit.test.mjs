@@ -1,5 +1,5 @@
 // A phone's first visit, counted on the wire at 390x844 CSS pixels and pixel ratios of 1, 2 and 3 (the last
-// takes the dense picture set): at most 1.5 MB until the title shows its play button, at most 2.5 MB with the
+// takes the 1.5x picture set): at most 1.5 MB until the title shows its play button, at most 2.5 MB with the
 // offline copy made in the background (4 MB with the dense set, whose pictures alone are over 3 MB on the wire),
 // after which the game plays without a network. And a screen opened before
 // the background brought its files (the costume shop right after a first run, with the background held back)
@@ -80,7 +80,7 @@ test("a first visit on a phone's network", { timeout: 600000 }, async (t) => {
         assert.ok(visit <= visitBudget, `${mb(visit)} on the wire for the visit (budget ${mb(visitBudget)})`);
       });
     }
-    await t.test("at a pixel ratio of 3 (the dense set), within the budgets, and then offline", async () => {
+    await t.test("at a pixel ratio of 3 (the 1.5x set), within the budgets, and then offline", async () => {
       let offline = null;
       const { atPlay, visit, pictures } = await firstVisit(server, 3, async (page) => {
         server.stop();
@@ -89,7 +89,7 @@ test("a first visit on a phone's network", { timeout: 600000 }, async (t) => {
         await page.waitForFunction(() => window.pondlight?.firstFrameMs != null || window.pondlight?.error, { timeout: 60000 });
         offline = { error: await page.evaluate(() => window.pondlight.error), run: (await startRun(page, new Fingers(page))).screen };
       });
-      assert.equal(pictures, "2x", "the dense set at a pixel ratio of 3");
+      assert.equal(pictures, "1.5x", "the 1.5x set at a pixel ratio of 3");
       assert.deepEqual(offline, { error: null, run: "play" }, "it plays without a network afterwards");
       assert.ok(atPlay <= playButtonBudget, `${mb(atPlay)} on the wire until the play button (budget ${mb(playButtonBudget)})`);
       console.log(`pixel ratio 3: ${mb(atPlay)} until the play button, ${mb(visit)} for the visit`);
