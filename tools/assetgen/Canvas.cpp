@@ -47,20 +47,14 @@ double contrastRatio(const Rgb& a, const Rgb& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-namespace {
-/// The pixels `points` take at `scale`, a part of a pixel counting as a whole one.
 int pixelsOf(int points, double scale)
 {
     return static_cast<int>(std::ceil(points * scale));
 }
-} // namespace
 
 Canvas::Canvas(int width, int height, double scale)
     : Canvas(Size{pixelsOf(width, scale), pixelsOf(height, scale)}, scale)
-{
-    m_width = width;
-    m_height = height;
-}
+{}
 
 Canvas::Canvas(const Size& pixels, double scale)
     : m_width(static_cast<int>(pixels.width / scale)), m_height(static_cast<int>(pixels.height / scale)),

@@ -8,7 +8,6 @@
 #include "Sound.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -148,8 +147,8 @@ void Generator::writeStrip(const Entry& entry, const Density& density)
 void Generator::writeGlyphSheet(const Entry& entry, const Density& density)
 {
     // Each cell starts on a whole pixel, its size rounded up, as engine::LabelAtlas cuts them.
-    const int cellWidth = static_cast<int>(std::ceil(entry.cell.width * density.scale));
-    const int cellHeight = static_cast<int>(std::ceil(entry.cell.height * density.scale));
+    const int cellWidth = pixelsOf(entry.cell.width, density.scale);
+    const int cellHeight = pixelsOf(entry.cell.height, density.scale);
     const int columns = entry.size.width / std::max(1, entry.cell.width);
     const int rows = entry.size.height / std::max(1, entry.cell.height);
     Canvas canvas(Size{columns * cellWidth, rows * cellHeight}, density.scale);

@@ -5,16 +5,13 @@
 #include "Shapes.h"
 #include "SheetPacker.h"
 
-#include <cmath>
-
 namespace assetgen {
 
 void writeSheet(const std::vector<SheetMember>& members, double scale, int maxWidth, const SheetFiles& files)
 {
     std::vector<Size> sizes;
     for (const SheetMember& member : members)
-        sizes.push_back(Size{static_cast<int>(std::ceil(member.size.width * scale)),
-                             static_cast<int>(std::ceil(member.size.height * scale))});
+        sizes.push_back(Size{pixelsOf(member.size.width, scale), pixelsOf(member.size.height, scale)});
     const PackedSheet packed = packFrames(sizes, maxWidth);
     // Members sit on whole pixels, which at 1.5 are not always whole points: the canvas takes the texture's pixels.
     Canvas canvas(packed.texture, scale);
