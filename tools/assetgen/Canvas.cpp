@@ -125,11 +125,14 @@ std::vector<Rgb> Canvas::groundUnder(const Box& area) const
     const int width = cairo_image_surface_get_width(m_surface), height = cairo_image_surface_get_height(m_surface);
     const int stride = cairo_image_surface_get_stride(m_surface);
     const unsigned char* data = cairo_image_surface_get_data(m_surface);
-    const int step = std::max(1, static_cast<int>(m_scale));
+    // One pixel a point: the pixel each point starts in.
+    const double step = std::max(1.0, m_scale);
+    const int left = std::max(0, int(x0)), top = std::max(0, int(y0));
+    const int right = std::min(width, int(x1)), bottom = std::min(height, int(y1));
     std::vector<Rgb> ground;
     size_t seen = 0;
-    for (int y = std::max(0, int(y0)); y < std::min(height, int(y1)); y += step)
-        for (int x = std::max(0, int(x0)); x < std::min(width, int(x1)); x += step) {
+    for (int row = 0, y = top; y < bottom; y = top + int(++row * step))
+        for (int column = 0, x = left; x < right; x = left + int(++column * step)) {
             ++seen;
             const uint32_t argb = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
             if (((argb >> 24) & 0xff) < 128)

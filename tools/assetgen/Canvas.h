@@ -59,8 +59,8 @@ public:
     void roundRect(double x, double y, double w, double h, double radius) const;
     void fillRoundRect(double x, double y, double w, double h, double radius, const Rgb& fill, const Rgb& border,
                        double borderWidth) const;
-    /// What is drawn in `area` (points) so far, over black, pixel by pixel (every other at 2x, every one at
-    /// 1.5x, so that every density sees about the same points); empty where three quarters of it or more are
+    /// What is drawn in `area` (points) so far, over black, one pixel a point (every other at 2x, two of every
+    /// three at 1.5x, so that every density sees the same points); empty where three quarters of it or more are
     /// still see-through.
     std::vector<Rgb> groundUnder(const Box& area) const;
     void circle(double cx, double cy, double r) const;
