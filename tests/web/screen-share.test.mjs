@@ -1,8 +1,8 @@
 // The same game on every phone's browser: at 390x844 CSS pixels and a pixel ratio of 2, 2.625 or 3, and at
 // 412x915 and 3.5 (the three picture sets), the heroine and every button take the share of the screen's width
-// they take at 720x1280 (one pixel a CSS pixel), on the
-// title, in a run and on the end page; the canvas has a pixel for each device pixel; and the page downloaded,
-// and its service worker keeps, only the picture set the game draws with.
+// they take at 720x1280 (one pixel a CSS pixel), on the title, in a run and on the end page; the canvas has a
+// pixel for each device pixel; and the page downloaded, and its service worker keeps, only the picture set the
+// game draws with.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
