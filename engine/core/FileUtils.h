@@ -25,7 +25,7 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
-    /// Denser pictures: under each root, `folder` (such as "2x") holds copies of some files drawn at `scale`
+    /// Denser pictures: under each root, `folder` (such as "1.5x" or "2x") holds copies of some files drawn at `scale`
     /// pixels a point, in the same search paths. A name is then looked up in a root's folder before the root
     /// itself, root by root, so a file of an earlier root still wins. An empty folder (the default) turns this off.
     void setDensityFolder(const std::string& folder, float scale);

@@ -2,6 +2,8 @@
 
 #include "engine/core/FileUtils.h"
 
+#include <initializer_list>
+
 namespace engine {
 
 namespace {
@@ -10,7 +12,11 @@ constexpr float kLargestEnlargement = 1.25f;
 
 PictureSet PictureSetFor(float pixelsPerPoint)
 {
-    return pixelsPerPoint > kLargestEnlargement ? kDensePictures : kPlainPictures;
+    for (const PictureSet& set : {kPlainPictures, kMiddlePictures}) {
+        if (pixelsPerPoint <= set.scale * kLargestEnlargement)
+            return set;
+    }
+    return kDensePictures;
 }
 
 void UsePictureSet(const PictureSet& set)

@@ -10,10 +10,12 @@ struct PictureSet {
 };
 
 inline constexpr PictureSet kPlainPictures{"", 1.0f};
+inline constexpr PictureSet kMiddlePictures{"1.5x", 1.5f};
 inline constexpr PictureSet kDensePictures{"2x", 2.0f};
 
-/// The set that fits a screen showing `pixelsPerPoint` pixels a point: the plain one while it is enlarged by
-/// at most a quarter, the dense one beyond (shrunk, never below 0.625, it stays sharp).
+/// The set that fits a screen showing `pixelsPerPoint` pixels a point: the least dense one that is enlarged by
+/// at most a quarter there (plain up to 1.25, 1.5x up to 1.875, the dense one beyond). Where a denser set is
+/// taken it is shrunk at most to 1.25 / 1.5 of its pixels, so it stays sharp.
 PictureSet PictureSetFor(float pixelsPerPoint);
 
 /// Files are looked up in that set first, falling back to the plain one name by name.

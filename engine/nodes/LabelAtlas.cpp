@@ -53,13 +53,15 @@ Rect LabelAtlas::getGlyphRect(std::size_t index) const
     const int width = cellPixels(m_itemWidth), height = cellPixels(m_itemHeight);
     const int columns = m_texture->getPixelsWide() / width;
     const int cell = static_cast<unsigned char>(m_text[index]) - m_startCharMap;
+    // The glyph itself is its points at the scale, which at 1.5 may end half way through its cell's last pixel.
+    const float scale = m_texture->getContentScale();
     return Rect(static_cast<float>((cell % columns) * width), static_cast<float>((cell / columns) * height),
-                static_cast<float>(width), static_cast<float>(height));
+                static_cast<float>(m_itemWidth) * scale, static_cast<float>(m_itemHeight) * scale);
 }
 
 int LabelAtlas::cellPixels(int points) const
 {
-    return static_cast<int>(std::lround(static_cast<float>(points) * m_texture->getContentScale()));
+    return static_cast<int>(std::ceil(static_cast<float>(points) * m_texture->getContentScale()));
 }
 
 Vec2 LabelAtlas::getGlyphPosition(std::size_t index) const

@@ -40,7 +40,7 @@ public:
 private:
     LabelAtlas() = default;
     void updateContentSize();
-    /// Pixels of the sheet for `points` points.
+    /// Pixels of a cell of the sheet for `points` points: rounded up, so that every cell starts on a whole pixel.
     int cellPixels(int points) const;
 
     RefPtr<Texture2D> m_texture;

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/nodes/Image.h"
 
+#include <cmath>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -72,9 +74,18 @@ void Texture2D::releasePixels()
     }
 }
 
+namespace {
+float pointsOf(int pixels, float scale)
+{
+    const float points = static_cast<float>(pixels) / scale;
+    // A whole scale keeps every pixel count as it divides: at 2x an odd one is a half point more.
+    return scale == std::floor(scale) ? points : std::floor(points);
+}
+} // namespace
+
 Size Texture2D::getContentSize() const
 {
-    return Size(static_cast<float>(m_width) / m_contentScale, static_cast<float>(m_height) / m_contentScale);
+    return Size(pointsOf(m_width, m_contentScale), pointsOf(m_height, m_contentScale));
 }
 
 Size Texture2D::getContentSizeInPixels() const

@@ -32,7 +32,8 @@ public:
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
-    /// In points.
+    /// In points: the pixels over the content scale, rounded down to whole points where a picture drawn at a
+    /// fractional scale (1.5) was rounded up to whole pixels.
     Size getContentSize() const;
     Size getContentSizeInPixels() const;
     float getContentScale() const { return m_contentScale; }

@@ -32,8 +32,8 @@ const PageLaunch& Launch()
 
 extern "C" {
 
-/// The picture folder the game will draw with ("" or "2x"), so that the page downloads that set alone before it
-/// runs main, which launches with the same options.
+/// The picture folder the game will draw with ("", "1.5x" or "2x"), so that the page downloads that set alone
+/// before it runs main, which launches with the same options.
 EMSCRIPTEN_KEEPALIVE const char* pondlight_picture_folder()
 {
     return PictureFolderFor(Launch().options);

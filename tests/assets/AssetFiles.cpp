@@ -49,17 +49,25 @@ double meanOver(const Image& image, const Rect& r, int channel)
 
 } // namespace
 
-double Image::differenceFromDense(const Rect& r, const Image& dense, int denseX, int denseY) const
+double Image::differenceFromDense(const Rect& r, const Image& dense, int denseX, int denseY, double scale) const
 {
+    // The fewest pixels here that are a whole number of pixels there: 1 at 2x, 2 at 1.5x.
+    int block = 1;
+    while (block * scale != std::floor(block * scale))
+        ++block;
+    const int denseBlock = static_cast<int>(block * scale);
     double total = 0;
-    for (int y = 0; y < r.h; ++y) {
-        for (int x = 0; x < r.w; ++x) {
-            const Rect here{r.x + x, r.y + y, 1, 1}, there{denseX + 2 * x, denseY + 2 * y, 2, 2};
+    int blocks = 0;
+    for (int y = 0; y + block <= r.h; y += block) {
+        for (int x = 0; x + block <= r.w; x += block) {
+            const Rect here{r.x + x, r.y + y, block, block};
+            const Rect there{denseX + x / block * denseBlock, denseY + y / block * denseBlock, denseBlock, denseBlock};
             for (int channel = 0; channel < 4; ++channel)
                 total += std::abs(meanOver(dense, there, channel) - meanOver(*this, here, channel));
+            ++blocks;
         }
     }
-    return r.w * r.h > 0 ? total / (4.0 * r.w * r.h) : 0;
+    return blocks > 0 ? total / (4.0 * blocks) : 0;
 }
 
 std::string resourceRoot()
@@ -83,14 +91,31 @@ std::string resourcePath(const std::string& folder, const std::string& name)
     return resourceRoot() + "/" + folder + "/" + name;
 }
 
-std::string densityRoot(int scale)
+std::string densityName(double scale)
 {
-    return scale == 1 ? resourceRoot() : resourceRoot() + "/" + std::to_string(scale) + "x";
+    char name[16];
+    std::snprintf(name, sizeof name, "%gx", scale);
+    return name;
 }
 
-std::string densityPath(int scale, const std::string& folder, const std::string& name)
+std::string densityFolder(double scale)
+{
+    return scale == 1 ? std::string() : densityName(scale);
+}
+
+std::string densityRoot(double scale)
+{
+    return scale == 1 ? resourceRoot() : resourceRoot() + "/" + densityFolder(scale);
+}
+
+std::string densityPath(double scale, const std::string& folder, const std::string& name)
 {
     return densityRoot(scale) + "/" + folder + "/" + name;
+}
+
+int pixelsOf(int points, double scale)
+{
+    return static_cast<int>(std::ceil(points * scale));
 }
 
 bool fileExists(const std::string& path)
@@ -153,17 +178,24 @@ std::optional<Sheet> loadSheet(const std::string& path)
         const auto* frameDict = key->NextSiblingElement("dict");
         const auto* rect = frameDict ? valueOf(frameDict, "frame") : nullptr;
         Rect r;
-        if (!rect || !rect->GetText() || std::sscanf(rect->GetText(), "{{%d,%d},{%d,%d}}", &r.x, &r.y, &r.w, &r.h) != 4)
+        double w = 0, h = 0;
+        if (!rect || !rect->GetText() || std::sscanf(rect->GetText(), "{{%d,%d},{%lf,%lf}}", &r.x, &r.y, &w, &h) != 4)
             return std::nullopt;
+        r.w = static_cast<int>(std::ceil(w));
+        r.h = static_cast<int>(std::ceil(h));
         const std::string name = key->GetText() ? key->GetText() : "";
         sheet.frames[name] = r;
         const auto* sourceSize = valueOf(frameDict, "sourceSize");
         const auto* offset = valueOf(frameDict, "offset");
         Rect source;
+        double sourceW = 0, sourceH = 0;
         if (sourceSize && sourceSize->GetText() && offset && offset->GetText() &&
-            std::sscanf(sourceSize->GetText(), "{%d,%d}", &source.w, &source.h) == 2 &&
-            std::sscanf(offset->GetText(), "{%d,%d}", &source.x, &source.y) == 2)
+            std::sscanf(sourceSize->GetText(), "{%lf,%lf}", &sourceW, &sourceH) == 2 &&
+            std::sscanf(offset->GetText(), "{%d,%d}", &source.x, &source.y) == 2) {
+            source.w = static_cast<int>(std::ceil(sourceW));
+            source.h = static_cast<int>(std::ceil(sourceH));
             sheet.sourceSizes[name] = source;
+        }
     }
     return sheet;
 }

@@ -10,6 +10,7 @@
 
 namespace assettest {
 
+/// In pixels; a size that ends part way through a pixel (an odd one at 1.5x) reaches to its end.
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
@@ -20,9 +21,10 @@ struct Image {
     std::vector<unsigned char> rgba;
 
     bool anyOpaque(const Rect& r) const; // some pixel in r has alpha > 0
-    /// How far `r` of this picture is from the area of twice its size at (denseX, denseY) of `dense`, each pixel
-    /// against the mean of its 2 x 2 block there: the mean difference of premultiplied colour and alpha, 0..255.
-    double differenceFromDense(const Rect& r, const Image& dense, int denseX, int denseY) const;
+    /// How far `r` of this picture is from the area `scale` times its size at (denseX, denseY) of `dense`: at 2x
+    /// each pixel against the mean of its 2 x 2 block there, at 1.5x each 2 x 2 block against the mean of its
+    /// 3 x 3 block; the mean difference of premultiplied colour and alpha, 0..255.
+    double differenceFromDense(const Rect& r, const Image& dense, int denseX, int denseY, double scale = 2) const;
 };
 
 struct Sheet {
@@ -50,13 +52,20 @@ nlohmann::ordered_json loadCatalogue();
 
 std::string resourcePath(const std::string& folder, const std::string& name);
 
-/// The pixels per point of the two sets the generator writes: the 1x set in the resource root and the 2x set
-/// for dense screens under `2x/`, with the same folder and file names.
-constexpr int kDensities[] = {1, 2};
+/// The pixels per point of the sets the generator writes: the 1x set in the resource root and the denser ones
+/// under `1.5x/` and `2x/`, with the same folder and file names.
+constexpr double kDensities[] = {1, 1.5, 2};
+constexpr double kDenserDensities[] = {1.5, 2};
+/// "1x", "1.5x", "2x".
+std::string densityName(double scale);
+/// The folder of the set at `scale` inside a root: empty for the 1x set, else its name.
+std::string densityFolder(double scale);
 /// The root of the set at `scale` pixels per point.
-std::string densityRoot(int scale);
+std::string densityRoot(double scale);
 /// `<folder>/<name>` in the set at `scale`.
-std::string densityPath(int scale, const std::string& folder, const std::string& name);
+std::string densityPath(double scale, const std::string& folder, const std::string& name);
+/// The pixels `points` take at `scale`: a part of a pixel counts as a whole one, as the generator rounds up.
+int pixelsOf(int points, double scale);
 bool fileExists(const std::string& path);
 
 std::optional<Image> loadImage(const std::string& path);

@@ -14,18 +14,18 @@ using nlohmann::ordered_json;
 /// One entry checked in one of the generated sets.
 struct WalkCase {
     ordered_json entry;
-    int scale = 1;
+    double scale = 1;
 };
 
 // How a case shows in a failure: its catalogue line and its set.
 void PrintTo(const WalkCase& c, std::ostream* out)
 {
-    *out << c.entry.dump() << " at " << c.scale << "x";
+    *out << c.entry.dump() << " at " << densityName(c.scale);
 }
 
 // Runs while tests are being registered: a broken catalogue yields no entries here
 // and fails SheetTest's catalogue check instead of aborting the program.
-std::vector<WalkCase> catalogueEntries(int scale)
+std::vector<WalkCase> catalogueEntries(double scale)
 {
     std::vector<WalkCase> cases;
     try {
@@ -51,7 +51,7 @@ std::string sheetFolder(const std::string& sheetName)
 }
 
 // Sheets are parsed once; many entries look into the same one.
-const Sheet* sheetNamed(int scale, const std::string& folder, const std::string& name)
+const Sheet* sheetNamed(double scale, const std::string& folder, const std::string& name)
 {
     static std::map<std::string, std::optional<Sheet>> cache;
     const std::string path = densityPath(scale, folder, name);
@@ -61,22 +61,22 @@ const Sheet* sheetNamed(int scale, const std::string& folder, const std::string&
     return it->second ? &*it->second : nullptr;
 }
 
-// Sizes in the catalogue are in points: `scale` pixels each in the set being walked.
-void expectSize(const Image& image, const ordered_json& size, int scale, const std::string& what)
+// Sizes in the catalogue are in points: `scale` pixels each in the set being walked, rounded up to whole pixels.
+void expectSize(const Image& image, const ordered_json& size, double scale, const std::string& what)
 {
-    EXPECT_EQ(image.width, size.at(0).get<int>() * scale) << what;
-    EXPECT_EQ(image.height, size.at(1).get<int>() * scale) << what;
+    EXPECT_EQ(image.width, pixelsOf(size.at(0).get<int>(), scale)) << what;
+    EXPECT_EQ(image.height, pixelsOf(size.at(1).get<int>(), scale)) << what;
 }
 
-void expectFrame(int scale, const std::string& sheetFile, const std::string& folder, const std::string& frame,
+void expectFrame(double scale, const std::string& sheetFile, const std::string& folder, const std::string& frame,
                  const ordered_json& size)
 {
     const Sheet* sheet = sheetNamed(scale, folder, sheetFile);
     ASSERT_NE(sheet, nullptr) << sheetFile << " does not parse";
     auto it = sheet->frames.find(frame);
     ASSERT_NE(it, sheet->frames.end()) << frame << " is not in " << sheetFile;
-    EXPECT_EQ(it->second.w, size.at(0).get<int>() * scale) << frame;
-    EXPECT_EQ(it->second.h, size.at(1).get<int>() * scale) << frame;
+    EXPECT_EQ(it->second.w, pixelsOf(size.at(0).get<int>(), scale)) << frame;
+    EXPECT_EQ(it->second.h, pixelsOf(size.at(1).get<int>(), scale)) << frame;
 }
 
 class CatalogueWalk : public ::testing::TestWithParam<WalkCase> {};
@@ -84,14 +84,14 @@ class CatalogueWalk : public ::testing::TestWithParam<WalkCase> {};
 TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
 {
     const ordered_json& e = GetParam().entry;
-    const int scale = GetParam().scale;
+    const double scale = GetParam().scale;
     const std::string name = e.at("name");
     const std::string kind = e.at("kind");
     const std::string folder = e.value("folder", "Image");
 
     if (kind == "picture" || kind == "strip" || kind == "glyph-sheet") {
         auto image = loadImage(densityPath(scale, folder, name));
-        ASSERT_TRUE(image) << name << " does not load from " << folder << " at " << scale << "x";
+        ASSERT_TRUE(image) << name << " does not load from " << folder << " at " << densityName(scale);
         expectSize(*image, e.at("size"), scale, name);
         if (e.at("look").value("shape", "") != "blank") {
             EXPECT_TRUE(image->anyOpaque({0, 0, image->width, image->height})) << name << " is empty";
@@ -100,17 +100,21 @@ TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
             expectFrame(scale, e["alsoFrameIn"], sheetFolder(e["alsoFrameIn"]), name, e["size"]);
         if (kind == "strip") {
             // every frame lies inside the picture, at the scaled place the game cuts it from, and shows something
-            Rect cell{0, 0, e.at("frame").at(0).get<int>() * scale, e.at("frame").at(1).get<int>() * scale};
+            Rect cell{0, 0, pixelsOf(e.at("frame").at(0).get<int>(), scale),
+                      pixelsOf(e.at("frame").at(1).get<int>(), scale)};
             for (const auto& p : e.at("frames")) {
-                cell.x = p.at(0).get<int>() * scale;
-                cell.y = p.at(1).get<int>() * scale;
+                // a place part way through a pixel (at 1.5x) from that pixel on
+                cell.x = static_cast<int>(p.at(0).get<int>() * scale);
+                cell.y = static_cast<int>(p.at(1).get<int>() * scale);
                 EXPECT_LE(cell.x + cell.w, image->width) << name;
                 EXPECT_LE(cell.y + cell.h, image->height) << name;
                 EXPECT_TRUE(image->anyOpaque(cell)) << name << " frame at " << cell.x << "," << cell.y;
             }
         }
         if (kind == "glyph-sheet") {
-            const int cw = e.at("cell").at(0).get<int>() * scale, ch = e.at("cell").at(1).get<int>() * scale;
+            // each cell on whole pixels, its size rounded up, as the engine cuts them
+            const int cw = pixelsOf(e.at("cell").at(0).get<int>(), scale);
+            const int ch = pixelsOf(e.at("cell").at(1).get<int>(), scale);
             const std::string chars = e.at("chars");
             EXPECT_EQ(image->width, cw * static_cast<int>(chars.size())) << name;
             EXPECT_EQ(image->height, ch) << name;
@@ -146,8 +150,8 @@ TEST_P(CatalogueWalk, GeneratedFileMatchesItsEntry)
             for (const auto& frame : frames) {
                 auto it = sheet->frames.find(frame.get<std::string>());
                 ASSERT_NE(it, sheet->frames.end()) << frame << " missing from " << sheetFile;
-                EXPECT_EQ(it->second.w, e["size"][0].get<int>() * scale);
-                EXPECT_EQ(it->second.h, e["size"][1].get<int>() * scale);
+                EXPECT_EQ(it->second.w, pixelsOf(e["size"][0].get<int>(), scale));
+                EXPECT_EQ(it->second.h, pixelsOf(e["size"][1].get<int>(), scale));
                 EXPECT_TRUE(image->anyOpaque(it->second)) << frame << " is empty";
             }
         }
@@ -188,6 +192,7 @@ std::string testName(const ::testing::TestParamInfo<WalkCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, CatalogueWalk, ::testing::ValuesIn(catalogueEntries(1)), testName);
+INSTANTIATE_TEST_SUITE_P(Assets1_5x, CatalogueWalk, ::testing::ValuesIn(catalogueEntries(1.5)), testName);
 INSTANTIATE_TEST_SUITE_P(Assets2x, CatalogueWalk, ::testing::ValuesIn(catalogueEntries(2)), testName);
 
 } // namespace

@@ -139,7 +139,7 @@ double Luminance(const unsigned char* p)
     return total;
 }
 
-// In every name's box of the shop's pictures, at both densities: the words stand on an opaque plate, and the
+// In every name's box of the shop's pictures, at every density: the words stand on an opaque plate, and the
 // darkest letter pixel against the plate's colour (the box's commonest) reaches the 4.5:1 of small words.
 TEST(Costume, TheShopsNamesReadAgainstTheirPlate)
 {
@@ -148,7 +148,7 @@ TEST(Costume, TheShopsNamesReadAgainstTheirPlate)
         const std::vector<assetgen::NameLine> lines = assetgen::nameLines(e.look, e.size.width, e.size.height);
         if (lines.empty())
             continue;
-        for (const int scale : kDensities) {
+        for (const double scale : kDensities) {
             const auto image = loadImage(densityPath(scale, e.folder, e.name));
             ASSERT_TRUE(image) << e.name;
             for (const assetgen::NameLine& line : lines) {
@@ -170,12 +170,12 @@ TEST(Costume, TheShopsNamesReadAgainstTheirPlate)
                                              static_cast<unsigned char>(plate->first)};
                 const double ratio = (Luminance(rgb) + 0.05) / (darkest + 0.05);
                 EXPECT_EQ(transparent, 0) << e.name << " " << line.text;
-                EXPECT_GE(ratio, 4.5) << e.name << " " << line.text << " at " << scale << "x";
+                EXPECT_GE(ratio, 4.5) << e.name << " " << line.text << " at " << densityName(scale);
                 ++boxes;
             }
         }
     }
-    EXPECT_GE(boxes, 2 * 11 * 3); // eleven costumes at two densities, three lines or four each
+    EXPECT_GE(boxes, 3 * 11 * 3); // eleven costumes at three densities, three lines or four each
 }
 
 } // namespace

@@ -66,7 +66,8 @@ TEST_F(Generator, TwoRunsWriteIdenticalFiles)
         ++files;
     }
     EXPECT_GT(files, 200u);
-    // the walk above took in the 2x set as well
+    // the walk above took in the denser sets as well
+    EXPECT_TRUE(fs::is_regular_file(a / "1.5x" / "Image" / "sk_res1.png"));
     EXPECT_TRUE(fs::is_regular_file(a / "2x" / "Image" / "sk_res1.png"));
     // the nine search-path folders exist even where nothing is generated into them
     for (const char* folder :
@@ -180,16 +181,16 @@ TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
         return loadImage((root / folder / file).string());
     };
     int checked = 0;
-    for (const int scale : kDensities) {
-        // the 2x set has the same words in the same areas, at twice the coordinates
-        const fs::path with = scale == 1 ? a : a / "2x", without = scale == 1 ? b : b / "2x";
+    for (const double scale : kDensities) {
+        // a denser set has the same words in the same areas, at its scale times the coordinates
+        const fs::path with = a / densityFolder(scale), without = b / densityFolder(scale);
         for (const assetgen::Entry& e : parsed.entries) {
             std::vector<assetgen::Box> areas = assetgen::captionAreas(e.look, e.size.width, e.size.height);
             if (areas.empty())
                 continue;
             for (assetgen::Box& box : areas)
                 box = assetgen::Box{box.x * scale, box.y * scale, box.w * scale, box.h * scale};
-            Rect frame{0, 0, e.size.width * scale, e.size.height * scale};
+            Rect frame{0, 0, pixelsOf(e.size.width, scale), pixelsOf(e.size.height, scale)};
             std::optional<Image> worded, wordless;
             if (e.kind == assetgen::Kind::Picture) {
                 worded = picture(with, e.folder.empty() ? "Image" : e.folder, e.name);
@@ -206,8 +207,7 @@ TEST_F(Generator, WordsAreDrawnOnlyInsideTheirCaptionAreas)
             }
             ASSERT_TRUE(worded && wordless) << e.name;
             ++checked;
-            expectWordsInside(*worded, *wordless, frame, areas, 2 * scale,
-                              e.name + " at " + std::to_string(scale) + "x");
+            expectWordsInside(*worded, *wordless, frame, areas, 2 * scale, e.name + " at " + densityName(scale));
         }
     }
     EXPECT_GT(checked, 200);

@@ -36,7 +36,7 @@ TEST(AssetSheets, CatalogueParsesAndNamesFourSheets)
     EXPECT_GT(catalogue.at("entries").size(), 200u);
 }
 
-void expectEachGameSheetHoldsExactlyItsCataloguedFrames(int scale)
+void expectEachGameSheetHoldsExactlyItsCataloguedFrames(double scale)
 {
     auto catalogue = loadCatalogue();
     for (const auto& s : catalogue.at("sheets")) {
@@ -70,10 +70,11 @@ TEST(AssetSheets, EachGameSheetHoldsExactlyItsCataloguedFramesInsideItsTexture)
     expectEachGameSheetHoldsExactlyItsCataloguedFrames(1);
 }
 
-// Same frame names; each frame twice its size, as CatalogueWalk checks frame by frame.
+// Same frame names; each frame its size at the set's scale, as CatalogueWalk checks frame by frame.
 TEST(AssetSheets, EachDenseSheetHoldsTheSameFramesInsideItsTexture)
 {
-    expectEachGameSheetHoldsExactlyItsCataloguedFrames(2);
+    for (double scale : kDenserDensities)
+        expectEachGameSheetHoldsExactlyItsCataloguedFrames(scale);
 }
 
 TEST(AssetSheets, NoFrameNameIsUsedByTwoSheets)

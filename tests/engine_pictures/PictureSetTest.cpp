@@ -1,5 +1,6 @@
-// The dense picture set: a picture found in a root's "2x" folder has twice the pixels of its plain twin and the
-// same size in points, and everything cut from it (sheet frames, glyph cells, rectangles given in points) too.
+// The denser picture sets: a picture found in a root's "2x" folder has twice the pixels of its plain twin and the
+// same size in points, and everything cut from it (sheet frames, glyph cells, rectangles given in points) too;
+// one in "1.5x" has one and a half times the pixels, an odd size rounded up to whole pixels, and the same points.
 #include "PictureTestSupport.h"
 
 #include "engine/core/FileUtils.h"
@@ -21,13 +22,30 @@ protected:
     }
 };
 
-TEST(PictureSets, APictureIsEnlargedAQuarterAtMostBeforeTheDenseSetTakesOver)
+TEST(PictureSets, APictureIsEnlargedAQuarterAtMostBeforeADenserSetTakesOver)
 {
-    EXPECT_STREQ(PictureSetFor(0.5f).folder, "");
-    EXPECT_STREQ(PictureSetFor(1.0f).folder, "");
-    EXPECT_STREQ(PictureSetFor(1.25f).folder, "");
-    EXPECT_STREQ(PictureSetFor(1.5f).folder, "2x");
-    EXPECT_EQ(PictureSetFor(2.2f).scale, 2.0f);
+    // Pixels a point of the screen -> the set's folder and its pixels a point.
+    const struct {
+        float pixelsPerPoint;
+        const char* folder;
+        float scale;
+    } cases[] = {
+        {0.5f, "", 1.0f},       // a small window, shrunk
+        {1.0f, "", 1.0f},       // the design screen
+        {1.25f, "", 1.0f},      // enlarged a quarter
+        {1.26f, "1.5x", 1.5f},  // a little more
+        {1.5f, "1.5x", 1.5f},   // a 1080-pixel phone
+        {1.625f, "1.5x", 1.5f}, // a 1170-pixel one
+        {1.78f, "1.5x", 1.5f},  // a 1284-pixel one
+        {1.875f, "1.5x", 1.5f}, // 1.5x enlarged a quarter
+        {1.9f, "2x", 2.0f},     // a little more
+        {2.6f, "2x", 2.0f},     // a large tablet
+    };
+    for (const auto& c : cases) {
+        const PictureSet set = PictureSetFor(c.pixelsPerPoint);
+        EXPECT_STREQ(set.folder, c.folder) << c.pixelsPerPoint;
+        EXPECT_EQ(set.scale, c.scale) << c.pixelsPerPoint;
+    }
 }
 
 TEST_F(PictureSetTest, ADensePictureHasTwiceThePixelsAndTheSamePoints)
@@ -114,5 +132,68 @@ TEST_F(PictureSetTest, ADenseGlyphSheetsCellsAreTwiceTheItemSize)
     LabelAtlas* label = LabelAtlas::create("907", "digits.png", 50, 79, '0');
     EXPECT_EQ(label->getContentSize(), Size(150, 79));
     EXPECT_TRUE(label->getGlyphRect(0).equals(Rect(900, 0, 100, 158)));
+    EXPECT_EQ(label->getGlyphPosition(2), Vec2(100, 0));
+}
+
+TEST_F(PictureSetTest, AMiddlePictureOfAnOddSizeHasThePlainPicturesPoints)
+{
+    // 33 x 21 points are 49.5 x 31.5 pixels at 1.5: the generator rounds the picture up to 50 x 32.
+    writePng("badge.png", 33, 21);
+    writePng("../1.5x/Image/badge.png", 50, 32);
+    UsePictureSet(kMiddlePictures);
+    Sprite* sprite = Sprite::create("badge.png");
+    ASSERT_TRUE(sprite->hasPicture());
+    EXPECT_EQ(sprite->getTexture()->getContentScale(), 1.5f);
+    EXPECT_EQ(sprite->getTexture()->getContentSize(), Size(33, 21));
+    EXPECT_EQ(sprite->getContentSize(), Size(33, 21));
+    // The last column and row, part see-through, are left out.
+    EXPECT_TRUE(sprite->getTextureRect().equals(Rect(0, 0, 49.5f, 31.5f)));
+}
+
+TEST_F(PictureSetTest, AMiddlePictureOfAnEvenSizeIsExactlyOneAndAHalfTimesItsPoints)
+{
+    writePng("card.png", 40, 30);
+    writePng("../1.5x/Image/card.png", 60, 45);
+    UsePictureSet(kMiddlePictures);
+    Sprite* sprite = Sprite::create("card.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 30));
+    EXPECT_TRUE(sprite->getTextureRect().equals(Rect(0, 0, 60, 45)));
+    Sprite* cut = Sprite::create("card.png", Rect(10, 0, 15, 30));
+    EXPECT_TRUE(cut->getTextureRect().equals(Rect(15, 0, 22.5f, 45)));
+    EXPECT_EQ(cut->getContentSize(), Size(15, 30));
+}
+
+TEST_F(PictureSetTest, AMiddleSheetsFrameEndingHalfWayThroughAPixelHasItsPoints)
+{
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
+        "<key>frames</key><dict><key>ring.png</key><dict>"
+        "<key>frame</key><string>{{4,2},{49.5,31.5}}</string><key>offset</key><string>{0,0}</string>"
+        "<key>rotated</key><false/><key>sourceSize</key><string>{49.5,31.5}</string></dict></dict>"
+        "<key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+        "<string>items.png</string><key>size</key><string>{56,36}</string></dict></dict></plist>\n";
+    writeText("items.plist", text);
+    writePng("items.png", 36, 24);
+    writeText("../1.5x/Image/items.plist", text);
+    writePng("../1.5x/Image/items.png", 56, 36);
+    UsePictureSet(kMiddlePictures);
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("items.plist");
+    Sprite* ring = Sprite::createWithSpriteFrameName("ring.png");
+    EXPECT_EQ(ring->getTexture()->getContentScale(), 1.5f);
+    EXPECT_EQ(ring->getContentSize(), Size(33, 21));
+    EXPECT_TRUE(ring->getTextureRect().equals(Rect(4, 2, 49.5f, 31.5f)));
+}
+
+TEST_F(PictureSetTest, AMiddleGlyphSheetsCellsStartOnWholePixels)
+{
+    // 50 x 79 points a cell: 75 x 118.5 pixels, each cell 75 x 119 in the sheet.
+    writePng("digits.png", 500, 79);
+    writePng("../1.5x/Image/digits.png", 750, 119);
+    UsePictureSet(kMiddlePictures);
+    LabelAtlas* label = LabelAtlas::create("907", "digits.png", 50, 79, '0');
+    EXPECT_EQ(label->getContentSize(), Size(150, 79));
+    EXPECT_TRUE(label->hasGlyph(2));
+    EXPECT_TRUE(label->getGlyphRect(0).equals(Rect(675, 0, 75, 118.5f)));
+    EXPECT_TRUE(label->getGlyphRect(2).equals(Rect(525, 0, 75, 118.5f)));
     EXPECT_EQ(label->getGlyphPosition(2), Vec2(100, 0));
 }

@@ -152,6 +152,35 @@ TEST_F(AppDelegateTest, LaunchWithoutAViewCreatesOneNamedPondlight)
     EXPECT_EQ(view->getDesignResolutionSize(), view->getFrameSize());
 }
 
+/// A device screen in pixels and the picture set the game should draw it with.
+struct ScreenAndSet {
+    const char* what;
+    float width, height;
+    const char* folder;
+};
+
+class AppDelegateScreenTest : public AppDelegateTest, public ::testing::WithParamInterface<ScreenAndSet> {};
+
+TEST_P(AppDelegateScreenTest, TheScreensScaleChoosesThePictureSet)
+{
+    SetScreen(GetParam().width, GetParam().height);
+    m_application = std::make_unique<AppDelegate>();
+    ASSERT_TRUE(m_application->launch());
+    const std::string folder = GetParam().folder;
+    EXPECT_EQ(engine::FileUtils::getInstance()->getDensityFolder(), folder.empty() ? folder : folder + "/");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AppDelegateScreenTest,
+                         ::testing::Values(ScreenAndSet{"DesignScreen", 720, 1280, ""},    // 1 pixel a point
+                                           ScreenAndSet{"PhoneAtRatio2", 780, 1688, ""},   // 1.08
+                                           ScreenAndSet{"Phone1080", 1080, 2340, "1.5x"},  // 1.5
+                                           ScreenAndSet{"Phone1170", 1170, 2532, "1.5x"},  // 1.625
+                                           ScreenAndSet{"Phone1284", 1284, 2778, "1.5x"},  // 1.78
+                                           ScreenAndSet{"Tablet1536", 1536, 2048, "1.5x"}, // 1.6
+                                           ScreenAndSet{"Phone1440", 1440, 3200, "2x"},    // 2
+                                           ScreenAndSet{"Tablet2048", 2048, 2732, "2x"}),  // 2.13
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(AppDelegateTest, DrawingSurfaceAttributes)
 {
     AppDelegate application;

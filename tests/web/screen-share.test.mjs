@@ -1,7 +1,8 @@
-// The same game on every phone's browser: at 390x844 CSS pixels and a pixel ratio of 2, 2.625 or 3, the heroine
-// and every button take the share of the screen's width they take at 720x1280 (one pixel a CSS pixel), on the
-// title, in a run and on the end page; the canvas has a pixel for each device pixel; and the page downloaded,
-// and its service worker keeps, only the picture set the game draws with.
+// The same game on every phone's browser: at 390x844 CSS pixels and a pixel ratio of 2, 2.625 or 3, and at
+// 412x915 and 3.5 (the three picture sets), the heroine and every button take the share of the screen's width
+// they take at 720x1280 (one pixel a CSS pixel), on the title, in a run and on the end page; the canvas has a
+// pixel for each device pixel; and the page downloaded, and its service worker keeps, only the picture set the
+// game draws with.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -9,14 +10,16 @@ import path from "node:path";
 import { Fingers, button, launchBrowser, openGame, phone, phonePage, playToEndPage, siteDir, sleep, startRun,
   startServer, state, waitForState } from "./harness.mjs";
 
-// The set each screen needs, by the launch's rule (plain up to 1.25 pixels a point): 720x1280 is one pixel a
-// point; 390x844 at 2 is 780x1688 device pixels, 1.08 pixels a point; at 2.625 1.42, at 3 1.63.
+// The set each screen needs, by the launch's rule (plain up to 1.25 pixels a point, 1.5x up to 1.875, 2x
+// beyond): 720x1280 is one pixel a point; 390x844 at 2 is 780x1688 device pixels, 1.08 pixels a point; at 2.625
+// 1.42, at 3 1.63; 412x915 at 3.5 is 1442x3202, 2.0.
 const reference = { what: "720x1280 at 1", viewport: { ...phone, width: 720, height: 1280, deviceScaleFactor: 1 },
   pictures: "" };
 const phones = [
   { what: "390x844 at 2", viewport: { ...phone, deviceScaleFactor: 2 }, pictures: "" },
-  { what: "390x844 at 2.625", viewport: { ...phone, deviceScaleFactor: 2.625 }, pictures: "2x" },
-  { what: "390x844 at 3", viewport: { ...phone, deviceScaleFactor: 3 }, pictures: "2x" },
+  { what: "390x844 at 2.625", viewport: { ...phone, deviceScaleFactor: 2.625 }, pictures: "1.5x" },
+  { what: "390x844 at 3", viewport: { ...phone, deviceScaleFactor: 3 }, pictures: "1.5x" },
+  { what: "412x915 at 3.5", viewport: { ...phone, width: 412, height: 915, deviceScaleFactor: 3.5 }, pictures: "2x" },
 ];
 const allowed = 0.12; // as the native ScreenShareTest
 
@@ -45,13 +48,17 @@ async function settledShares(page, screen) {
   }
 }
 
-/// The resources the site has for a picture set: its own pictures and the plain files it has no twin of.
+/// The resources the site has for a picture set ("" for the plain one): its own pictures (`dense`), the plain
+/// files they are twins of (`twinned`), the plain files (`plain`) and what the set needs (`wanted`): its own
+/// pictures and the plain files it has no twin of.
 function resourcesFor(pictures) {
-  const all = JSON.parse(readFileSync(path.join(siteDir, "res", "files.json"), "utf8")).files.map((f) => f.path);
-  const dense = all.filter((p) => p.startsWith("2x/"));
-  const twinned = new Set(dense.map((p) => p.slice(3)));
-  const plain = all.filter((p) => !p.startsWith("2x/"));
-  return { dense, twinned, wanted: pictures === "2x" ? dense.concat(plain.filter((p) => !twinned.has(p))) : plain };
+  const list = JSON.parse(readFileSync(path.join(siteDir, "res", "files.json"), "utf8"));
+  const all = list.files.map((f) => f.path);
+  const inFolder = (p, folder) => p.startsWith(folder + "/");
+  const dense = pictures ? all.filter((p) => inFolder(p, pictures)) : [];
+  const twinned = new Set(dense.map((p) => p.slice(pictures.length + 1)));
+  const plain = all.filter((p) => !list.pictureFolders.some((folder) => inFolder(p, folder)));
+  return { dense, twinned, plain, wanted: pictures ? dense.concat(plain.filter((p) => !twinned.has(p))) : plain };
 }
 
 /// The resource paths (under res/, decoded) among the addresses; a picture's WebP copy, which the page fetches
@@ -111,13 +118,14 @@ async function measure(server, screen) {
         `the canvas has CSS size x pixel ratio pixels at ${screen.what}: ${JSON.stringify(canvas)}`);
 
     // What the page downloaded: its set and nothing of the other one.
-    const { dense, twinned, wanted } = resourcesFor(screen.pictures);
+    const { dense, twinned, plain, wanted } = resourcesFor(screen.pictures);
     const downloaded = resourcePaths(fetched);
-    if (screen.pictures === "") {
-      assert.deepEqual(downloaded.filter((p) => p.startsWith("2x/")), [], `no 2x/ file at ${screen.what}`);
-    } else {
-      assert.deepEqual(downloaded.filter((p) => twinned.has(p)), [], `no plain twin of a 2x/ file at ${screen.what}`);
-      assert.ok(dense.length > 0 && dense.every((p) => downloaded.includes(p)), `every 2x/ file at ${screen.what}`);
+    const own = screen.pictures + "/";
+    assert.deepEqual(downloaded.filter((p) => !plain.includes(p) && !dense.includes(p)), [],
+      `no file of another set at ${screen.what}`);
+    if (screen.pictures !== "") {
+      assert.deepEqual(downloaded.filter((p) => twinned.has(p)), [], `no plain twin of a ${own} file at ${screen.what}`);
+      assert.ok(dense.length > 0 && dense.every((p) => downloaded.includes(p)), `every ${own} file at ${screen.what}`);
     }
     assert.deepEqual([...new Set(downloaded)].sort(), [...wanted].sort(), `the resources fetched at ${screen.what}`);
 
@@ -186,18 +194,18 @@ test("a screen grown denser since the visit plays offline with the plain picture
         return s;
       };
       const plainSet = resourcesFor("");
-      const denseSet = resourcesFor("2x");
+      const denseSet = resourcesFor("1.5x");
       const first = await titleAt(1, "", "at the first visit");
       assert.deepEqual(resourcePaths(await keptOffline(page, "")).sort(), [...plainSet.wanted].sort());
 
-      // Offline at 3 pixels a CSS pixel, the game asks for 2x/ and the page finds only the plain pictures kept:
-      // it takes each plain twin in place of its 2x/ file, and the engine draws it at its own scale.
+      // Offline at 3 pixels a CSS pixel, the game asks for 1.5x/ and the page finds only the plain pictures kept:
+      // it takes each plain twin in place of its 1.5x/ file, and the engine draws it at its own scale.
       server.stop();
       await page.setOfflineMode(true);
-      const offline = await titleAt(3, "2x", "offline on the denser screen");
+      const offline = await titleAt(3, "1.5x", "offline on the denser screen");
       const downloaded = resourcePaths(fetched);
-      assert.ok([...plainSet.twinned].every((p) => downloaded.includes(p)),
-        "the plain twins stand in for the 2x/ files");
+      assert.ok([...denseSet.twinned].every((p) => downloaded.includes(p)),
+        "the plain twins stand in for the 1.5x/ files");
       const share = (s) => s.heroineWidth / s.visibleWidth;
       assert.ok(Math.abs(share(offline) / share(first) - 1) < 0.01, `the heroine takes the same share with the ` +
         `plain pictures: ${offline.heroineWidth} of ${offline.visibleWidth}`);
@@ -205,9 +213,9 @@ test("a screen grown denser since the visit plays offline with the plain picture
       // Online again, the page downloads its own set and the service worker adds it to the offline copy.
       await page.setOfflineMode(false);
       server = await backOn(port);
-      await titleAt(3, "2x", "online on the denser screen");
-      assert.ok(denseSet.dense.every((p) => resourcePaths(fetched).includes(p)), "the 2x/ files are downloaded");
-      const kept = resourcePaths(await keptOffline(page, "2x"));
+      await titleAt(3, "1.5x", "online on the denser screen");
+      assert.ok(denseSet.dense.every((p) => resourcePaths(fetched).includes(p)), "the 1.5x/ files are downloaded");
+      const kept = resourcePaths(await keptOffline(page, "1.5x"));
       assert.ok(denseSet.wanted.every((p) => kept.includes(p)) && plainSet.wanted.every((p) => kept.includes(p)),
         "the offline copy holds both sets");
     } finally {

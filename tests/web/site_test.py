@@ -376,6 +376,16 @@ class PackagingTest(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.out, "res", "Image", "x.png.webp")))
         self.assertIn("1 with WebP twins", result.stdout)
 
+    def test_both_denser_picture_sets_are_named_in_the_list(self):
+        write(os.path.join(self.build, "Resources", "1.5x", "Image", "x.png"), b"1234567")
+        write(os.path.join(self.build, "Resources", "2x", "Image", "x.png"), b"1234567890")
+        result = self.package()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        resources = self.load("res", "files.json")
+        self.assertEqual(resources["pictureFolders"], ["1.5x", "2x"])
+        self.assertIn({"path": "1.5x/Image/x.png", "bytes": 7}, resources["files"])
+        self.assertIn("1 in 1.5x/, 1 in 2x/", result.stdout)
+
     def test_text_and_code_get_compressed_copies_the_lists_do_not_name(self):
         text = '{"armature": [' + ", ".join(['{"name": "bone"}'] * 200) + "]}"
         write(os.path.join(self.build, "Resources", "Animation", "a.ExportJson"), text)

@@ -14,7 +14,7 @@ std::string armatureFrameName(const std::string& armature, const std::string& an
     return armature + "_" + animation + "_" + std::to_string(index) + ".png";
 }
 
-void writeArmatureSheet(const Entry& entry, const std::string& folder, int scale)
+void writeArmatureSheet(const Entry& entry, const std::string& folder, double scale)
 {
     std::vector<SheetMember> members;
     for (const Animation& animation : entry.animations) {

@@ -13,7 +13,7 @@ namespace assetgen {
 std::string armatureFrameName(const std::string& armature, const std::string& animation, int index);
 
 /// Draws the pose frames at `scale` pixels per point and writes the texture and its sheet into `folder`.
-void writeArmatureSheet(const Entry& entry, const std::string& folder, int scale);
+void writeArmatureSheet(const Entry& entry, const std::string& folder, double scale);
 
 /// Writes the description into `folder`. Its sizes are in points, so one copy serves every density.
 void writeArmatureDescription(const Entry& entry, const std::string& folder);

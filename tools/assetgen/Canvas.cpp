@@ -47,10 +47,19 @@ double contrastRatio(const Rgb& a, const Rgb& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-Canvas::Canvas(int width, int height, int scale)
-    : m_width(width), m_height(height), m_scale(scale),
-      m_surface(
-          cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width * scale), std::max(1, height * scale))),
+int pixelsOf(int points, double scale)
+{
+    return static_cast<int>(std::ceil(points * scale));
+}
+
+Canvas::Canvas(int width, int height, double scale)
+    : Canvas(Size{pixelsOf(width, scale), pixelsOf(height, scale)}, scale)
+{}
+
+Canvas::Canvas(const Size& pixels, double scale)
+    : m_width(static_cast<int>(pixels.width / scale)), m_height(static_cast<int>(pixels.height / scale)),
+      m_scale(scale),
+      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, pixels.width), std::max(1, pixels.height))),
       m_cr(cairo_create(m_surface))
 {
     if (scale != 1)
@@ -116,11 +125,14 @@ std::vector<Rgb> Canvas::groundUnder(const Box& area) const
     const int width = cairo_image_surface_get_width(m_surface), height = cairo_image_surface_get_height(m_surface);
     const int stride = cairo_image_surface_get_stride(m_surface);
     const unsigned char* data = cairo_image_surface_get_data(m_surface);
-    const int step = std::max(1, m_scale);
+    // One pixel a point: the pixel each point starts in.
+    const double step = std::max(1.0, m_scale);
+    const int left = std::max(0, int(x0)), top = std::max(0, int(y0));
+    const int right = std::min(width, int(x1)), bottom = std::min(height, int(y1));
     std::vector<Rgb> ground;
     size_t seen = 0;
-    for (int y = std::max(0, int(y0)); y < std::min(height, int(y1)); y += step)
-        for (int x = std::max(0, int(x0)); x < std::min(width, int(x1)); x += step) {
+    for (int row = 0, y = top; y < bottom; y = top + int(++row * step))
+        for (int column = 0, x = left; x < right; x = left + int(++column * step)) {
             ++seen;
             const uint32_t argb = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
             if (((argb >> 24) & 0xff) < 128)
@@ -211,10 +223,10 @@ std::string trimmed(const std::string& s)
 
 /// While it lives, the context measures and places letters as at one pixel per point. Font metrics are hinted
 /// to whole device pixels, so at 2x they come out a little apart from the 1x picture's and the words would be
-/// a shade larger or smaller there; placed by the 1x metrics they land at exactly twice their places.
+/// a shade larger or smaller there; placed by the 1x metrics they land at exactly their places times the scale.
 class OnePixelPerPoint {
 public:
-    OnePixelPerPoint(cairo_t* cr, int scale) : m_cr(cr), m_scaled(scale != 1)
+    OnePixelPerPoint(cairo_t* cr, double scale) : m_cr(cr), m_scaled(scale != 1)
     {
         if (!m_scaled)
             return;

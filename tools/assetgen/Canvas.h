@@ -25,21 +25,29 @@ double contrastRatio(const Rgb& a, const Rgb& b);
 /// The contrast with `ink` that 19 pixels in 20 of `ground` reach.
 double contrastReached(const std::vector<Rgb>& ground, const Rgb& ink);
 
+/// The pixels `points` take at `scale`, a part of a pixel counting as a whole one.
+int pixelsOf(int points, double scale);
+
 class Canvas {
 public:
     /// A width x height picture in points, drawn at `scale` pixels per point: every drawing call takes points,
-    /// so the same drawing at scale 2 is the picture at twice the pixels, sharp, with the same geometry.
-    Canvas(int width, int height, int scale = 1);
+    /// so the same drawing at scale 2 is the picture at twice the pixels, sharp, with the same geometry. A size
+    /// that is not a whole number of pixels at the scale (an odd one at 1.5) is rounded up: the last column or
+    /// row is part see-through, and the engine, rounding the picture's points down, shows the same points.
+    Canvas(int width, int height, double scale = 1);
+    /// A picture of exactly `pixels`, drawn at `scale` pixels per point (a packed sheet).
+    Canvas(const Size& pixels, double scale);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     cairo_t* cr() const { return m_cr; }
     cairo_surface_t* surface() const { return m_surface; }
-    int width() const { return m_width; }   // in points
-    int height() const { return m_height; } // in points
+    int width() const { return m_width; }   // in points, rounded down
+    int height() const { return m_height; } // in points, rounded down
 
-    /// Writes the surface (width x height times scale pixels) as PNG; throws std::runtime_error on failure.
+    /// Writes the surface (width x height times scale pixels, rounded up) as PNG; throws std::runtime_error on
+    /// failure.
     void savePng(const std::string& path) const;
 
     void setColour(const Rgb& c, double alpha = 1.0) const;
@@ -51,8 +59,9 @@ public:
     void roundRect(double x, double y, double w, double h, double radius) const;
     void fillRoundRect(double x, double y, double w, double h, double radius, const Rgb& fill, const Rgb& border,
                        double borderWidth) const;
-    /// What is drawn in `area` (points) so far, over black, pixel by pixel (every other at 2x, so that both
-    /// densities see the same points); empty where three quarters of it or more are still see-through.
+    /// What is drawn in `area` (points) so far, over black, one pixel a point (every other at 2x, two of every
+    /// three at 1.5x, so that every density sees the same points); empty where three quarters of it or more are
+    /// still see-through.
     std::vector<Rgb> groundUnder(const Box& area) const;
     void circle(double cx, double cy, double r) const;
     /// An ellipse's path, its radii along the axes.
@@ -78,7 +87,7 @@ private:
 
     int m_width;
     int m_height;
-    int m_scale;
+    double m_scale;
     bool m_lettersHidden = false;
     cairo_surface_t* m_surface;
     cairo_t* m_cr;

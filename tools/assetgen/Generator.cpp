@@ -7,6 +7,7 @@
 #include "SheetWriter.h"
 #include "Sound.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -36,8 +37,10 @@ void Generator::run()
         std::filesystem::create_directories(m_root + "/" + name);
     checkUniqueFrameNames();
     writeDensityFreeFiles();
-    writePictures(Density{1, m_root});
-    writePictures(Density{2, m_root + "/2x"});
+    writePictures(Density{1, m_root, ""});
+    // The sets the engine picks from (engine/core/PictureSets.h).
+    writePictures(Density{1.5, m_root + "/1.5x", "1.5x"});
+    writePictures(Density{2, m_root + "/2x", "2x"});
 }
 
 void Generator::checkUniqueFrameNames() const
@@ -67,7 +70,7 @@ void Generator::checkUniqueFrameNames() const
 
 void Generator::writeDensityFreeFiles()
 {
-    const Density points{1, m_root};
+    const Density points{1, m_root, ""};
     unsigned soundSeed = 1;
     for (const Entry& entry : m_catalogue.entries) {
         if (entry.kind == Kind::Armature)
@@ -82,7 +85,7 @@ void Generator::writeDensityFreeFiles()
 
 void Generator::writeSound(const Entry& entry, unsigned seed)
 {
-    assetgen::writeSound(folder(Density{1, m_root}, entry.folder) + "/" + entry.name, entry.sound, seed);
+    assetgen::writeSound(folder(Density{1, m_root, ""}, entry.folder) + "/" + entry.name, entry.sound, seed);
     m_counts["sound"] += 1;
 }
 
@@ -143,11 +146,16 @@ void Generator::writeStrip(const Entry& entry, const Density& density)
 
 void Generator::writeGlyphSheet(const Entry& entry, const Density& density)
 {
-    Canvas canvas(entry.size.width, entry.size.height, density.scale);
+    // Each cell starts on a whole pixel, its size rounded up, as engine::LabelAtlas cuts them.
+    const int cellWidth = pixelsOf(entry.cell.width, density.scale);
+    const int cellHeight = pixelsOf(entry.cell.height, density.scale);
+    const int columns = entry.size.width / std::max(1, entry.cell.width);
+    const int rows = entry.size.height / std::max(1, entry.cell.height);
+    Canvas canvas(Size{columns * cellWidth, rows * cellHeight}, density.scale);
     for (size_t i = 0; i < entry.chars.size(); ++i) {
         Look glyph = entry.look;
         glyph.caption = std::string(1, entry.chars[i]);
-        paint(canvas, glyph, double(i) * entry.cell.width, 0, entry.cell.width, entry.cell.height);
+        paint(canvas, glyph, double(i) * cellWidth / density.scale, 0, entry.cell.width, entry.cell.height);
     }
     canvas.savePng(folder(density, entry.folder) + "/" + entry.name);
     count(density, "glyph-sheet", 1);
@@ -161,20 +169,20 @@ void Generator::writeSheets(const Density& density)
             if ((entry.kind == Kind::SheetFrame || entry.kind == Kind::Picture) && entry.sheet == sheet.name)
                 members.push_back(SheetMember{entry.name, entry.size, &entry.look, {}, 0, 1});
         }
-        writeSheet(members, density.scale, sheet.maxWidth * density.scale,
+        writeSheet(members, density.scale, static_cast<int>(sheet.maxWidth * density.scale),
                    SheetFiles{folder(density, sheet.folder), sheet.name, sheet.texture});
         count(density, "sheet", 2);
-        if (density.scale == 1)
+        if (density.name.empty())
             m_counts["sheet-frame"] += static_cast<int>(members.size());
     }
 }
 
 void Generator::count(const Density& density, const char* kind, int files)
 {
-    if (density.scale == 1)
+    if (density.name.empty())
         m_counts[kind] += 1;
     else
-        m_denseFiles += files;
+        m_denseFiles[density.name] += files;
 }
 
 } // namespace assetgen

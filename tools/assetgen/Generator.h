@@ -1,5 +1,6 @@
 // Generates every file of the catalogue into a resource root folder: the 1x set in the root, and the files
-// whose content depends on pixel density again at 2x under `2x/`, with the same folder and file names.
+// whose content depends on pixel density again at 1.5x under `1.5x/` and at 2x under `2x/`, with the same
+// folder and file names.
 #pragma once
 
 #include "Catalogue.h"
@@ -18,14 +19,15 @@ public:
 
     /// What the 1x set holds, by kind label ("picture", "sheet", "sound", ...).
     const std::map<std::string, int>& counts() const { return m_counts; }
-    /// Files of the 2x set.
-    int denseFiles() const { return m_denseFiles; }
+    /// Files of each denser set, by its folder.
+    const std::map<std::string, int>& denseFiles() const { return m_denseFiles; }
 
 private:
     /// The pixels per point of a set of pictures and the root its folders are in.
     struct Density {
-        int scale;
+        double scale;
         std::string root;
+        std::string name; // the set's folder; empty for the 1x set
     };
 
     std::string folder(const Density& density, const std::string& name) const;
@@ -39,13 +41,13 @@ private:
     void writeStrip(const Entry& entry, const Density& density);
     void writeGlyphSheet(const Entry& entry, const Density& density);
     void writeSheets(const Density& density);
-    /// Counts one `kind` in the 1x set, or its `files` in the 2x set.
+    /// Counts one `kind` in the 1x set, or its `files` in a denser set.
     void count(const Density& density, const char* kind, int files);
 
     const Catalogue& m_catalogue;
     std::string m_root;
     std::map<std::string, int> m_counts;
-    int m_denseFiles = 0;
+    std::map<std::string, int> m_denseFiles;
 };
 
 } // namespace assetgen

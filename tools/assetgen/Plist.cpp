@@ -39,9 +39,17 @@ void empty(XMLPrinter& out, const char* tag)
     out.CloseElement();
 }
 
-std::string pair(int a, int b)
+/// A whole number as such, a half as "x.5".
+std::string number(double value)
 {
-    return "{" + std::to_string(a) + "," + std::to_string(b) + "}";
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string pair(double a, double b)
+{
+    return "{" + number(a) + "," + number(b) + "}";
 }
 
 void save(const std::string& path, const XMLPrinter& out)
@@ -67,13 +75,13 @@ void writeSheetPlist(const std::string& path, const std::string& textureName, Si
         element(out, "key", f.name);
         out.OpenElement("dict");
         element(out, "key", "frame");
-        element(out, "string", "{" + pair(f.position.x, f.position.y) + "," + pair(f.size.width, f.size.height) + "}");
+        element(out, "string", "{" + pair(f.position.x, f.position.y) + "," + pair(f.width, f.height) + "}");
         element(out, "key", "offset");
         element(out, "string", "{0,0}");
         element(out, "key", "rotated");
         empty(out, "false");
         element(out, "key", "sourceSize");
-        element(out, "string", pair(f.size.width, f.size.height));
+        element(out, "string", pair(f.width, f.height));
         out.CloseElement();
     }
     out.CloseElement();

@@ -8,10 +8,13 @@
 
 namespace assetgen {
 
+/// A frame of a sheet in the texture's pixels. Its size is its points times the scale: at 1.5 a member of an
+/// odd size ends half way through a pixel, so that the engine finds exactly its points again.
 struct SheetFrame {
     std::string name;
     Point position;
-    Size size;
+    double width = 0;
+    double height = 0;
 };
 
 /// Writes a sprite sheet description (format 2) naming `textureName`.

@@ -25,7 +25,9 @@ struct SheetFiles {
 };
 
 /// Packs the members at `scale` pixels per point (the texture at most `maxWidth` pixels wide), draws them and
-/// writes the texture and its description, whose rectangles and sizes are in the texture's pixels.
-void writeSheet(const std::vector<SheetMember>& members, int scale, int maxWidth, const SheetFiles& files);
+/// writes the texture and its description, whose rectangles and sizes are in the texture's pixels. A member
+/// takes its points times the scale, rounded up to whole pixels, in the texture; its frame records the exact
+/// product, a half pixel less for an odd size at 1.5.
+void writeSheet(const std::vector<SheetMember>& members, double scale, int maxWidth, const SheetFiles& files);
 
 } // namespace assetgen

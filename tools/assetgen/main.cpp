@@ -84,7 +84,9 @@ int main(int argc, char** argv)
         std::printf("assetgen: %zu catalogue entries ->", catalogue.entries.size());
         for (const auto& [kind, count] : generator.counts())
             std::printf(" %d %s", count, kind.c_str());
-        std::printf(", and %d files at 2x, in %.2f s\n", generator.denseFiles(), seconds);
+        for (const auto& [set, files] : generator.denseFiles())
+            std::printf(", %d files at %s", files, set.c_str());
+        std::printf(", in %.2f s\n", seconds);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "assetgen: %s\n", error.what());
         return 1;

@@ -1,5 +1,5 @@
 // Which of the site's resources one picture set needs: what the page downloads before the game runs and what the
-// service worker keeps for offline play. res/files.json lists every resource; its pictureFolders (2x) hold
+// service worker keeps for offline play. res/files.json lists every resource; its pictureFolders (1.5x, 2x) hold
 // denser twins of plain pictures under the same names. The engine looks a name up in its set's folder first and
 // falls back to the plain file, so a set needs its own pictures and the plain files it has no twin of. A picture
 // may have a smaller lossless WebP copy too (its `webp`): the page fetches that one and stores its bytes under the
