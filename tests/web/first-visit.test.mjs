@@ -1,6 +1,6 @@
 // A phone's first visit, counted on the wire at 390x844 CSS pixels and pixel ratios of 1, 2 and 3 (the last
 // takes the 1.5x picture set): at most 1.5 MB until the title shows its play button, at most 2.5 MB with the
-// offline copy made in the background (4 MB with the 1.5x set, whose pictures alone are about 2.3 MB on the wire),
+// offline copy made in the background,
 // after which the game plays without a network. And a screen opened before
 // the background brought its files (the costume shop right after a first run, with the background held back)
 // still has them all.
@@ -13,8 +13,6 @@ const denseScreen = { ...phone, deviceScaleFactor: 3 };
 const MB = 1e6;
 const playButtonBudget = 1.5 * MB;
 const visitBudget = 2.5 * MB;
-// The 1.5x set's offline copy does not fit the 2.5 MB yet; this keeps it from growing unseen.
-const denseVisitBudget = 4 * MB;
 const mb = (bytes) => (bytes / MB).toFixed(2) + " MB";
 
 /// A fresh browser's first visit at 390x844 and `ratio` through a relay that counts the bytes: { atPlay, visit },
@@ -92,8 +90,7 @@ test("a first visit on a phone's network", { timeout: 600000 }, async (t) => {
       assert.equal(pictures, "1.5x", "the 1.5x set at a pixel ratio of 3");
       assert.deepEqual(offline, { error: null, run: "play" }, "it plays without a network afterwards");
       assert.ok(atPlay <= playButtonBudget, `${mb(atPlay)} on the wire until the play button (budget ${mb(playButtonBudget)})`);
-      console.log(`pixel ratio 3: ${mb(atPlay)} until the play button, ${mb(visit)} for the visit`);
-      assert.ok(visit <= denseVisitBudget, `${mb(visit)} on the wire for the visit (budget ${mb(denseVisitBudget)})`);
+      assert.ok(visit <= visitBudget, `${mb(visit)} on the wire for the visit (budget ${mb(visitBudget)})`);
     });
   } finally {
     server.stop();
