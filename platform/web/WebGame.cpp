@@ -14,6 +14,8 @@
 #include "engine/device/Device.h"
 #include "engine/device/GLView.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Texture2D.h"
+#include "engine/nodes/TextureCache.h"
 #include "engine/time/Director.h"
 
 #include <emscripten.h>
@@ -32,6 +34,7 @@ namespace {
 constexpr double kLongestStepMs = 250.0; // a stalled tab must not throw items through walls
 constexpr unsigned kPruneEvery = 120;    // frames between drops of pictures nobody shows any more
 constexpr const char* kCanvas = "#canvas";
+constexpr double kUploadBudgetMs = 2.0; // of a browser frame, for the pictures the page decoded ahead
 
 /// Shows the first line that names a game file that could not be read, once: the game goes on without it.
 void WatchLog()
@@ -84,6 +87,8 @@ bool WebGame::Start()
     attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_FALSE;
     attributes.majorVersion = 1;
+    // The game draws with WebGL 1 alone: turning every extension on costs the start a long while.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     m_context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (m_context <= 0 || emscripten_webgl_make_context_current(m_context) != EMSCRIPTEN_RESULT_SUCCESS) {
         pondlight_show_message("This browser cannot draw the game: WebGL is turned off or missing.");
@@ -176,6 +181,8 @@ bool WebGame::Frame(double timeMs)
     if (m_ended)
         return false;
     FollowCanvasSize();
+    if (!m_firstFrameShown && UploadDecodedPictures())
+        return true; // the game steps from a later frame on, as if this one had not come
     if (m_options.bot && m_firstFrameShown && !m_botDone)
         RunBot();
     const bool stepping = !m_input->IsInBackground() && !(m_options.bot && m_botDone);
@@ -221,6 +228,27 @@ bool WebGame::Frame(double timeMs)
         pondlight_first_frame();
     }
     return true;
+}
+
+/// The pictures the page decoded ahead go to the graphics before the first frame, a few per browser frame, so
+/// that the start is not one long task and the first frame only draws. They are the cache's own pictures, which
+/// the game's scene finds there. True while some were uploaded in this frame.
+bool WebGame::UploadDecodedPictures()
+{
+    const double until = emscripten_get_now() + kUploadBudgetMs;
+    bool uploaded = false;
+    while (!uploaded || emscripten_get_now() < until) {
+        char* next = pondlight_next_decoded_picture();
+        if (next == nullptr)
+            break;
+        const std::string path(next);
+        std::free(next);
+        if (engine::Texture2D* picture = engine::TextureCache::getInstance()->addImage(path))
+            m_canvas->Upload(picture);
+        pondlight_forget_decoded_picture(path.c_str());
+        uploaded = true;
+    }
+    return uploaded;
 }
 
 void WebGame::FlushStoreAfterSave()

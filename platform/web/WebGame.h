@@ -50,6 +50,7 @@ private:
     static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
     bool Frame(double timeMs);
+    bool UploadDecodedPictures();
     void FollowCanvasSize();
     void Paint();
     void FlushStoreAfterSave();

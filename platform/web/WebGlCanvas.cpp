@@ -1,5 +1,7 @@
 #include "WebGlCanvas.h"
 
+#include "PageBridge.h"
+
 #include "engine/core/Log.h"
 #include "engine/nodes/Texture2D.h"
 
@@ -165,18 +167,22 @@ GLuint WebGlCanvas::TextureOf(engine::Texture2D* picture)
     Copy& copy = found->second;
     copy.version = picture->getVersion();
     Flush(); // the batch may show the old pixels
-    const auto& pixels = picture->getPixels();
-    if (pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
-        if (copy.texture)
-            glDeleteTextures(1, &copy.texture);
-        copy.texture = 0;
-        return 0;
-    }
     if (!copy.texture)
         glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The page may have decoded the file already, off this thread: then its pixels go to the graphics directly.
+    const bool decodedAhead = !picture->hasPixelsInMemory() && !picture->getPath().empty() &&
+                              pondlight_upload_decoded_picture(picture->getPath().c_str(), width, height);
+    if (!decodedAhead) {
+        const auto& pixels = picture->getPixels();
+        if (pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
+            glDeleteTextures(1, &copy.texture);
+            copy.texture = 0;
+            return 0;
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     // Linear filtering without mipmaps works for any size in WebGL 1 as long as the edges clamp.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -32,6 +32,9 @@ public:
                  DrawColour colour) override;
     void Flush() override;
 
+    /// Makes the graphics' copy of a picture now rather than when it is first drawn; false when its pixels
+    /// cannot be had.
+    bool Upload(engine::Texture2D* picture) { return TextureOf(picture) != 0; }
     /// Drops the copies of pictures that only this canvas still holds.
     void Prune();
     /// Returns once the browser has drawn everything asked of it so far (timing the drawing needs that).

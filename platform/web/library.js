@@ -3,6 +3,7 @@
 mergeInto(LibraryManager.library, {
   $PondlightAudio: {
     context: null,
+    making: null,  // the promise of the context while it is made
     buffers: {},   // path -> AudioBuffer, or a Promise while it decodes
     broken: {},    // path -> true once it failed to decode: said once, never tried again
     effects: {},   // id -> {source, gain}
@@ -26,7 +27,17 @@ mergeInto(LibraryManager.library, {
     },
     // The decoded sound of a resource file (the same file the desktop plays), decoded once.
     load: function(path) {
-      var ctx = PondlightAudio.ensure();
+      // The first sound asked for makes the page's audio context, which takes a while: in a task of its own,
+      // rather than in the frame that asked.
+      if (!PondlightAudio.context) {
+        if (!PondlightAudio.making) PondlightAudio.making = new Promise(function(made) {
+          setTimeout(function() { made(PondlightAudio.ensure()); }, 0);
+        });
+        return PondlightAudio.making.then(function(made) {
+          return made ? PondlightAudio.load(path) : Promise.reject(new Error('no Web Audio'));
+        });
+      }
+      var ctx = PondlightAudio.context;
       if (!ctx) return Promise.reject(new Error('no Web Audio'));
       if (PondlightAudio.broken[path]) return Promise.reject(new Error('cannot decode ' + path));
       var known = PondlightAudio.buffers[path];
@@ -235,6 +246,26 @@ mergeInto(LibraryManager.library, {
   pondlight_language__deps: ['$pondlightText', 'malloc'],
   pondlight_language: function() {
     return pondlightText((navigator.languages && navigator.languages[0]) || navigator.language || '');
+  },
+  // The pictures the page decoded ahead on its worker (picture-decoding.js) go to the graphics from here, without
+  // passing through the game's memory.
+  pondlight_next_decoded_picture__deps: ['$pondlightText', 'malloc'],
+  pondlight_next_decoded_picture: function() {
+    var pictures = Module.pondlightPage && Module.pondlightPage.decodedPictures;
+    var path = pictures ? pictures.next() : null;
+    return path ? pondlightText(path) : 0;
+  },
+  pondlight_upload_decoded_picture: function(path, width, height) {
+    var pictures = Module.pondlightPage && Module.pondlightPage.decodedPictures;
+    var picture = pictures ? pictures.take(UTF8ToString(path)) : null;
+    if (!picture || picture.width !== width || picture.height !== height) return 0;
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, width, height, 0, GLctx.RGBA, GLctx.UNSIGNED_BYTE,
+                     picture.pixels);
+    return 1;
+  },
+  pondlight_forget_decoded_picture: function(path) {
+    var pictures = Module.pondlightPage && Module.pondlightPage.decodedPictures;
+    if (pictures) pictures.take(UTF8ToString(path));
   },
   pondlight_open_url: function(url) {
     try { window.open(UTF8ToString(url), '_blank', 'noopener'); return 1; } catch (e) { return 0; }
