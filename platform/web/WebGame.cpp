@@ -183,6 +183,8 @@ bool WebGame::Frame(double timeMs)
     FollowCanvasSize();
     if (!m_firstFrameShown && UploadDecodedPictures())
         return true; // the game steps from a later frame on, as if this one had not come
+    if (m_firstPaintAsked && !m_firstFrameShown)
+        ShowFirstFrame(); // its own task did not come before this frame
     if (m_options.bot && m_firstFrameShown && !m_botDone)
         RunBot();
     const bool stepping = !m_input->IsInBackground() && !(m_options.bot && m_botDone);
@@ -221,13 +223,30 @@ bool WebGame::Frame(double timeMs)
         m_cardWasUp = cardUp;
     }
     m_lastFrameMs = timeMs;
+    if (!m_firstFrameShown) {
+        // The first step entered the title's scene, a long one: its drawing comes in a task of its own.
+        FlushStoreAfterSave();
+        m_firstPaintAsked = true;
+        emscripten_async_call(&WebGame::OnFirstPaint, this, 0);
+        return true;
+    }
     Paint();
     FlushStoreAfterSave();
-    if (!m_firstFrameShown) {
-        m_firstFrameShown = true;
-        pondlight_first_frame();
-    }
     return true;
+}
+
+void WebGame::OnFirstPaint(void* self)
+{
+    auto* game = static_cast<WebGame*>(self);
+    if (!game->m_firstFrameShown && !game->m_ended)
+        game->ShowFirstFrame();
+}
+
+void WebGame::ShowFirstFrame()
+{
+    Paint();
+    m_firstFrameShown = true;
+    pondlight_first_frame();
 }
 
 /// The pictures the page decoded ahead go to the graphics before the first frame, a few per browser frame, so
@@ -248,6 +267,10 @@ bool WebGame::UploadDecodedPictures()
         pondlight_forget_decoded_picture(path.c_str());
         uploaded = true;
     }
+    // Sent now, the graphics take the pixels in while the page waits for its next frame, rather than all at once
+    // when the first frame is shown.
+    if (uploaded)
+        m_canvas->Send();
     return uploaded;
 }
 

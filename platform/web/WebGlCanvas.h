@@ -35,6 +35,8 @@ public:
     /// Makes the graphics' copy of a picture now rather than when it is first drawn; false when its pixels
     /// cannot be had.
     bool Upload(engine::Texture2D* picture) { return TextureOf(picture) != 0; }
+    /// Hands the commands given so far to the browser's graphics without waiting for them.
+    void Send() { glFlush(); }
     /// Drops the copies of pictures that only this canvas still holds.
     void Prune();
     /// Returns once the browser has drawn everything asked of it so far (timing the drawing needs that).

@@ -31,7 +31,8 @@ function decode(module, bytes) {
 self.onmessage = (event) => {
   const { id, bytes } = event.data;
   decoder.then((module) => {
-    const result = decode(module, bytes);
+    let result;
+    try { result = decode(module, bytes); } catch (e) { result = { error: String(e && e.message ? e.message : e) }; }
     if (result.pixels) self.postMessage({ id, ...result }, [result.pixels.buffer]);
     else self.postMessage({ id, error: result.error });
   }, (e) => self.postMessage({ id, error: "no decoder: " + (e && e.message ? e.message : e) }));

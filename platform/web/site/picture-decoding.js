@@ -6,6 +6,7 @@
 "use strict";
 self.PondlightPictureDecoding = (function () {
   const isPicture = (path) => /\.png$/i.test(path);
+  const kLongestWaitMs = 8000; // for the worker's last answer once everything has come
 
   /// Starts a decoder; returns { add(path, bytes), settled(), next(), take(path), names() }.
   function start() {
@@ -28,6 +29,7 @@ self.PondlightPictureDecoding = (function () {
         const { id, error, ...picture } = event.data;
         const resolve = waiting.get(id);
         waiting.delete(id);
+        if (error) console.warn("pondlight: the page's decoder left a picture to the game: " + error);
         if (resolve) resolve(error ? null : picture);
       };
       worker.onerror = (event) => {
@@ -53,10 +55,16 @@ self.PondlightPictureDecoding = (function () {
       worker.postMessage({ id, bytes: copy }, [copy.buffer]);
     }
 
-    /// Settles once every picture added is decoded (or refused); the worker goes then.
+    /// Settles once every picture added is decoded (or refused), or when the worker has not answered within a
+    /// while (the game then decodes what is left itself); the worker goes then.
     async function settled() {
-      await Promise.all(coming);
+      let timer;
+      const late = new Promise((resolve) => { timer = setTimeout(resolve, kLongestWaitMs); });
+      await Promise.race([Promise.all(coming), late]);
+      clearTimeout(timer);
+      if (waiting.size) console.warn(`pondlight: the page's decoder did not answer for ${waiting.size} pictures`);
       stop();
+      await Promise.all(coming);
     }
 
     /// The path of a picture decoded and not yet taken, or null.
