@@ -34,7 +34,8 @@ namespace {
 constexpr double kLongestStepMs = 250.0; // a stalled tab must not throw items through walls
 constexpr unsigned kPruneEvery = 120;    // frames between drops of pictures nobody shows any more
 constexpr const char* kCanvas = "#canvas";
-constexpr double kUploadBudgetMs = 2.0; // of a browser frame, for the pictures the page decoded ahead
+constexpr double kUploadBudgetMs = 2.0;                // of a browser frame, for the pictures decoded ahead
+constexpr std::size_t kUploadBytes = 2u * 1024 * 1024; // of such a picture at a time
 
 /// Shows the first line that names a game file that could not be read, once: the game goes on without it.
 void WatchLog()
@@ -249,28 +250,32 @@ void WebGame::ShowFirstFrame()
     pondlight_first_frame();
 }
 
-/// The pictures the page decoded ahead go to the graphics before the first frame, a few per browser frame, so
-/// that the start is not one long task and the first frame only draws. They are the cache's own pictures, which
-/// the game's scene finds there. True while some were uploaded in this frame.
+/// The pictures the page decoded ahead go to the graphics before the first frame, a few rows at a time, so that
+/// the start is not one long task and the first frame only draws. They are the cache's own pictures, which the
+/// game's scene finds there. True while some rows were uploaded in this frame.
 bool WebGame::UploadDecodedPictures()
 {
     const double until = emscripten_get_now() + kUploadBudgetMs;
     bool uploaded = false;
     while (!uploaded || emscripten_get_now() < until) {
-        char* next = pondlight_next_decoded_picture();
-        if (next == nullptr)
-            break;
-        const std::string path(next);
-        std::free(next);
-        if (engine::Texture2D* picture = engine::TextureCache::getInstance()->addImage(path))
-            m_canvas->Upload(picture);
-        pondlight_forget_decoded_picture(path.c_str());
+        if (m_uploading.empty()) {
+            char* next = pondlight_next_decoded_picture();
+            if (next == nullptr)
+                break;
+            m_uploading = next;
+            std::free(next);
+            m_uploadRow = 0;
+        }
+        engine::Texture2D* picture = engine::TextureCache::getInstance()->addImage(m_uploading);
+        const int row = picture ? m_canvas->UploadRows(picture, m_uploadRow, kUploadBytes) : -1;
         uploaded = true;
+        if (row < 0 || row >= picture->getPixelsHigh()) {
+            pondlight_forget_decoded_picture(m_uploading.c_str());
+            m_uploading.clear();
+        } else {
+            m_uploadRow = row;
+        }
     }
-    // Sent now, the graphics take the pixels in while the page waits for its next frame, rather than all at once
-    // when the first frame is shown.
-    if (uploaded)
-        m_canvas->Send();
     return uploaded;
 }
 

@@ -76,6 +76,8 @@ private:
     int m_lastDrawCalls = 0;
     double m_botPlayMs = -1.0; ///< wall time of the auto-player's whole play; none yet
     bool m_firstFrameShown = false;
+    std::string m_uploading;        ///< the picture decoded ahead whose rows go to the graphics now
+    int m_uploadRow = 0;            ///< its next row
     bool m_firstPaintAsked = false; ///< the first frame stepped, its drawing on its way
     bool m_cardWasUp = false;
     bool m_ended = false;

@@ -8,7 +8,7 @@ self.PondlightPictureDecoding = (function () {
   const isPicture = (path) => /\.png$/i.test(path);
   const kLongestWaitMs = 8000; // for the worker's last answer once everything has come
 
-  /// Starts a decoder; returns { add(path, bytes), settled(), next(), take(path), names() }.
+  /// Starts a decoder; returns { add(path, bytes), settled(), next(), get(path), take(path), names() }.
   function start() {
     let worker = null;
     const waiting = new Map(); // id -> resolve of { width, height, pixels } or null
@@ -76,6 +76,9 @@ self.PondlightPictureDecoding = (function () {
       return null;
     }
 
+    /// The pixels of the file at `path`, or null.
+    const get = (path) => pictures.get(path) || null;
+
     /// The pixels of the file at `path`, given up by the page; null when it has none.
     function take(path) {
       const picture = pictures.get(path) || null;
@@ -83,7 +86,7 @@ self.PondlightPictureDecoding = (function () {
       return picture;
     }
 
-    return { add, settled, next, take, names: () => decoded.slice() };
+    return { add, settled, next, get, take, names: () => decoded.slice() };
   }
 
   return { start };
