@@ -28,4 +28,11 @@ void pondlight_bot_done();
 char* pondlight_query();    ///< malloc'ed
 char* pondlight_language(); ///< malloc'ed
 int pondlight_open_url(const char* url);
+/// The full path of the next picture the page decoded ahead (malloc'ed), null when none is left.
+char* pondlight_next_decoded_picture();
+/// Uploads `rows` rows from `firstRow` of the page's pixels of the file at `fullPath` into the bound texture
+/// (row 0 makes the texture, of the whole size) when it has them at that size: 1 if it did.
+int pondlight_upload_decoded_rows(const char* fullPath, int width, int height, int firstRow, int rows);
+/// The page lets go of its pixels of that file.
+void pondlight_forget_decoded_picture(const char* fullPath);
 }

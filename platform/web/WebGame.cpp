@@ -14,6 +14,8 @@
 #include "engine/device/Device.h"
 #include "engine/device/GLView.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Texture2D.h"
+#include "engine/nodes/TextureCache.h"
 #include "engine/time/Director.h"
 
 #include <emscripten.h>
@@ -32,6 +34,8 @@ namespace {
 constexpr double kLongestStepMs = 250.0; // a stalled tab must not throw items through walls
 constexpr unsigned kPruneEvery = 120;    // frames between drops of pictures nobody shows any more
 constexpr const char* kCanvas = "#canvas";
+constexpr double kUploadBudgetMs = 2.0;                // of a browser frame, for the pictures decoded ahead
+constexpr std::size_t kUploadBytes = 2u * 1024 * 1024; // of such a picture at a time
 
 /// Shows the first line that names a game file that could not be read, once: the game goes on without it.
 void WatchLog()
@@ -84,6 +88,8 @@ bool WebGame::Start()
     attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_FALSE;
     attributes.majorVersion = 1;
+    // The game draws with WebGL 1 alone: turning every extension on costs the start a long while.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     m_context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (m_context <= 0 || emscripten_webgl_make_context_current(m_context) != EMSCRIPTEN_RESULT_SUCCESS) {
         pondlight_show_message("This browser cannot draw the game: WebGL is turned off or missing.");
@@ -176,6 +182,10 @@ bool WebGame::Frame(double timeMs)
     if (m_ended)
         return false;
     FollowCanvasSize();
+    if (!m_firstFrameShown && UploadDecodedPictures())
+        return true; // the game steps from a later frame on, as if this one had not come
+    if (m_firstPaintAsked && !m_firstFrameShown)
+        ShowFirstFrame(); // its own task did not come before this frame
     if (m_options.bot && m_firstFrameShown && !m_botDone)
         RunBot();
     const bool stepping = !m_input->IsInBackground() && !(m_options.bot && m_botDone);
@@ -214,13 +224,59 @@ bool WebGame::Frame(double timeMs)
         m_cardWasUp = cardUp;
     }
     m_lastFrameMs = timeMs;
+    if (!m_firstFrameShown) {
+        // The first step entered the title's scene, a long one: its drawing comes in a task of its own.
+        FlushStoreAfterSave();
+        m_firstPaintAsked = true;
+        emscripten_async_call(&WebGame::OnFirstPaint, this, 0);
+        return true;
+    }
     Paint();
     FlushStoreAfterSave();
-    if (!m_firstFrameShown) {
-        m_firstFrameShown = true;
-        pondlight_first_frame();
-    }
     return true;
+}
+
+void WebGame::OnFirstPaint(void* self)
+{
+    auto* game = static_cast<WebGame*>(self);
+    if (!game->m_firstFrameShown && !game->m_ended)
+        game->ShowFirstFrame();
+}
+
+void WebGame::ShowFirstFrame()
+{
+    Paint();
+    m_firstFrameShown = true;
+    pondlight_first_frame();
+}
+
+/// The pictures the page decoded ahead go to the graphics before the first frame, a few rows at a time, so that
+/// the start is not one long task and the first frame only draws. They are the cache's own pictures, which the
+/// game's scene finds there. True while some rows were uploaded in this frame.
+bool WebGame::UploadDecodedPictures()
+{
+    const double until = emscripten_get_now() + kUploadBudgetMs;
+    bool uploaded = false;
+    while (!uploaded || emscripten_get_now() < until) {
+        if (m_uploading.empty()) {
+            char* next = pondlight_next_decoded_picture();
+            if (next == nullptr)
+                break;
+            m_uploading = next;
+            std::free(next);
+            m_uploadRow = 0;
+        }
+        engine::Texture2D* picture = engine::TextureCache::getInstance()->addImage(m_uploading);
+        const int row = picture ? m_canvas->UploadRows(picture, m_uploadRow, kUploadBytes) : -1;
+        uploaded = true;
+        if (row < 0 || row >= picture->getPixelsHigh()) {
+            pondlight_forget_decoded_picture(m_uploading.c_str());
+            m_uploading.clear();
+        } else {
+            m_uploadRow = row;
+        }
+    }
+    return uploaded;
 }
 
 void WebGame::FlushStoreAfterSave()

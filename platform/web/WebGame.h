@@ -49,7 +49,11 @@ private:
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
     static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
+    static void OnFirstPaint(void* self);
+
     bool Frame(double timeMs);
+    void ShowFirstFrame();
+    bool UploadDecodedPictures();
     void FollowCanvasSize();
     void Paint();
     void FlushStoreAfterSave();
@@ -72,6 +76,9 @@ private:
     int m_lastDrawCalls = 0;
     double m_botPlayMs = -1.0; ///< wall time of the auto-player's whole play; none yet
     bool m_firstFrameShown = false;
+    std::string m_uploading;        ///< the picture decoded ahead whose rows go to the graphics now
+    int m_uploadRow = 0;            ///< its next row
+    bool m_firstPaintAsked = false; ///< the first frame stepped, its drawing on its way
     bool m_cardWasUp = false;
     bool m_ended = false;
     bool m_botDone = false;

@@ -1,8 +1,11 @@
 #include "WebGlCanvas.h"
 
+#include "PageBridge.h"
+
 #include "engine/core/Log.h"
 #include "engine/nodes/Texture2D.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace platform::web {
@@ -165,18 +168,22 @@ GLuint WebGlCanvas::TextureOf(engine::Texture2D* picture)
     Copy& copy = found->second;
     copy.version = picture->getVersion();
     Flush(); // the batch may show the old pixels
-    const auto& pixels = picture->getPixels();
-    if (pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
-        if (copy.texture)
-            glDeleteTextures(1, &copy.texture);
-        copy.texture = 0;
-        return 0;
-    }
     if (!copy.texture)
         glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The page may have decoded the file already, off this thread: then its pixels go to the graphics directly.
+    const bool decodedAhead = !picture->hasPixelsInMemory() && !picture->getPath().empty() &&
+                              pondlight_upload_decoded_rows(picture->getPath().c_str(), width, height, 0, height);
+    if (!decodedAhead) {
+        const auto& pixels = picture->getPixels();
+        if (pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
+            glDeleteTextures(1, &copy.texture);
+            copy.texture = 0;
+            return 0;
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     // Linear filtering without mipmaps works for any size in WebGL 1 as long as the edges clamp.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -184,6 +191,52 @@ GLuint WebGlCanvas::TextureOf(engine::Texture2D* picture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     picture->releasePixels(); // the graphics hold their copy; a picture of a file decodes again if asked
     return copy.texture;
+}
+
+int WebGlCanvas::UploadRows(engine::Texture2D* picture, int firstRow, std::size_t mostBytes)
+{
+    const int width = picture->getPixelsWide(), height = picture->getPixelsHigh();
+    const std::string& path = picture->getPath();
+    if (!m_program || width <= 0 || height <= 0 || path.empty() || firstRow < 0 || firstRow >= height)
+        return -1;
+    auto found = m_copies.find(picture);
+    if (firstRow == 0) {
+        if (found != m_copies.end())
+            return -1;     // it has its copy already
+        picture->retain(); // as in TextureOf; the copy's version stays behind until the last row is in
+        found = m_copies.emplace(picture, Copy{}).first;
+    } else if (found == m_copies.end() || !found->second.texture) {
+        return -1;
+    }
+    Flush();
+    Copy& copy = found->second;
+    if (!copy.texture)
+        glGenTextures(1, &copy.texture);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const int rows = std::max(1, static_cast<int>(mostBytes / (static_cast<std::size_t>(width) * 4u)));
+    if (!pondlight_upload_decoded_rows(path.c_str(), width, height, firstRow, rows))
+        return -1; // left to TextureOf, which makes the whole copy when the picture is drawn
+    if (firstRow == 0) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    const int next = std::min(height, firstRow + rows);
+    if (next == height)
+        copy.version = picture->getVersion();
+    // One pixel drawn with it, wholly transparent (nothing changes on the canvas), and sent at once: a browser's
+    // graphics may keep the rows aside until a drawing uses the picture, and would take them all in at the first
+    // frame.
+    m_texture = copy.texture;
+    m_blend = DrawBlend::Alpha;
+    for (const DrawCorner& corner :
+         {DrawCorner{0, 0, 0, 0}, DrawCorner{1, 0, 1, 0}, DrawCorner{1, 1, 1, 1}, DrawCorner{0, 1, 0, 1}})
+        m_vertices.push_back(Vertex{corner.x, corner.y, corner.u, corner.v, 255, 255, 255, 0});
+    Flush();
+    glFlush();
+    return next;
 }
 
 bool WebGlCanvas::AddQuad(engine::Texture2D* picture, DrawBlend blend, const DrawCorner (&corners)[4],

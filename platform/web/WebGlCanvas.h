@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
                  DrawColour colour) override;
     void Flush() override;
 
+    /// Makes part of the graphics' copy of a picture the page decoded ahead, now rather than when it is first
+    /// drawn: the rows from `firstRow` (0 begins the copy), at most `mostBytes` of them. Returns the row to go
+    /// on from (the picture's height once it is whole), or -1 when the page has no pixels for it or it has its
+    /// copy already.
+    int UploadRows(engine::Texture2D* picture, int firstRow, std::size_t mostBytes);
     /// Drops the copies of pictures that only this canvas still holds.
     void Prune();
     /// Returns once the browser has drawn everything asked of it so far (timing the drawing needs that).

@@ -3,6 +3,7 @@
 mergeInto(LibraryManager.library, {
   $PondlightAudio: {
     context: null,
+    making: null,  // the promise of the context, made at the first touch, click or key
     buffers: {},   // path -> AudioBuffer, or a Promise while it decodes
     broken: {},    // path -> true once it failed to decode: said once, never tried again
     effects: {},   // id -> {source, gain}
@@ -26,7 +27,23 @@ mergeInto(LibraryManager.library, {
     },
     // The decoded sound of a resource file (the same file the desktop plays), decoded once.
     load: function(path) {
-      var ctx = PondlightAudio.ensure();
+      // The page's audio context is made at the player's first touch, click or key, before which a browser
+      // keeps a page silent anyway: making it takes the page a long while, better spent on the title's start.
+      // The sounds asked for until then are decoded once it is there.
+      if (!PondlightAudio.context) {
+        if (!PondlightAudio.making) PondlightAudio.making = new Promise(function(made) {
+          var types = ['touchstart', 'touchend', 'mousedown', 'keydown'];
+          var first = function() {
+            types.forEach(function(type) { window.removeEventListener(type, first, true); });
+            made(PondlightAudio.ensure());
+          };
+          types.forEach(function(type) { window.addEventListener(type, first, {capture: true, passive: true}); });
+        });
+        return PondlightAudio.making.then(function(made) {
+          return made ? PondlightAudio.load(path) : Promise.reject(new Error('no Web Audio'));
+        });
+      }
+      var ctx = PondlightAudio.context;
       if (!ctx) return Promise.reject(new Error('no Web Audio'));
       if (PondlightAudio.broken[path]) return Promise.reject(new Error('cannot decode ' + path));
       var known = PondlightAudio.buffers[path];
@@ -235,6 +252,33 @@ mergeInto(LibraryManager.library, {
   pondlight_language__deps: ['$pondlightText', 'malloc'],
   pondlight_language: function() {
     return pondlightText((navigator.languages && navigator.languages[0]) || navigator.language || '');
+  },
+  // The pictures the page decoded ahead on its worker (picture-decoding.js) go to the graphics from here, without
+  // passing through the game's memory.
+  pondlight_next_decoded_picture__deps: ['$pondlightText', 'malloc'],
+  pondlight_next_decoded_picture: function() {
+    var pictures = Module.pondlightPage && Module.pondlightPage.decodedPictures;
+    var path = pictures ? pictures.next() : null;
+    return path ? pondlightText(path) : 0;
+  },
+  pondlight_upload_decoded_rows: function(path, width, height, firstRow, rows) {
+    var pictures = Module.pondlightPage && Module.pondlightPage.decodedPictures;
+    var picture = pictures ? pictures.get(UTF8ToString(path)) : null;
+    if (!picture || picture.width !== width || picture.height !== height) return 0;
+    var gl = GLctx, end = Math.min(height, firstRow + rows);
+    if (firstRow === 0 && end === height) {
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, picture.pixels);
+    } else {
+      if (firstRow === 0) gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, firstRow, width, end - firstRow, gl.RGBA, gl.UNSIGNED_BYTE,
+                       picture.pixels.subarray(firstRow * width * 4, end * width * 4));
+    }
+    if (end === height) pictures.take(UTF8ToString(path));
+    return 1;
+  },
+  pondlight_forget_decoded_picture: function(path) {
+    var pictures = Module.pondlightPage && Module.pondlightPage.decodedPictures;
+    if (pictures) pictures.take(UTF8ToString(path));
   },
   pondlight_open_url: function(url) {
     try { window.open(UTF8ToString(url), '_blank', 'noopener'); return 1; } catch (e) { return 0; }

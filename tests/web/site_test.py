@@ -313,6 +313,8 @@ class PackagingTest(unittest.TestCase):
         write(os.path.join(self.page, ".hidden"), "no")
         write(os.path.join(self.wasm, "platform", "web", "pondlight.js"), "// code")
         write(os.path.join(self.wasm, "platform", "web", "pondlight.wasm"), b"\0asm")
+        write(os.path.join(self.wasm, "platform", "web", "pondlight-decoder.js"), "// decoder")
+        write(os.path.join(self.wasm, "platform", "web", "pondlight-decoder.wasm"), b"\0asm")
         write(os.path.join(self.build, "Resources", "Image", "x.png"), b"12345")
         write(os.path.join(self.build, "Resources", "Audio", "btn.mp3"), b"123")
         # The icon drawer of the native build (a stand-in that writes two files).
@@ -345,7 +347,8 @@ class PackagingTest(unittest.TestCase):
         self.assertEqual(resources["pictureFolders"], [])
         page = self.load("files.json")
         paths = [f["path"] for f in page["files"]]
-        self.assertEqual(sorted(paths), sorted(["index.html", "pondlight.js", "pondlight.wasm", "icons/icon-192.png",
+        self.assertEqual(sorted(paths), sorted(["index.html", "pondlight.js", "pondlight.wasm", "pondlight-decoder.js",
+                                                "pondlight-decoder.wasm", "icons/icon-192.png",
                                                 "icons/icon-512.png", "res/files.json"]))
         self.assertEqual(page["total"], sum(f["bytes"] for f in page["files"]))
         for entry in page["files"]:

@@ -49,5 +49,8 @@ self.PondlightFirstScreen = (function () {
     return [first, soon.concat(later)];
   }
 
-  return { split, names: TITLE, run: RUN };
+  /// Whether the resource at `path` (of the list) is one the title shows or reads.
+  const forTitle = (list, path) => title.has(plainName(list, path));
+
+  return { split, forTitle, names: TITLE, run: RUN };
 })();

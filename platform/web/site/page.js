@@ -29,6 +29,7 @@
     persistent: null, // what the browser answered when asked to keep the profile's storage
     laterFiles: null, // "waiting", "downloading", then "done": the files the first screen does not need
     onDemand: [], // the files the game asked for before the background brought them
+    decodedAhead: [], // the title's pictures the page's worker decoded ("/res/...")
     state() {
       if (!game) return { screen: "loading", leftRaised: false, rightRaised: false, score: 0, bestScore: 0, flowers: 0,
         runsEnded: 0, frame: 0, buttons: [] };
@@ -347,6 +348,7 @@
         gameEnded() { gameEnded(store); },
         botLine(line) { hook.botLines.push(line); },
         arrival: (path) => (laterFiles ? laterFiles.arrival(path) : null),
+        decodedPictures: null, // picture-decoding.js's, once the title's pictures are decoded
         botDone() { hook.botDone = true; },
       },
       print: (text) => console.log(text),
@@ -446,20 +448,28 @@
 
     const store = makeStore();
     const claimed = claimProfile(store);
-    const sharedDownload = downloadResources(shared, onBytes);
+    // The title's pictures are decoded off this thread as they come (picture-decoding.js).
+    const decoding = window.PondlightPictureDecoding.start();
+    const decode = (entryPath, bytes, path) => {
+      if (firstScreen.forTitle(resourceList, path)) decoding.add("/res/" + path, bytes);
+    };
+    const sharedDownload = downloadResources(shared, onBytes, decode);
     const module = await loadModule(store, onBytes);
     if (!module) return;
     const folder = module.UTF8ToString(module._pondlight_picture_folder());
     const [pictures, picturesLater] = split(sets.pictures(resourceList, folder));
     total += bytesOf(pictures);
     setProgress(done, total);
-    const [everyones, own] = await Promise.all([sharedDownload, downloadResources(pictures, onBytes)]);
+    const [everyones, own] = await Promise.all([sharedDownload, downloadResources(pictures, onBytes, decode)]);
     const missing = everyones.missing.concat(own.missing);
     if (missing.length) {
       failLoad(listed(missing));
       return;
     }
     writeResources(module, everyones.files.concat(own.files));
+    await decoding.settled();
+    hook.decodedAhead = decoding.names();
+    module.pondlightPage.decodedPictures = decoding;
     // The rest in the order first-screen.js gives, whichever list they came from.
     const [, rest] = firstScreen.split(resourceList, sharedLater.concat(picturesLater));
     const later = laterFiles = window.PondlightLaterFiles.take(module, rest, {
