@@ -7,8 +7,10 @@
 #include <iterator>
 #include <utility>
 
-// The one translation unit that compiles stb_image.
+// The one translation unit that compiles stb_image, for PNG alone: the game's pictures are PNG (or WebP, below),
+// and every other format would only weigh on the browser's download.
 #define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
 namespace engine {

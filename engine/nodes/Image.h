@@ -9,7 +9,7 @@ namespace engine {
 /// Decoded picture: 8-bit RGBA pixels, rows top to bottom. Plain value, no engine state.
 class Image {
 public:
-    /// Decodes a PNG (or any format stb_image reads) or a WebP, told apart by their first bytes rather than the
+    /// Decodes a PNG or a WebP, told apart by their first bytes rather than the
     /// name, from a full path; false and empty on failure.
     bool initWithImageFile(const std::string& fullPath);
     /// Decodes an encoded picture (as above) held in memory; false and empty on failure.

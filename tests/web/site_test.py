@@ -356,6 +356,13 @@ class PackagingTest(unittest.TestCase):
         self.assertTrue(os.path.isfile(os.path.join(self.out, "sw.js")))
         self.assertFalse(os.path.exists(os.path.join(self.out, ".hidden")))
 
+    def test_only_the_icons_the_page_links_go_into_the_offline_copy(self):
+        write(os.path.join(self.page, "index.html"), '<!doctype html><link rel="icon" href="icons/icon-192.png">')
+        result = self.package()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        install_only = {f["path"] for f in self.load("files.json")["files"] if f.get("installOnly")}
+        self.assertEqual(install_only, {"icons/icon-512.png"})
+
     def test_a_dense_picture_set_is_named_in_the_list(self):
         write(os.path.join(self.build, "Resources", "2x", "Image", "x.png"), b"1234567890")
         result = self.package()

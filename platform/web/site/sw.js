@@ -1,10 +1,10 @@
-// Offline play: on install, the page's files (files.json) and the resources of the picture set the page used
-// (this script's ?pictures=, with the files every set needs; picture-sets.js decides which, for the page too) go
-// into a cache named after the site's version (?v=), each under the address the page fetches it from (a picture's
-// WebP copy where it has one), where the page has put those it downloaded itself; afterwards every request is
-// answered from that cache first, so a phone that opened the game once plays it without a network. A page that
-// later needs another set (its screen's density changed) registers this script under that set's address: the new
-// worker adds that set to the same cache.
+// Offline play: on install, the page's files (files.json, but for the icons only an installing browser asks for)
+// and the resources of the picture set the page used (this script's ?pictures=, with the files every set needs;
+// picture-sets.js decides which, for the page too) go into a cache named after the site's version (?v=), each
+// under the address the page fetches it from (a picture's WebP copy where it has one), where the page has put
+// those it downloaded itself; afterwards every request is answered from that cache first, so a phone that opened
+// the game once plays it without a network. A page that later needs another set (its screen's density changed)
+// registers this script under that set's address: the new worker adds that set to the same cache.
 "use strict";
 importScripts("picture-sets.js");
 const options = new URL(self.location.href).searchParams;
@@ -24,7 +24,7 @@ self.addEventListener("install", (event) => {
     const sets = self.PondlightPictureSets;
     const used = sets.shared(resources).concat(sets.pictures(resources, pictures));
     const urls = ["./", "index.html", "files.json"]
-      .concat(page.files.map((f) => f.path))
+      .concat(page.files.filter((f) => !f.installOnly).map((f) => f.path))
       .concat(used.map((f) => sets.source(f)));
     const cache = await caches.open(cacheName);
     // One by one: a missing file must not cost the offline copy of all the others. The page put what it
